@@ -1,0 +1,183 @@
+#include "engine/app/host.h"
+
+#include <cstdlib>
+#include <vector>
+
+#include "engine/core/reset.h"
+#include "engine/log/log.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/world.h"
+#include "engine/time/time.h"
+
+namespace Engine::Host {
+namespace {
+
+struct HostState {
+    HostSettings settings;
+    bool started = false;
+    bool quit = false;
+    double physicsAccumulator = 0.0;
+    int lastPhysicsSteps = 0;
+    std::vector<std::pair<HostStage, std::function<void()>>> stages;
+    std::vector<std::function<void(const SDL_Event&)>> eventHandlers;
+    std::function<float(float)> stepOverride;
+    CommandLine commandLine;
+};
+
+void ResetHostState();
+
+HostState& S() {
+    static HostState state;
+    static bool registered = false;
+    if (!registered) {
+        registered = true;
+        RegisterReset("Engine.Host", ResetHostState);
+    }
+    return state;
+}
+
+// What a fresh start clears; stages, handlers and options are wiring and stay.
+void ResetHostState() {
+    HostState& s = S();
+    s.physicsAccumulator = 0.0;
+    s.lastPhysicsSteps = 0;
+    s.quit = false;
+    s.stepOverride = nullptr;
+    Time::Reset();
+}
+
+void RunStage(HostStage _stage) {
+    for (auto& [stage, work] : S().stages) {
+        if (stage == _stage) work();
+    }
+}
+
+void PumpEvents() {
+    if (!S().started) return;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_QUIT) S().quit = true;
+        for (auto& handler : S().eventHandlers) handler(e);
+    }
+}
+
+bool DisplayAvailable() {
+    const char* x = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x && *x) || (wayland && *wayland);
+}
+
+}  // namespace
+
+bool Start(const HostSettings& _settings) {
+    HostState& s = S();
+    s.settings = _settings;
+    if (_settings.headless) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    } else if (!DisplayAvailable()) {
+        Log::Error("No display is available: run with --headless to play without a window");
+        return false;
+    }
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+        Log::Error(std::string("SDL could not start (") + SDL_GetError() +
+                   (_settings.headless ? ")" : "): run with --headless to play without a window"));
+        return false;
+    }
+    s.started = true;
+    s.quit = false;
+    return true;
+}
+
+void RunFrame(float _delta) {
+    HostState& s = S();
+    World& world = World::Get();
+    PumpEvents();
+    float delta = s.stepOverride ? s.stepOverride(_delta) : _delta;
+    Time::BeginFrame(delta);
+    RunStage(HostStage::BeforeFrame);
+
+    // Fixed physics steps in scaled time; a long frame runs at most a few and drops the rest,
+    // so a stall never turns into a burst of catch-up steps.
+    s.physicsAccumulator += Time::Delta();
+    int steps = 0;
+    constexpr double kEpsilon = 1e-6;
+    while (s.physicsAccumulator + kEpsilon >= Time::kFixedDelta && steps < kMaxPhysicsStepsPerFrame) {
+        Time::BeginPhysicsStep();
+        world.PhysicsWalk();
+        Time::EndPhysicsStep();
+        s.physicsAccumulator -= Time::kFixedDelta;
+        ++steps;
+    }
+    if (steps == kMaxPhysicsStepsPerFrame && s.physicsAccumulator + kEpsilon >= Time::kFixedDelta) {
+        s.physicsAccumulator = 0.0;
+    }
+    if (s.physicsAccumulator < 0.0) s.physicsAccumulator = 0.0;
+    s.lastPhysicsSteps = steps;
+
+    SceneManager::CompletePending();
+    world.FrameWalk();
+    RunStage(HostStage::Routines);
+    RunStage(HostStage::Tweens);
+    world.LateWalk();
+    RunStage(HostStage::Draw);
+    RunStage(HostStage::Capture);
+    RunStage(HostStage::Present);
+    world.EndOfFrame();
+    RunStage(HostStage::EndOfFrame);
+}
+
+void Run() {
+    HostState& s = S();
+    Uint64 last = SDL_GetPerformanceCounter();
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    long frame = 0;
+    while (!s.quit && (s.settings.frames < 0 || frame < s.settings.frames)) {
+        float delta = s.settings.fixedFrameStep;
+        if (!s.settings.headless || delta <= 0.0f) {
+            Uint64 now = SDL_GetPerformanceCounter();
+            delta = static_cast<float>((now - last) / frequency);
+            last = now;
+            if (delta > 0.25f) delta = 0.25f;  // a stall (debugger, drag) is one long frame
+            if (frame == 0) delta = 1.0f / 60.0f;
+        }
+        RunFrame(delta);
+        ++frame;
+        if (!s.settings.headless) {
+            // Keep a window near 60 frames a second when the renderer does not wait for vsync.
+            Uint64 spent = SDL_GetPerformanceCounter() - last;
+            double left = 1.0 / 60.0 - spent / frequency;
+            if (left > 0.002) SDL_Delay(static_cast<Uint32>(left * 1000.0));
+        }
+    }
+}
+
+void Shutdown() {
+    HostState& s = S();
+    RunStage(HostStage::Shutdown);
+    World::Get().Clear();
+    if (s.started) SDL_Quit();
+    s.started = false;
+}
+
+void RequestQuit() { S().quit = true; }
+bool QuitRequested() { return S().quit; }
+const HostSettings& Settings() { return S().settings; }
+bool Headless() { return S().settings.headless; }
+int LastPhysicsSteps() { return S().lastPhysicsSteps; }
+
+void AddStage(HostStage _stage, std::function<void()> _work) {
+    S().stages.emplace_back(_stage, std::move(_work));
+}
+
+void AddEventHandler(std::function<void(const SDL_Event&)> _handler) {
+    S().eventHandlers.push_back(std::move(_handler));
+}
+
+void SetFrameStepOverride(std::function<float(float)> _override) {
+    S().stepOverride = std::move(_override);
+}
+
+CommandLine& Options() { return S().commandLine; }
+
+
+}  // namespace Engine::Host

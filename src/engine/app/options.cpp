@@ -1,0 +1,116 @@
+#include "engine/app/options.h"
+
+#include <charconv>
+
+namespace Engine {
+
+CommandLine::CommandLine() {
+    Add({"--help", "", "print this help and exit", nullptr});
+    Add({"--headless", "", "run without a window or display", nullptr});
+    Add({"--frames", "N", "stop after N frames", [](const std::string& v) { return CheckInt(v, 0, 100000000); }});
+    Add({"--size", "WxH", "window or off-screen size in pixels (default 540x960)", CheckSize});
+    Add({"--fullscreen", "", "open the window full screen", nullptr});
+    Add({"--seed", "N", "seed of the global random generator", [](const std::string& v) { return CheckInt(v, 0, 4294967295L); }});
+    Add({"--dpi", "N", "screen density the game is told (headless default 440)", [](const std::string& v) { return CheckInt(v, 1, 2000); }});
+    Add({"--data", "DIR", "folder of the authored data (default: beside the program)", nullptr});
+    Add({"--save-dir", "DIR", "folder of the save files (default $XDG_DATA_HOME/salon)", nullptr});
+}
+
+void CommandLine::Add(OptionSpec _spec) {
+    for (auto& s : m_specs) {
+        if (s.name == _spec.name) {
+            s = std::move(_spec);
+            return;
+        }
+    }
+    m_specs.push_back(std::move(_spec));
+}
+
+std::string CommandLine::Parse(const std::vector<std::string>& _args) {
+    m_values.clear();
+    m_positional.clear();
+    for (size_t i = 0; i < _args.size(); ++i) {
+        const std::string& arg = _args[i];
+        if (arg.rfind("--", 0) != 0) {
+            m_positional.push_back(arg);
+            continue;
+        }
+        std::string name = arg;
+        std::string value;
+        bool inlineValue = false;
+        if (size_t eq = arg.find('='); eq != std::string::npos) {
+            name = arg.substr(0, eq);
+            value = arg.substr(eq + 1);
+            inlineValue = true;
+        }
+        const OptionSpec* spec = nullptr;
+        for (const auto& s : m_specs) {
+            if (s.name == name) spec = &s;
+        }
+        if (!spec) return "unknown option " + name;
+        if (spec->valueName.empty()) {
+            if (inlineValue) return "option " + name + " takes no value";
+        } else if (!inlineValue) {
+            if (i + 1 >= _args.size()) return "option " + name + " needs a value " + spec->valueName;
+            value = _args[++i];
+        }
+        if (spec->check) {
+            std::string problem = spec->check(value);
+            if (!problem.empty()) return "bad value \"" + value + "\" for " + name + ": " + problem;
+        }
+        m_values[name] = value;
+    }
+    return "";
+}
+
+std::string CommandLine::Value(const std::string& _name, const std::string& _fallback) const {
+    auto it = m_values.find(_name);
+    return it == m_values.end() ? _fallback : it->second;
+}
+
+int CommandLine::IntValue(const std::string& _name, int _fallback) const {
+    auto it = m_values.find(_name);
+    if (it == m_values.end()) return _fallback;
+    long v = 0;
+    auto [p, ec] = std::from_chars(it->second.data(), it->second.data() + it->second.size(), v);
+    return ec == std::errc() ? static_cast<int>(v) : _fallback;
+}
+
+std::string CommandLine::Usage() const {
+    std::string out = "usage: salon [options]\n       salon save show|reset [--save-dir DIR]\noptions:\n";
+    for (const auto& s : m_specs) {
+        std::string left = "  " + s.name + (s.valueName.empty() ? "" : " " + s.valueName);
+        if (left.size() < 24) left.resize(24, ' ');
+        out += left + " " + s.help + "\n";
+    }
+    return out;
+}
+
+std::string CommandLine::CheckInt(const std::string& _value, long _min, long _max) {
+    long v = 0;
+    const char* end = _value.data() + _value.size();
+    auto [p, ec] = std::from_chars(_value.data(), end, v);
+    if (_value.empty() || ec != std::errc() || p != end) return "expected a whole number";
+    if (v < _min || v > _max) {
+        return "expected a number from " + std::to_string(_min) + " to " + std::to_string(_max);
+    }
+    return "";
+}
+
+bool CommandLine::ParseSize(const std::string& _value, int& _width, int& _height) {
+    size_t x = _value.find('x');
+    if (x == std::string::npos) return false;
+    const char* b = _value.data();
+    const char* e = b + _value.size();
+    auto [p1, e1] = std::from_chars(b, b + x, _width);
+    auto [p2, e2] = std::from_chars(b + x + 1, e, _height);
+    return e1 == std::errc() && e2 == std::errc() && p1 == b + x && p2 == e && _width > 0 &&
+           _height > 0 && _width <= 16384 && _height <= 16384;
+}
+
+std::string CommandLine::CheckSize(const std::string& _value) {
+    int w = 0, h = 0;
+    return ParseSize(_value, w, h) ? "" : "expected WIDTHxHEIGHT such as 540x960";
+}
+
+}  // namespace Engine

@@ -1,0 +1,79 @@
+#include "engine/assets/paths.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+#include "engine/log/log.h"
+
+namespace Engine::Paths {
+namespace {
+
+struct Folders {
+    std::string data;
+    std::string persistent;
+    bool persistentReady = false;
+};
+
+Folders& F() {
+    static Folders folders;
+    return folders;
+}
+
+std::string DefaultPersistent() {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg && *xdg) return std::string(xdg) + "/salon";
+    const char* home = std::getenv("HOME");
+    if (home && *home) return std::string(home) + "/.local/share/salon";
+    return "salon-data";
+}
+
+}  // namespace
+
+std::string ProgramDir() {
+    char* base = SDL_GetBasePath();
+    if (!base) return ".";
+    std::string dir = base;
+    SDL_free(base);
+    while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+    return dir;
+}
+
+const std::string& DataDir() {
+    Folders& f = F();
+    if (f.data.empty()) {
+        const char* env = std::getenv("SALON_DATA");
+        f.data = (env && *env) ? std::string(env) : ProgramDir() + "/data";
+    }
+    return f.data;
+}
+
+std::string Data(const std::string& _relative) { return DataDir() + "/" + _relative; }
+
+const std::string& PersistentDir() {
+    Folders& f = F();
+    if (f.persistent.empty()) f.persistent = DefaultPersistent();
+    if (!f.persistentReady) {
+        f.persistentReady = true;
+        std::error_code ec;
+        std::filesystem::create_directories(f.persistent, ec);
+        if (ec) {
+            Log::Error("The save folder " + f.persistent + " cannot be created (" + ec.message() +
+                       "): choose another with --save-dir");
+        }
+    }
+    return f.persistent;
+}
+
+std::string Persistent(const std::string& _fileName) { return PersistentDir() + "/" + _fileName; }
+
+void SetDataDir(const std::string& _dir) { F().data = _dir; }
+
+void SetPersistentDir(const std::string& _dir) {
+    F().persistent = _dir;
+    F().persistentReady = false;
+}
+
+}  // namespace Engine::Paths

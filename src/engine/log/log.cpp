@@ -1,0 +1,108 @@
+#include "engine/log/log.h"
+
+#include <cstdio>
+#include <mutex>
+
+namespace Engine {
+namespace {
+
+struct LogState {
+    std::mutex mutex;
+    std::FILE* file = nullptr;
+    LogLevel stderrLevel = LogLevel::Info;
+    LogCapture* capture = nullptr;
+};
+
+LogState& State() {
+    static LogState state;
+    return state;
+}
+
+}  // namespace
+
+namespace Log {
+
+const char* LevelName(LogLevel _level) {
+    switch (_level) {
+        case LogLevel::Info: return "info";
+        case LogLevel::Warning: return "warning";
+        case LogLevel::Error: return "error";
+    }
+    return "info";
+}
+
+void Write(LogLevel _level, std::string_view _message) {
+    LogState& s = State();
+    std::lock_guard lock(s.mutex);
+    if (_level >= s.stderrLevel) {
+        std::fprintf(stderr, "[%s] %.*s\n", LevelName(_level), static_cast<int>(_message.size()),
+                     _message.data());
+    }
+    if (s.file) {
+        std::fprintf(s.file, "[%s] %.*s\n", LevelName(_level), static_cast<int>(_message.size()),
+                     _message.data());
+        std::fflush(s.file);
+    }
+    if (s.capture) s.capture->m_entries.push_back({_level, std::string(_message)});
+}
+
+void Info(std::string_view _message) { Write(LogLevel::Info, _message); }
+void Warning(std::string_view _message) { Write(LogLevel::Warning, _message); }
+void Error(std::string_view _message) { Write(LogLevel::Error, _message); }
+
+void OpenFile(const std::string& _path) {
+    LogState& s = State();
+    std::lock_guard lock(s.mutex);
+    if (s.file) std::fclose(s.file);
+    s.file = std::fopen(_path.c_str(), "a");
+}
+
+void CloseFile() {
+    LogState& s = State();
+    std::lock_guard lock(s.mutex);
+    if (s.file) std::fclose(s.file);
+    s.file = nullptr;
+}
+
+void SetStderrLevel(LogLevel _level) {
+    LogState& s = State();
+    std::lock_guard lock(s.mutex);
+    s.stderrLevel = _level;
+}
+
+}  // namespace Log
+
+LogCapture::LogCapture() {
+    LogState& s = State();
+    std::lock_guard lock(s.mutex);
+    m_previous = s.capture;
+    s.capture = this;
+}
+
+LogCapture::~LogCapture() {
+    LogState& s = State();
+    std::lock_guard lock(s.mutex);
+    s.capture = m_previous;
+}
+
+bool LogCapture::Contains(std::string_view _text, LogLevel _level) const {
+    for (const auto& e : m_entries) {
+        if (e.level == _level && e.message.find(_text) != std::string::npos) return true;
+    }
+    return false;
+}
+
+bool LogCapture::Contains(std::string_view _text) const {
+    for (const auto& e : m_entries) {
+        if (e.message.find(_text) != std::string::npos) return true;
+    }
+    return false;
+}
+
+int LogCapture::Count(LogLevel _level) const {
+    int n = 0;
+    for (const auto& e : m_entries) n += e.level == _level ? 1 : 0;
+    return n;
+}
+
+}  // namespace Engine

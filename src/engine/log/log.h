@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+
+enum class LogLevel { Info, Warning, Error };
+
+struct LogEntry {
+    LogLevel level;
+    std::string message;
+};
+
+// Plain-English messages at three levels, to stderr and to salon.log in the persistent folder.
+namespace Log {
+void Info(std::string_view _message);
+void Warning(std::string_view _message);
+void Error(std::string_view _message);
+void Write(LogLevel _level, std::string_view _message);
+
+// Starts appending to this file (the host calls it once the persistent folder is known).
+void OpenFile(const std::string& _path);
+void CloseFile();
+// Below this level nothing goes to stderr (the file and captures still get everything).
+void SetStderrLevel(LogLevel _level);
+const char* LevelName(LogLevel _level);
+}  // namespace Log
+
+// Collects every message written while it lives; tests use it to check what was logged.
+class LogCapture {
+public:
+    LogCapture();
+    ~LogCapture();
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    const std::vector<LogEntry>& Entries() const { return m_entries; }
+    // True when some message at this level contains the text.
+    bool Contains(std::string_view _text, LogLevel _level) const;
+    bool Contains(std::string_view _text) const;
+    int Count(LogLevel _level) const;
+    void Clear() { m_entries.clear(); }
+
+private:
+    friend void Log::Write(LogLevel, std::string_view);
+    std::vector<LogEntry> m_entries;
+    LogCapture* m_previous = nullptr;
+};
+
+}  // namespace Engine

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/object.h"
+
+namespace Engine {
+
+class Node;
+
+// Which per-step hooks a component takes part in. A component that steps in none of them
+// costs nothing per frame.
+enum StepHooks : uint8_t {
+    kStepNone = 0,
+    kStepFrame = 1 << 0,
+    kStepPhysics = 1 << 1,
+    kStepLateFrame = 1 << 2,
+};
+
+// Behaviour attached to a node. Override only the hooks you need, and declare in Steps()
+// which of OnFrame / OnPhysicsStep / OnLateFrame the walk should call.
+//
+// Lifecycle: OnCreate and (when active) OnEnable run inside the call that adds the component;
+// OnStart runs once, just before its first physics or per-frame step; a component added during
+// a walk joins the walk from the next one; OnDisable / OnDestroy run when destruction is carried
+// out at the end of the frame.
+class Component : public Object {
+public:
+    Component() = default;
+    ~Component() override;
+
+    Node& GetNode() const { return *m_node; }
+    bool Enabled() const { return m_enabled; }
+    void SetEnabled(bool _enabled);
+    // Enabled, on a node that is active in the hierarchy, and not being destroyed.
+    bool IsActiveAndEnabled() const;
+    bool IsDestroying() const { return m_destroying; }
+    // Removes this component at the end of the frame.
+    void Destroy();
+
+    virtual int ExecutionOrder() const { return 0; }
+    virtual uint8_t Steps() const { return kStepNone; }
+
+protected:
+    virtual void OnCreate() {}
+    virtual void OnEnable() {}
+    virtual void OnStart() {}
+    virtual void OnFrame() {}
+    virtual void OnPhysicsStep() {}
+    virtual void OnLateFrame() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+private:
+    friend class Node;
+    friend class World;
+
+    Node* m_node = nullptr;
+    bool m_enabled = true;
+    bool m_created = false;
+    bool m_enableHookRan = false;  // OnEnable ran more recently than OnDisable
+    bool m_started = false;
+    bool m_joined = false;  // part of the walk lists
+    bool m_destroying = false;
+    bool m_destroyHookRan = false;
+};
+
+}  // namespace Engine
