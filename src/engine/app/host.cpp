@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/reset.h"
+#include "engine/input/input.h"
 #include "engine/log/log.h"
 #include "engine/routines/routines.h"
 #include "engine/scene/scene.h"
@@ -93,6 +94,7 @@ bool Start(const HostSettings& _settings) {
 void RunFrame(float _delta) {
     HostState& s = S();
     World& world = World::Get();
+    Input::Install();
     PumpEvents();
     float delta = s.stepOverride ? s.stepOverride(_delta) : _delta;
     Time::BeginFrame(delta);
