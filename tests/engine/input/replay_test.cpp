@@ -22,11 +22,13 @@ namespace RecordingFile = Engine::RecordingFile;
 TEST(RecordingFile, WritesAndReadsBackTheSameBits) {
     Engine::Recording r;
     r.seed = 4294967295u;
-    r.frames.push_back({1, 1.0f / 60.0f, {{K::Down, 0, {0.1f, 1e-7f}}, {K::Move, 0, {3.3333333f, -2.5f}}}});
+    r.frames.push_back(
+        {1, 1.0f / 60.0f, {{K::Down, 0, {0.1f, 1e-7f}}, {K::Move, 0, {3.3333333f, -2.5f}}}});
     r.frames.push_back({2, 0.0333333f, {}});
     r.frames.push_back({3, 0.25f, {{K::Up, 12, {540.0f, 960.0f}}}});
     std::string text = RecordingFile::HeaderText(r.seed);
-    for (const auto& f : r.frames) text += RecordingFile::FrameText(f);
+    for (const auto& f : r.frames)
+        text += RecordingFile::FrameText(f);
     Engine::Recording back;
     std::string error;
     ASSERT_TRUE(RecordingFile::Parse(text, back, error)) << error;
@@ -70,7 +72,9 @@ TEST(RecordingFile, DamageIsReportedWithItsLine) {
     // Blank lines and Windows line ends are fine.
     Engine::Recording r;
     std::string error;
-    EXPECT_TRUE(RecordingFile::Parse("salon recording 1\r\nseed 5\r\n\r\nframe 1 0.5\r\n", r, error)) << error;
+    EXPECT_TRUE(
+        RecordingFile::Parse("salon recording 1\r\nseed 5\r\n\r\nframe 1 0.5\r\n", r, error))
+        << error;
 }
 
 // What a run looked like from inside: per frame its step and the finger events seen.
@@ -80,7 +84,7 @@ struct Observed {
 };
 
 class ReplayTest : public ::testing::Test {
-protected:
+  protected:
     void TearDown() override { std::remove(path.c_str()); }
     void Watch() {
         Engine::Input::AddFingerDown([this](const Engine::Finger& f) { Note("down", f); });
@@ -95,7 +99,8 @@ protected:
         Engine::Host::RunFrame(_delta);
         seen.steps.push_back(Engine::Time::UnscaledDelta());
         if (const Engine::Finger* f = Engine::Input::FindFinger(0)) {
-            seen.events.push_back("at " + std::to_string(f->position.x) + " d" + std::to_string(f->delta.y));
+            seen.events.push_back("at " + std::to_string(f->position.x) + " d" +
+                                  std::to_string(f->delta.y));
         }
     }
     std::string path = ::testing::TempDir() + "salon_replay_test.txt";
@@ -108,9 +113,12 @@ TEST_F(ReplayTest, ReplayGivesTheSameEventsAndFrameSteps) {
     Watch();
     const float steps[] = {0.016f, 0.021f, 0.0166667f, 0.25f, 0.013f, 0.03f};
     for (int i = 0; i < 6; ++i) {
-        if (i == 1) Engine::Input::InjectDown(0, {100.5f, 200.25f});
-        if (i == 2 || i == 3) Engine::Input::InjectMove(0, {100.5f + i * 7.1f, 200.25f - i});
-        if (i == 3) Engine::Input::InjectDown(1, {5, 5});
+        if (i == 1)
+            Engine::Input::InjectDown(0, {100.5f, 200.25f});
+        if (i == 2 || i == 3)
+            Engine::Input::InjectMove(0, {100.5f + i * 7.1f, 200.25f - i});
+        if (i == 3)
+            Engine::Input::InjectDown(1, {5, 5});
         if (i == 4) {
             Engine::Input::InjectUp(0, {130, 190});
             Engine::Input::InjectUp(1, {6, 5});
@@ -126,7 +134,8 @@ TEST_F(ReplayTest, ReplayGivesTheSameEventsAndFrameSteps) {
     ASSERT_TRUE(Engine::Replay::StartReplay(path));
     EXPECT_EQ(Engine::Random::Seed(), 777u);
     Watch();
-    for (int i = 0; i < 6 && !Engine::Host::QuitRequested(); ++i) Frame(1.0f / 60.0f);
+    for (int i = 0; i < 6 && !Engine::Host::QuitRequested(); ++i)
+        Frame(1.0f / 60.0f);
     EXPECT_TRUE(Engine::Host::QuitRequested());  // it stops after the last recorded frame
     EXPECT_EQ(seen.steps, recorded.steps);
     EXPECT_EQ(seen.events, recorded.events);
