@@ -5,6 +5,7 @@
 
 #include "engine/core/reset.h"
 #include "engine/log/log.h"
+#include "engine/routines/routines.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
 #include "engine/time/time.h"
@@ -116,6 +117,7 @@ void RunFrame(float _delta) {
 
     SceneManager::CompletePending();
     world.FrameWalk();
+    Routines::RunPass();
     RunStage(HostStage::Routines);
     RunStage(HostStage::Tweens);
     world.LateWalk();
@@ -123,6 +125,7 @@ void RunFrame(float _delta) {
     RunStage(HostStage::Capture);
     RunStage(HostStage::Present);
     world.EndOfFrame();
+    Routines::ReclaimFinished();
     RunStage(HostStage::EndOfFrame);
 }
 
