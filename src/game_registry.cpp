@@ -1,5 +1,6 @@
 #include "game_registry.h"
 
+#include "economy/save_commands.h"
 #include "framework/core/singleton.h"
 #include "framework/core/singleton_list.h"
 
@@ -7,6 +8,7 @@ namespace Games {
 
 Engine::AppHooks AppHooks() {
     Engine::AppHooks hooks;
+    hooks.runCommand = Saves::RunSaveCommand;
     hooks.start = [](const Engine::CommandLine&) {
         // The auto-created singletons exist before the first scene.
         Vesk::RegisterSingletons();
