@@ -2,12 +2,14 @@
 
 #include "framework/core/singleton.h"
 #include "framework/core/singleton_list.h"
+#include "game/names/layers.h"
 
 namespace Games {
 
 Engine::AppHooks AppHooks() {
     Engine::AppHooks hooks;
     hooks.start = [](const Engine::CommandLine&) {
+        Layers::DefineProjectLayers();
         // The auto-created singletons exist before the first scene.
         Vesk::RegisterSingletons();
         Vesk::SingletonBase::OnBeforeSceneLoad();
