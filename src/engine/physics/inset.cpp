@@ -7,7 +7,7 @@ namespace Engine::Outline {
 namespace {
 
 // Signed distance to the boundary, negative inside, sampled over the outline's bounds.
-ScalarGrid DistanceField(const Paths& _paths, float _offset) {
+ScalarGrid DistanceField(const OutlinePaths& _paths, float _offset) {
     Rect bounds = Polygon::Bounds(_paths);
     float extent = std::max(bounds.width, bounds.height);
     // Fine enough that sharp inset corners and thin parts survive, coarse enough to stay cheap.
@@ -39,27 +39,27 @@ ScalarGrid DistanceField(const Paths& _paths, float _offset) {
 
 }  // namespace
 
-Paths Inset(const Paths& _paths, float _offset, float _simplify) {
-    Paths source;
-    for (const Path& p : _paths) {
+OutlinePaths Inset(const OutlinePaths& _paths, float _offset, float _simplify) {
+    OutlinePaths source;
+    for (const OutlinePath& p : _paths) {
         if (p.size() >= 3)
             source.push_back(p);
     }
     if (source.empty())
         return {};
     ScalarGrid grid = DistanceField(source, _offset);
-    Paths loops = Contour::Trace(grid);
-    Paths out;
+    OutlinePaths loops = Contour::Trace(grid);
+    OutlinePaths out;
     out.reserve(loops.size());
     const float speck = grid.cellSize * grid.cellSize;
-    for (const Path& loop : loops) {
+    for (const OutlinePath& loop : loops) {
         if (std::fabs(Polygon::SignedArea(loop)) < speck)
             continue;
         // Simplifying can fold a tight spot; back off until the loop stays simple. The traced
         // loop itself always is.
-        Path simple = loop;
+        OutlinePath simple = loop;
         for (float tol = _simplify; tol > grid.cellSize * 0.05f; tol *= 0.5f) {
-            Path candidate = Polygon::SimplifyClosed(loop, tol);
+            OutlinePath candidate = Polygon::SimplifyClosed(loop, tol);
             if (Polygon::IsSimple(candidate)) {
                 simple = std::move(candidate);
                 break;
