@@ -9,6 +9,7 @@
 #include "engine/log/log.h"
 #include "engine/render/device.h"
 #include "engine/render/frame.h"
+#include "engine/routines/routines.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
 #include "engine/time/time.h"
@@ -159,6 +160,7 @@ void RunFrame(float _delta) {
 
     SceneManager::CompletePending();
     world.FrameWalk();
+    Routines::RunPass();
     RunStage(HostStage::Routines);
     RunStage(HostStage::Tweens);
     world.LateWalk();
@@ -166,6 +168,7 @@ void RunFrame(float _delta) {
     RunStage(HostStage::Capture);
     RunStage(HostStage::Present);
     world.EndOfFrame();
+    Routines::ReclaimFinished();
     RunStage(HostStage::EndOfFrame);
 }
 
