@@ -13,6 +13,11 @@ CommandLine::CommandLine() {
     Add({"--seed", "N", "seed of the global random generator", [](const std::string& v) { return CheckInt(v, 0, 4294967295L); }});
     Add({"--dpi", "N", "screen density the game is told (headless default 440)", [](const std::string& v) { return CheckInt(v, 1, 2000); }});
     Add({"--data", "DIR", "folder of the authored data (default: beside the program)", nullptr});
+    Add({"--screenshot", "FILE", "write the last frame to FILE (PNG, or JPEG for .jpg); needs --frames", nullptr});
+    Add({"--draw-every-frame", "", "headless: draw every frame, not only the captured ones", nullptr});
+    Add({"--renderer", "NAME", "opengl (default) or software", [](const std::string& v) {
+             return v == "opengl" || v == "software" ? std::string() : std::string("expected opengl or software");
+         }});
     Add({"--save-dir", "DIR", "folder of the save files (default $XDG_DATA_HOME/salon)", nullptr});
 }
 
