@@ -3,9 +3,13 @@
 #include <cstdlib>
 #include <vector>
 
+#include "engine/app/platform.h"
+#include "engine/capture/capture.h"
 #include "engine/core/reset.h"
 #include "engine/input/input.h"
 #include "engine/log/log.h"
+#include "engine/render/device.h"
+#include "engine/render/frame.h"
 #include "engine/routines/routines.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
@@ -60,6 +64,9 @@ void PumpEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT) S().quit = true;
+        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            Platform::SetScreenSize(Render::Device::Width(), Render::Device::Height());
+        }
         for (auto& handler : S().eventHandlers) handler(e);
     }
 }
@@ -68,6 +75,37 @@ bool DisplayAvailable() {
     const char* x = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     return (x && *x) || (wayland && *wayland);
+}
+
+// The renderer, the draw / capture / present stages and the drawing options.
+bool OpenDrawing(const HostSettings& _settings) {
+    const CommandLine& cl = S().commandLine;
+    Render::DeviceSettings device;
+    device.headless = _settings.headless;
+    device.width = _settings.width;
+    device.height = _settings.height;
+    device.fullscreen = _settings.fullscreen;
+    device.forceSoftware = cl.Value("--renderer") == "software";
+    if (!Render::Device::Open(device)) return false;
+    Log::Info(std::string("Drawing with the ") + Render::Device::BackendName(Render::Device::GetBackend()) +
+              " renderer at " + std::to_string(Render::Device::Width()) + "x" +
+              std::to_string(Render::Device::Height()));
+    Render::Frame::SetDrawEveryFrame(cl.Has("--draw-every-frame"));
+    static bool wired = false;
+    if (!wired) {
+        wired = true;
+        AddStage(HostStage::Draw, Render::Frame::DrawIfNeeded);
+        AddStage(HostStage::Capture, Capture::RunPending);
+        AddStage(HostStage::Present, Render::Frame::PresentIfDrawn);
+    }
+    if (cl.Has("--screenshot")) {
+        if (_settings.frames > 0) {
+            Capture::ScreenshotAtFrame(cl.Value("--screenshot"), _settings.frames);
+        } else {
+            Log::Warning("--screenshot needs --frames N to know the last frame; no screenshot will be taken");
+        }
+    }
+    return true;
 }
 
 }  // namespace
@@ -88,6 +126,11 @@ bool Start(const HostSettings& _settings) {
     }
     s.started = true;
     s.quit = false;
+    if (!OpenDrawing(_settings)) {
+        SDL_Quit();
+        s.started = false;
+        return false;
+    }
     return true;
 }
 
@@ -162,6 +205,7 @@ void Shutdown() {
     HostState& s = S();
     RunStage(HostStage::Shutdown);
     World::Get().Clear();
+    Render::Device::Close();
     if (s.started) SDL_Quit();
     s.started = false;
 }

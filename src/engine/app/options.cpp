@@ -15,6 +15,11 @@ CommandLine::CommandLine() {
     Add({"--data", "DIR", "folder of the authored data (default: beside the program)", nullptr});
     Add({"--record", "FILE", "write the seed, frame steps and finger events of this run to FILE", nullptr});
     Add({"--replay", "FILE", "play back a recorded run exactly (also headless)", nullptr});
+    Add({"--screenshot", "FILE", "write the last frame to FILE (PNG, or JPEG for .jpg); needs --frames", nullptr});
+    Add({"--draw-every-frame", "", "headless: draw every frame, not only the captured ones", nullptr});
+    Add({"--renderer", "NAME", "opengl (default) or software", [](const std::string& v) {
+             return v == "opengl" || v == "software" ? std::string() : std::string("expected opengl or software");
+         }});
     Add({"--save-dir", "DIR", "folder of the save files (default $XDG_DATA_HOME/salon)", nullptr});
 }
 

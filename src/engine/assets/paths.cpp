@@ -24,9 +24,11 @@ Folders& F() {
 
 std::string DefaultPersistent() {
     const char* xdg = std::getenv("XDG_DATA_HOME");
-    if (xdg && *xdg) return std::string(xdg) + "/salon";
+    if (xdg && *xdg)
+        return std::string(xdg) + "/salon";
     const char* home = std::getenv("HOME");
-    if (home && *home) return std::string(home) + "/.local/share/salon";
+    if (home && *home)
+        return std::string(home) + "/.local/share/salon";
     return "salon-data";
 }
 
@@ -34,10 +36,12 @@ std::string DefaultPersistent() {
 
 std::string ProgramDir() {
     char* base = SDL_GetBasePath();
-    if (!base) return ".";
+    if (!base)
+        return ".";
     std::string dir = base;
     SDL_free(base);
-    while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+    while (dir.size() > 1 && dir.back() == '/')
+        dir.pop_back();
     return dir;
 }
 
@@ -50,11 +54,14 @@ const std::string& DataDir() {
     return f.data;
 }
 
-std::string Data(const std::string& _relative) { return DataDir() + "/" + _relative; }
+std::string Data(const std::string& _relative) {
+    return DataDir() + "/" + _relative;
+}
 
 const std::string& PersistentDir() {
     Folders& f = F();
-    if (f.persistent.empty()) f.persistent = DefaultPersistent();
+    if (f.persistent.empty())
+        f.persistent = DefaultPersistent();
     if (!f.persistentReady) {
         f.persistentReady = true;
         std::error_code ec;
@@ -67,9 +74,13 @@ const std::string& PersistentDir() {
     return f.persistent;
 }
 
-std::string Persistent(const std::string& _fileName) { return PersistentDir() + "/" + _fileName; }
+std::string Persistent(const std::string& _fileName) {
+    return PersistentDir() + "/" + _fileName;
+}
 
-void SetDataDir(const std::string& _dir) { F().data = _dir; }
+void SetDataDir(const std::string& _dir) {
+    F().data = _dir;
+}
 
 void SetPersistentDir(const std::string& _dir) {
     F().persistent = _dir;

@@ -1,0 +1,161 @@
+#include "engine/assets/files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+#include "engine/core/reset.h"
+
+namespace Engine::Files {
+namespace {
+
+std::atomic<long>& WriteFault() {
+    static std::atomic<long> fault{-1};
+    static bool registered = [] {
+        RegisterReset("Engine::Files", [] { WriteFault() = -1; });
+        return true;
+    }();
+    (void)registered;
+    return fault;
+}
+
+std::atomic<unsigned>& TempCounter() {
+    static std::atomic<unsigned> counter{0};
+    return counter;
+}
+
+void SetError(std::string* _error, const std::string& _text) {
+    if (_error)
+        *_error = _text;
+}
+
+std::string ErrnoText(int _errno) {
+    return std::strerror(_errno);
+}
+
+bool WriteAll(int _fd, const std::string& _content, long _faultAfter, int& _errno) {
+    size_t limit = _content.size();
+    bool fault = _faultAfter >= 0 && static_cast<size_t>(_faultAfter) < limit;
+    if (fault)
+        limit = static_cast<size_t>(_faultAfter);
+    size_t done = 0;
+    while (done < limit) {
+        ssize_t n = ::write(_fd, _content.data() + done, limit - done);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            _errno = errno;
+            return false;
+        }
+        done += static_cast<size_t>(n);
+    }
+    if (fault) {
+        _errno = ENOSPC;
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool Exists(const std::string& _path) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(_path, ec);
+}
+
+ReadResult Read(const std::string& _path, std::string& _out, size_t _maxBytes,
+                std::string* _error) {
+    _out.clear();
+    std::error_code ec;
+    if (!std::filesystem::exists(_path, ec)) {
+        SetError(_error, _path + " does not exist");
+        return ReadResult::Missing;
+    }
+    if (std::filesystem::is_directory(_path, ec)) {
+        SetError(_error, _path + " is a folder, not a file");
+        return ReadResult::Failed;
+    }
+    std::FILE* f = std::fopen(_path.c_str(), "rb");
+    if (!f) {
+        SetError(_error, _path + " cannot be opened: " + ErrnoText(errno));
+        return ReadResult::Failed;
+    }
+    std::string data;
+    char buffer[16384];
+    bool tooLarge = false;
+    for (;;) {
+        size_t n = std::fread(buffer, 1, sizeof buffer, f);
+        if (n == 0)
+            break;
+        if (data.size() + n > _maxBytes) {
+            tooLarge = true;
+            break;
+        }
+        data.append(buffer, n);
+    }
+    bool failed = std::ferror(f) != 0;
+    std::fclose(f);
+    if (tooLarge) {
+        SetError(_error, _path + " is larger than " + std::to_string(_maxBytes) +
+                             " bytes and was not read");
+        return ReadResult::TooLarge;
+    }
+    if (failed) {
+        SetError(_error, _path + " could not be read to the end");
+        return ReadResult::Failed;
+    }
+    _out = std::move(data);
+    return ReadResult::Ok;
+}
+
+bool WriteAtomic(const std::string& _path, const std::string& _content, std::string* _error) {
+    std::string temp = _path + ".tmp" + std::to_string(::getpid()) + "-" +
+                       std::to_string(TempCounter().fetch_add(1));
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        SetError(_error, "cannot create " + temp + ": " + ErrnoText(errno));
+        return false;
+    }
+    int err = 0;
+    bool ok = WriteAll(fd, _content, WriteFault().load(), err);
+    if (ok && ::fsync(fd) != 0) {
+        err = errno;
+        ok = false;
+    }
+    if (::close(fd) != 0 && ok) {
+        err = errno;
+        ok = false;
+    }
+    if (ok && std::rename(temp.c_str(), _path.c_str()) != 0) {
+        err = errno;
+        ok = false;
+    }
+    if (!ok) {
+        ::unlink(temp.c_str());
+        SetError(_error, "cannot write " + _path + ": " + ErrnoText(err));
+    }
+    return ok;
+}
+
+bool Delete(const std::string& _path, std::string* _error) {
+    std::error_code ec;
+    if (!std::filesystem::exists(_path, ec))
+        return true;
+    if (!std::filesystem::remove(_path, ec) || ec) {
+        SetError(_error, "cannot delete " + _path + ": " + ec.message());
+        return false;
+    }
+    return true;
+}
+
+void SetWriteFaultAfterBytes(long _bytes) {
+    WriteFault() = _bytes;
+}
+
+}  // namespace Engine::Files

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace Engine {
+
+enum class ReadResult { Ok, Missing, TooLarge, Failed };
+
+// Whole-file reading, writing and deleting. Writes are atomic: the content goes to a temporary
+// file in the same folder, which then replaces the target by rename, so a crash or a full disk
+// mid-write leaves the previous file as it was. Nothing throws; failures return false and say why.
+namespace Files {
+inline constexpr size_t kDefaultMaxBytes = 1u << 20;  // 1 MiB
+
+bool Exists(const std::string& _path);
+// Reads at most _maxBytes; a longer file is refused as TooLarge (and _out is left empty).
+ReadResult Read(const std::string& _path, std::string& _out, size_t _maxBytes = kDefaultMaxBytes,
+                std::string* _error = nullptr);
+bool WriteAtomic(const std::string& _path, const std::string& _content,
+                 std::string* _error = nullptr);
+// A missing file is not an error.
+bool Delete(const std::string& _path, std::string* _error = nullptr);
+
+// Test hook: the next atomic writes fail after this many bytes, as a full disk would
+// (negative: no fault). Cleared by Engine::ResetAll().
+void SetWriteFaultAfterBytes(long _bytes);
+}  // namespace Files
+
+}  // namespace Engine

@@ -1,0 +1,100 @@
+#include "engine/assets/json.h"
+
+#include "engine/assets/files.h"
+#include "engine/log/log.h"
+
+namespace Engine::Json {
+namespace {
+
+// Only the error matters here; the value itself is built by the ordinary parser.
+struct ErrorFinder : nlohmann::json_sax<OrderedJson> {
+    size_t position = 0;
+    std::string message;
+    bool failed = false;
+
+    bool null() override { return true; }
+    bool boolean(bool) override { return true; }
+    bool number_integer(number_integer_t) override { return true; }
+    bool number_unsigned(number_unsigned_t) override { return true; }
+    bool number_float(number_float_t, const string_t&) override { return true; }
+    bool string(string_t&) override { return true; }
+    bool binary(binary_t&) override { return true; }
+    bool start_object(std::size_t) override { return true; }
+    bool key(string_t&) override { return true; }
+    bool end_object() override { return true; }
+    bool start_array(std::size_t) override { return true; }
+    bool end_array() override { return true; }
+    bool parse_error(std::size_t _position, const std::string& _lastToken,
+                     const nlohmann::detail::exception& _ex) override {
+        failed = true;
+        position = _position;
+        message = _ex.what();
+        // "[json.exception.parse_error.101] parse error at line 1, column 2: syntax error ..."
+        size_t colon = message.find(": ");
+        if (colon != std::string::npos)
+            message = message.substr(colon + 2);
+        if (message.empty())
+            message = "unexpected '" + _lastToken + "'";
+        return false;
+    }
+};
+
+}  // namespace
+
+void LineColumn(std::string_view _text, size_t _offset, size_t& _line, size_t& _column) {
+    _line = 1;
+    _column = 1;
+    size_t end = std::min(_offset, _text.size());
+    for (size_t i = 0; i < end; ++i) {
+        if (_text[i] == '\n') {
+            ++_line;
+            _column = 1;
+        } else {
+            ++_column;
+        }
+    }
+}
+
+std::optional<OrderedJson> Parse(std::string_view _text, std::string_view _source,
+                                 std::string* _error) {
+    OrderedJson value = OrderedJson::parse(_text.begin(), _text.end(), nullptr, false);
+    if (!value.is_discarded())
+        return value;
+    if (_error) {
+        ErrorFinder finder;
+        OrderedJson::sax_parse(_text.begin(), _text.end(), &finder);
+        size_t line = 1, column = 1;
+        // The parser reports the count of characters read: the last one is where it stopped.
+        LineColumn(_text, finder.position > 0 ? finder.position - 1 : 0, line, column);
+        std::string why = finder.failed ? finder.message : "not valid JSON";
+        *_error = std::string(_source) + ":" + std::to_string(line) + ":" + std::to_string(column) +
+                  ": " + why;
+    }
+    return std::nullopt;
+}
+
+std::optional<OrderedJson> LoadFile(const std::string& _path, std::string* _error) {
+    std::string text;
+    std::string readError;
+    ReadResult r = Files::Read(_path, text, Files::kDefaultMaxBytes, &readError);
+    if (r != ReadResult::Ok) {
+        if (_error)
+            *_error = readError;
+        return std::nullopt;
+    }
+    return Parse(text, _path, _error);
+}
+
+std::optional<OrderedJson> LoadFileLogged(const std::string& _path) {
+    std::string error;
+    auto value = LoadFile(_path, &error);
+    if (!value)
+        Log::Warning(error);
+    return value;
+}
+
+std::string Dump(const OrderedJson& _value) {
+    return _value.dump(-1, ' ', false, nlohmann::detail::error_handler_t::replace);
+}
+
+}  // namespace Engine::Json

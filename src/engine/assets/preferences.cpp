@@ -1,0 +1,98 @@
+#include "engine/assets/preferences.h"
+
+#include <limits>
+#include <map>
+#include <mutex>
+
+#include "engine/assets/files.h"
+#include "engine/assets/json.h"
+#include "engine/assets/paths.h"
+#include "engine/core/reset.h"
+#include "engine/log/log.h"
+
+namespace Engine::Preferences {
+namespace {
+
+struct Store {
+    bool loaded = false;
+    std::map<std::string, int> values;
+};
+
+Store& S() {
+    static Store store;
+    static bool registered = [] {
+        RegisterReset("Engine::Preferences", [] { S() = Store{}; });
+        return true;
+    }();
+    (void)registered;
+    return store;
+}
+
+std::string FilePath() {
+    return Paths::Persistent(kFileName);
+}
+
+Store& Loaded() {
+    Store& s = S();
+    if (s.loaded)
+        return s;
+    s.loaded = true;
+    std::string path = FilePath();
+    if (!Files::Exists(path))
+        return s;
+    std::string error;
+    auto json = Json::LoadFile(path, &error);
+    if (!json || !json->is_object()) {
+        Log::Warning("The preferences file " + path + " is damaged (" +
+                     (json ? std::string("not an object") : error) +
+                     "); starting from empty preferences");
+        return s;
+    }
+    for (auto it = json->begin(); it != json->end(); ++it) {
+        const auto& v = it.value();
+        if (v.is_number_integer()) {
+            long long n = v.get<long long>();
+            if (n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max()) {
+                s.values[it.key()] = static_cast<int>(n);
+                continue;
+            }
+        }
+        Log::Warning("The preference \"" + it.key() + "\" in " + path +
+                     " is not a 32-bit integer and is ignored");
+    }
+    return s;
+}
+
+void Write() {
+    OrderedJson json = OrderedJson::object();
+    for (const auto& [key, value] : S().values)
+        json[key] = value;
+    std::string error;
+    if (!Files::WriteAtomic(FilePath(), Json::Dump(json), &error)) {
+        Log::Error("The preferences could not be saved: " + error);
+    }
+}
+
+}  // namespace
+
+bool HasKey(const std::string& _key) {
+    return Loaded().values.count(_key) != 0;
+}
+
+int GetInt(const std::string& _key, int _default) {
+    const Store& s = Loaded();
+    auto it = s.values.find(_key);
+    return it == s.values.end() ? _default : it->second;
+}
+
+void SetInt(const std::string& _key, int _value) {
+    Loaded().values[_key] = _value;
+    Write();
+}
+
+void DeleteKey(const std::string& _key) {
+    if (Loaded().values.erase(_key) != 0)
+        Write();
+}
+
+}  // namespace Engine::Preferences

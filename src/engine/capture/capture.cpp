@@ -1,0 +1,142 @@
+#include "engine/capture/capture.h"
+
+#include <vector>
+
+#include <SDL.h>
+
+#include "engine/app/host.h"
+#include "engine/capture/encode.h"
+#include "engine/core/reset.h"
+#include "engine/log/log.h"
+#include "engine/render/device.h"
+#include "engine/render/draw.h"
+#include "engine/render/frame.h"
+#include "engine/time/time.h"
+
+namespace Engine::Capture {
+namespace {
+
+struct Request {
+    RectInt rect;
+    bool fullFrame = false;
+    Channels channels = Channels::RGBA;
+    Done done;
+};
+
+struct CaptureState {
+    std::vector<Request> pending;
+    std::string screenshotPath;
+    long screenshotFrame = -1;
+    bool screenshotStage = false;
+};
+
+CaptureState& C() {
+    static CaptureState state;
+    static bool registered = false;
+    if (!registered) {
+        registered = true;
+        RegisterReset("Engine.Capture", [] { C().pending.clear(); });
+    }
+    return state;
+}
+
+}  // namespace
+
+RectInt ClipToFrame(RectInt _rect, int _width, int _height) {
+    int x0 = std::max(_rect.x, 0), y0 = std::max(_rect.y, 0);
+    int x1 = std::min(_rect.x + _rect.width, _width),
+        y1 = std::min(_rect.y + _rect.height, _height);
+    if (x1 <= x0 || y1 <= y0)
+        return {};
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+void RequestFrame(RectInt _rect, Channels _channels, Done _done) {
+    C().pending.push_back({_rect, false, _channels, std::move(_done)});
+    Render::Frame::RequestDraw();
+}
+
+void RequestFullFrame(Channels _channels, Done _done) {
+    C().pending.push_back({{}, true, _channels, std::move(_done)});
+    Render::Frame::RequestDraw();
+}
+
+bool Pending() {
+    return !C().pending.empty();
+}
+
+bool ReadNow(RectInt _rect, Channels _channels, Image& _out) {
+    _out = {};
+    if (!Render::Device::IsOpen())
+        return false;
+    Render::Draw::Flush();
+    int w = Render::Draw::TargetWidth(), h = Render::Draw::TargetHeight();
+    RectInt r = ClipToFrame(_rect, w, h);
+    if (r.width <= 0)
+        return false;
+    Image image;
+    image.width = r.width;
+    image.height = r.height;
+    image.pixels.resize(static_cast<size_t>(r.width) * r.height);
+    // SDL counts rows from the top.
+    SDL_Rect sdl{r.x, h - (r.y + r.height), r.width, r.height};
+    if (SDL_RenderReadPixels(Render::Device::Sdl(), &sdl, SDL_PIXELFORMAT_RGBA32,
+                             image.pixels.data(), r.width * 4) != 0) {
+        Log::Error(std::string("The frame could not be read back: ") + SDL_GetError());
+        return false;
+    }
+    if (_channels == Channels::RGB) {
+        for (Color32& p : image.pixels)
+            p.a = 255;
+    }
+    _out = std::move(image);
+    return true;
+}
+
+void RunPending() {
+    CaptureState& c = C();
+    if (c.pending.empty())
+        return;
+    if (!Render::Frame::DrewThisFrame()) {
+        // Asked for after this frame was drawn (or headless and skipped): serve the next one.
+        if (Render::Device::IsOpen()) {
+            Render::Frame::RequestDraw();
+            return;
+        }
+    }
+    std::vector<Request> requests;
+    requests.swap(c.pending);
+    for (Request& r : requests) {
+        RectInt rect =
+            r.fullFrame ? RectInt{0, 0, Render::Device::Width(), Render::Device::Height()} : r.rect;
+        Image image;
+        ReadNow(rect, r.channels, image);
+        if (r.done)
+            r.done(image);
+    }
+}
+
+void ScreenshotAtFrame(const std::string& _path, long _frameNumber) {
+    CaptureState& c = C();
+    c.screenshotPath = _path;
+    c.screenshotFrame = _frameNumber;
+    if (c.screenshotStage)
+        return;
+    c.screenshotStage = true;
+    Host::AddStage(HostStage::BeforeFrame, [] {
+        CaptureState& s = C();
+        if (s.screenshotPath.empty() || Time::FrameCount() != s.screenshotFrame)
+            return;
+        std::string path = s.screenshotPath;
+        RequestFullFrame(Channels::RGBA, [path](const Image& _image) {
+            if (_image.Empty()) {
+                Log::Error("The screenshot " + path + " was not taken: nothing could be read");
+            } else if (WriteImage(path, _image, Channels::RGBA)) {
+                Log::Info("Wrote the screenshot " + path + " (" + std::to_string(_image.width) +
+                          "x" + std::to_string(_image.height) + ")");
+            }
+        });
+    });
+}
+
+}  // namespace Engine::Capture

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/assets/image.h"
+#include "engine/core/math.h"
+
+namespace Engine::Capture {
+
+// RGB captures come back with alpha 255; encoders then write three channels.
+enum class Channels { RGB = 3, RGBA = 4 };
+
+using Done = std::function<void(const Image&)>;
+
+// Asks for a rectangle of this frame, read back at the end of the frame before it is
+// presented. _rect is in frame pixels with the origin at the lower-left corner and is clipped
+// to the frame; _done gets the pixels (top row first), or an empty image when nothing of the
+// rectangle is on the frame or nothing could be read. A request made after the frame was drawn
+// is served by the next frame.
+void RequestFrame(RectInt _rect, Channels _channels, Done _done);
+void RequestFullFrame(Channels _channels, Done _done);
+bool Pending();
+
+// Reads what is drawn now (the frame or the innermost render target).
+bool ReadNow(RectInt _rect, Channels _channels, Image& _out);
+// _rect clipped to a frame of _width × _height (empty when they do not meet).
+RectInt ClipToFrame(RectInt _rect, int _width, int _height);
+
+// Host stage: serves the requests once the frame has been drawn.
+void RunPending();
+
+// Writes the last frame of the run to _path (PNG, or JPEG for .jpg / .jpeg) at frame
+// _frameNumber (1 = the first frame).
+void ScreenshotAtFrame(const std::string& _path, long _frameNumber);
+
+}  // namespace Engine::Capture

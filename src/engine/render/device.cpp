@@ -1,0 +1,189 @@
+#include "engine/render/device.h"
+
+#include "engine/app/platform.h"
+#include "engine/core/reset.h"
+#include "engine/log/log.h"
+
+namespace Engine::Render::Device {
+namespace {
+
+struct DeviceState {
+    DeviceSettings settings;
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Surface* surface = nullptr;  // headless software target
+    Backend backend = Backend::None;
+    uint32_t generation = 0;
+    FrameStats stats;
+};
+
+DeviceState& D() {
+    static DeviceState state;
+    static bool registered = false;
+    if (!registered) {
+        registered = true;
+        RegisterReset("Engine.Render.Device", [] { D().stats = {}; });
+    }
+    return state;
+}
+
+bool OpenOpenGl(DeviceState& _d) {
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+    // Choosing the driver by name turns batching off unless it is asked for.
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    Uint32 flags = SDL_WINDOW_OPENGL;
+    if (_d.settings.headless) {
+        flags |= SDL_WINDOW_HIDDEN;
+    } else {
+        flags |= SDL_WINDOW_RESIZABLE;
+        if (_d.settings.fullscreen)
+            flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    }
+    _d.window =
+        SDL_CreateWindow(_d.settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         _d.settings.width, _d.settings.height, flags);
+    if (!_d.window)
+        return false;
+    _d.renderer =
+        SDL_CreateRenderer(_d.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    SDL_RendererInfo info{};
+    if (_d.renderer && SDL_GetRendererInfo(_d.renderer, &info) == 0 &&
+        std::string(info.name) == "opengl") {
+        _d.backend = Backend::OpenGL;
+        return true;
+    }
+    if (_d.renderer)
+        SDL_DestroyRenderer(_d.renderer);
+    _d.renderer = nullptr;
+    SDL_DestroyWindow(_d.window);
+    _d.window = nullptr;
+    return false;
+}
+
+bool OpenSoftware(DeviceState& _d) {
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    if (_d.settings.headless) {
+        _d.surface = SDL_CreateRGBSurfaceWithFormat(0, _d.settings.width, _d.settings.height, 32,
+                                                    SDL_PIXELFORMAT_ARGB8888);
+        if (!_d.surface)
+            return false;
+        _d.renderer = SDL_CreateSoftwareRenderer(_d.surface);
+    } else {
+        Uint32 flags = SDL_WINDOW_RESIZABLE;
+        if (_d.settings.fullscreen)
+            flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        _d.window =
+            SDL_CreateWindow(_d.settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                             SDL_WINDOWPOS_CENTERED, _d.settings.width, _d.settings.height, flags);
+        if (!_d.window)
+            return false;
+        _d.renderer = SDL_CreateRenderer(_d.window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!_d.renderer)
+        return false;
+    _d.backend = Backend::Software;
+    return true;
+}
+
+}  // namespace
+
+bool Open(const DeviceSettings& _settings) {
+    DeviceState& d = D();
+    if (d.renderer)
+        Close();
+    d.settings = _settings;
+    bool ok = false;
+    if (!_settings.forceSoftware) {
+        ok = OpenOpenGl(d);
+        if (!ok) {
+            Log::Warning(std::string("No OpenGL context could be had (") + SDL_GetError() +
+                         "): drawing with the software renderer");
+        }
+    }
+    if (!ok)
+        ok = OpenSoftware(d);
+    if (!ok) {
+        Log::Error(std::string("No renderer could be created: ") + SDL_GetError());
+        Close();
+        return false;
+    }
+    SDL_SetRenderDrawBlendMode(d.renderer, SDL_BLENDMODE_BLEND);
+    ++d.generation;
+    Platform::SetScreenSize(Width(), Height());
+    return true;
+}
+
+void Close() {
+    DeviceState& d = D();
+    if (d.renderer)
+        SDL_DestroyRenderer(d.renderer);
+    if (d.surface)
+        SDL_FreeSurface(d.surface);
+    if (d.window)
+        SDL_DestroyWindow(d.window);
+    d.renderer = nullptr;
+    d.surface = nullptr;
+    d.window = nullptr;
+    d.backend = Backend::None;
+    ++d.generation;
+}
+
+bool IsOpen() {
+    return D().renderer != nullptr;
+}
+bool Headless() {
+    return D().settings.headless;
+}
+Backend GetBackend() {
+    return D().backend;
+}
+
+const char* BackendName(Backend _backend) {
+    switch (_backend) {
+        case Backend::OpenGL:
+            return "OpenGL";
+        case Backend::Software:
+            return "software";
+        default:
+            return "none";
+    }
+}
+
+bool SupportsMasks() {
+    return D().backend == Backend::OpenGL;
+}
+SDL_Renderer* Sdl() {
+    return D().renderer;
+}
+SDL_Window* Window() {
+    return D().window;
+}
+
+int Width() {
+    int w = 0, h = 0;
+    if (D().renderer)
+        SDL_GetRendererOutputSize(D().renderer, &w, &h);
+    return w;
+}
+
+int Height() {
+    int w = 0, h = 0;
+    if (D().renderer)
+        SDL_GetRendererOutputSize(D().renderer, &w, &h);
+    return h;
+}
+
+uint32_t Generation() {
+    return D().generation;
+}
+
+void Present() {
+    if (D().renderer)
+        SDL_RenderPresent(D().renderer);
+}
+
+FrameStats& Stats() {
+    return D().stats;
+}
+
+}  // namespace Engine::Render::Device

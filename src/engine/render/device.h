@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include <SDL.h>
+
+namespace Engine::Render {
+
+// The two ways frames get drawn. Pixels differ slightly between them, so tests compare with
+// tolerances, never exact bytes across back-ends.
+enum class Backend { None, OpenGL, Software };
+
+struct DeviceSettings {
+    bool headless = false;
+    int width = 540;
+    int height = 960;
+    bool fullscreen = false;
+    // Skip OpenGL and draw with the software renderer (benchmarks, back-end comparisons).
+    bool forceSoftware = false;
+    std::string title = "Salon";
+};
+
+// Counters of the frame being drawn (reset when a frame begins).
+struct FrameStats {
+    int geometrySubmissions = 0;  // SDL_RenderGeometry calls
+    int vertices = 0;
+    int drawables = 0;  // renderers that submitted something
+};
+
+// The window (or hidden window / surface when headless) and its SDL_Renderer. SDL video must
+// be initialised first; headless runs select SDL's "offscreen" driver before SDL_Init.
+namespace Device {
+// Opens the OpenGL renderer, or the software renderer with one log line when no OpenGL
+// context can be had. Returns false (after logging why) when neither works.
+bool Open(const DeviceSettings& _settings);
+void Close();
+bool IsOpen();
+// Opened for a headless run (hidden window or surface).
+bool Headless();
+Backend GetBackend();
+const char* BackendName(Backend _backend);
+// Render targets with a custom blend mode work (the OpenGL path); masks need them.
+bool SupportsMasks();
+
+SDL_Renderer* Sdl();
+SDL_Window* Window();
+// Size of the frame in pixels (follows window resizes).
+int Width();
+int Height();
+// Changes every time a device opens; GPU objects made for an older one are stale.
+uint32_t Generation();
+
+void Present();
+FrameStats& Stats();
+}  // namespace Device
+
+}  // namespace Engine::Render

@@ -1,0 +1,84 @@
+#include "engine/render/drawable.h"
+
+#include <algorithm>
+
+#include "engine/core/reset.h"
+#include "engine/render/camera.h"
+#include "engine/scene/node.h"
+#include "engine/scene/world.h"
+
+namespace Engine::Render {
+namespace {
+
+struct Registry {
+    std::vector<Ref<Drawable>> enabled;
+    std::vector<std::string> layers{"Default"};
+};
+
+Registry& R() {
+    static Registry registry;
+    static bool registered = false;
+    if (!registered) {
+        registered = true;
+        RegisterReset("Engine.Render.Drawables", [] { R() = {}; });
+    }
+    return registry;
+}
+
+bool Overlaps(const Rect& _a, const Rect& _b) {
+    return _a.x <= _b.XMax() && _b.x <= _a.XMax() && _a.y <= _b.YMax() && _b.y <= _a.YMax();
+}
+
+}  // namespace
+
+void Drawable::OnEnable() {
+    R().enabled.emplace_back(this);
+}
+
+void Drawable::OnDisable() {
+    std::erase(R().enabled, Ref<Drawable>(this));
+}
+
+bool Drawable::DrawsBefore(const Drawable* _a, const Drawable* _b) {
+    if (_a->sortingLayer != _b->sortingLayer)
+        return _a->sortingLayer < _b->sortingLayer;
+    if (_a->sortingOrder != _b->sortingOrder)
+        return _a->sortingOrder < _b->sortingOrder;
+    float za = _a->GetNode().WorldTransform().z, zb = _b->GetNode().WorldTransform().z;
+    if (za != zb)
+        return za > zb;  // larger depth is further away
+    return _a->GetNode().TreeOrder() < _b->GetNode().TreeOrder();
+}
+
+std::vector<Drawable*> Drawable::Visible(const Camera& _camera, const Rect& _viewRect) {
+    World::Get().UpdateTreeOrder();
+    std::vector<Drawable*> out;
+    auto& enabled = R().enabled;
+    std::erase_if(enabled, [](const Ref<Drawable>& r) { return !r.Alive(); });
+    out.reserve(enabled.size());
+    for (auto& ref : enabled) {
+        Drawable* d = ref.Get();
+        if (!d->IsActiveAndEnabled() || !_camera.Sees(d->GetNode().Layer()))
+            continue;
+        Rect bounds = d->WorldBounds();
+        if ((bounds.width > 0.0f || bounds.height > 0.0f) && !Overlaps(bounds, _viewRect))
+            continue;
+        out.push_back(d);
+    }
+    std::stable_sort(out.begin(), out.end(), DrawsBefore);
+    return out;
+}
+
+namespace SortingLayers {
+int Id(const std::string& _name) {
+    auto& layers = R().layers;
+    for (size_t i = 0; i < layers.size(); ++i) {
+        if (layers[i] == _name)
+            return static_cast<int>(i);
+    }
+    layers.push_back(_name);
+    return static_cast<int>(layers.size()) - 1;
+}
+}  // namespace SortingLayers
+
+}  // namespace Engine::Render

@@ -1,0 +1,139 @@
+#include "engine/render/frame.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/core/reset.h"
+#include "engine/render/camera.h"
+#include "engine/render/device.h"
+#include "engine/render/draw.h"
+#include "engine/render/mask.h"
+
+namespace Engine::Render::Frame {
+namespace {
+
+struct Pass {
+    int id;
+    int order;
+    std::string name;
+    std::function<void()> draw;
+};
+
+struct FrameState {
+    std::vector<Pass> passes;
+    int nextId = 1;
+    bool everyFrame = false;
+    bool requested = false;
+    bool drawn = false;
+};
+
+FrameState& F() {
+    static FrameState state;
+    static bool initialised = false;
+    if (!initialised) {
+        initialised = true;
+        state.passes.push_back({0, kWorldPass, "World", [] {
+                                    if (Camera* camera = Camera::Main())
+                                        DrawWorld(*camera);
+                                }});
+        RegisterReset("Engine.Render.Frame", [] {
+            F().requested = false;
+            F().drawn = false;
+            F().everyFrame = false;
+        });
+    }
+    return state;
+}
+
+}  // namespace
+
+int AddPass(int _order, std::string _name, std::function<void()> _draw) {
+    FrameState& f = F();
+    int id = f.nextId++;
+    f.passes.push_back({id, _order, std::move(_name), std::move(_draw)});
+    std::stable_sort(f.passes.begin(), f.passes.end(),
+                     [](const Pass& a, const Pass& b) { return a.order < b.order; });
+    return id;
+}
+
+void RemovePass(int _id) {
+    if (_id == 0)
+        return;
+    std::erase_if(F().passes, [_id](const Pass& p) { return p.id == _id; });
+}
+
+void SetDrawEveryFrame(bool _every) {
+    F().everyFrame = _every;
+}
+bool DrawEveryFrame() {
+    return F().everyFrame;
+}
+void RequestDraw() {
+    F().requested = true;
+}
+
+bool ShouldDraw() {
+    const FrameState& f = F();
+    return Device::IsOpen() && (!Device::Headless() || f.everyFrame || f.requested);
+}
+
+void DrawNow() {
+    FrameState& f = F();
+    f.drawn = false;
+    if (!Device::IsOpen())
+        return;
+    Device::Stats() = {};
+    Camera* camera = Camera::Main();
+    Draw::Clear(camera ? camera->backgroundColor : Color::Black());
+    // Passes may add passes; walk a copy.
+    std::vector<Pass> passes = f.passes;
+    for (const Pass& pass : passes) {
+        pass.draw();
+        Draw::Flush();
+    }
+    f.drawn = true;
+}
+
+void DrawIfNeeded() {
+    FrameState& f = F();
+    f.drawn = false;
+    if (ShouldDraw())
+        DrawNow();
+    f.requested = false;
+}
+
+void PresentIfDrawn() {
+    if (F().drawn)
+        Device::Present();
+}
+
+bool DrewThisFrame() {
+    return F().drawn;
+}
+
+void DrawWorld(const Camera& _camera) {
+    DrawContext context;
+    context.camera = &_camera;
+    context.screenSize = {static_cast<float>(Draw::TargetWidth()),
+                          static_cast<float>(Draw::TargetHeight())};
+    context.worldToScreen = _camera.WorldToScreenMatrix(context.screenSize);
+    context.viewRect = _camera.ViewRect(context.screenSize);
+    context.pixelsPerUnit = _camera.PixelsPerUnit(context.screenSize);
+    std::vector<Drawable*> list = Drawable::Visible(_camera, context.viewRect);
+    for (size_t i = 0; i < list.size();) {
+        MaskInteraction interaction = list[i]->maskInteraction;
+        if (interaction == MaskInteraction::None) {
+            list[i]->Submit(context);
+            ++i;
+            continue;
+        }
+        size_t end = i + 1;
+        while (end < list.size() && list[end]->maskInteraction == interaction)
+            ++end;
+        Masks::DrawRun(std::span<Drawable* const>(list.data() + i, end - i), interaction, context);
+        i = end;
+    }
+    Draw::Flush();
+}
+
+}  // namespace Engine::Render::Frame

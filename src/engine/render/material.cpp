@@ -1,0 +1,153 @@
+#include "engine/render/material.h"
+
+#include <cmath>
+
+#include "engine/log/log.h"
+#include "engine/time/time.h"
+
+namespace Engine::Render {
+namespace {
+
+// Rotates the hue of an RGB colour about the grey axis (keeps lightness roughly constant).
+Color RotateHue(Color _c, float _cos, float _sin) {
+    const float k = 1.0f / 3.0f, s3 = std::sqrt(k);
+    float m00 = _cos + (1 - _cos) * k, m01 = k * (1 - _cos) - s3 * _sin,
+          m02 = k * (1 - _cos) + s3 * _sin;
+    float m10 = k * (1 - _cos) + s3 * _sin, m11 = _cos + k * (1 - _cos),
+          m12 = k * (1 - _cos) - s3 * _sin;
+    float m20 = k * (1 - _cos) - s3 * _sin, m21 = k * (1 - _cos) + s3 * _sin,
+          m22 = _cos + k * (1 - _cos);
+    return {Clamp01(m00 * _c.r + m01 * _c.g + m02 * _c.b),
+            Clamp01(m10 * _c.r + m11 * _c.g + m12 * _c.b),
+            Clamp01(m20 * _c.r + m21 * _c.g + m22 * _c.b), _c.a};
+}
+
+}  // namespace
+
+Material::Material(MaterialEffect _effect, std::string _name)
+    : m_effect(_effect), m_name(std::move(_name)) {}
+
+std::shared_ptr<Material> Material::Copy() const {
+    auto copy = std::make_shared<Material>(m_effect, m_name);
+    copy->m_floats = m_floats;
+    copy->m_colors = m_colors;
+    return copy;
+}
+
+void Material::SetFloat(const std::string& _name, float _value) {
+    m_floats[_name] = _value;
+}
+
+float Material::GetFloat(const std::string& _name, float _fallback) const {
+    auto it = m_floats.find(_name);
+    return it == m_floats.end() ? _fallback : it->second;
+}
+
+void Material::SetColor(const std::string& _name, Color _value) {
+    m_colors[_name] = _value;
+}
+
+Color Material::GetColor(const std::string& _name, Color _fallback) const {
+    auto it = m_colors.find(_name);
+    return it == m_colors.end() ? _fallback : it->second;
+}
+
+Image Material::Tinted(const Image& _source, Color _tint) {
+    Image out = _source;
+    for (Color32& p : out.pixels)
+        p = ToColor32(ToColor(p) * _tint);
+    return out;
+}
+
+Image Material::HueShifted(const Image& _source, float _degrees) {
+    Image out = _source;
+    float rad = _degrees * kDegToRad, cs = std::cos(rad), sn = std::sin(rad);
+    for (Color32& p : out.pixels)
+        p = ToColor32(RotateHue(ToColor(p), cs, sn));
+    return out;
+}
+
+Image Material::Pulsed(const Image& _source, Color _tint, Color _pulse, float _amount) {
+    Image out = _source;
+    float t = Clamp01(_amount);
+    for (Color32& p : out.pixels) {
+        Color c = ToColor(p) * _tint;
+        Color mixed = Color::Lerp(c, _pulse, t);
+        mixed.a = c.a;
+        p = ToColor32(mixed);
+    }
+    return out;
+}
+
+Material::Key Material::CurrentKey(const Texture* _source) const {
+    Key key;
+    key.source = _source;
+    key.color = GetColor("_Color");
+    switch (m_effect) {
+        case MaterialEffect::Pulse:
+            key.pulse = GetColor("_PulseColor", Color::White());
+            key.value = GetFloat("_PulseAmount", 0.5f);
+            key.frame = Time::FrameCount();
+            break;
+        case MaterialEffect::HueOffset:
+            key.value = GetFloat("_HueOffset");
+            break;
+        default:
+            break;
+    }
+    return key;
+}
+
+Image Material::Compute(const Image& _source) const {
+    switch (m_effect) {
+        case MaterialEffect::Tint:
+            return Tinted(_source, GetColor("_Color"));
+        case MaterialEffect::HueOffset:
+            return HueShifted(_source, GetFloat("_HueOffset"));
+        case MaterialEffect::Pulse: {
+            float phase =
+                static_cast<float>(Time::Now()) * GetFloat("_PulseSpeed", 1.0f) * 2.0f * kPi;
+            float amount = GetFloat("_PulseAmount", 0.5f) * (0.5f + 0.5f * std::sin(phase));
+            return Pulsed(_source, GetColor("_Color"), GetColor("_PulseColor", Color::White()),
+                          amount);
+        }
+        default:
+            return _source;
+    }
+}
+
+Texture* Material::TextureFor(const std::shared_ptr<Texture>& _source, Color& _tint) {
+    if (!_source)
+        return nullptr;
+    if (m_effect == MaterialEffect::None)
+        return _source.get();
+    const Image* pixels = _source->Pixels();
+    if (!pixels) {
+        if (!m_warnedUnreadable) {
+            m_warnedUnreadable = true;
+            Log::Warning("Material \"" + m_name + "\" needs a readable texture; \"" +
+                         _source->Name() + "\" is drawn with a plain tint instead");
+        }
+        _tint = _tint * GetColor("_Color");
+        return _source.get();
+    }
+    Key key = CurrentKey(_source.get());
+    bool sameSource = !m_derivedFrom.expired() && m_derivedFrom.lock() == _source;
+    if (m_derived && sameSource && key == m_key)
+        return m_derived.get();
+    Image computed = Compute(*pixels);
+    if (m_derived && sameSource && m_derived->Width() == computed.width &&
+        m_derived->Height() == computed.height) {
+        m_derived->Update(computed);  // rewrite in place: no new texture per frame
+    } else {
+        TextureOptions options;
+        options.name = _source->Name() + " (" + m_name + ")";
+        m_derived = Texture::FromImage(computed, options);
+        m_derivedFrom = _source;
+    }
+    m_key = key;
+    ++m_rebuilds;
+    return m_derived ? m_derived.get() : _source.get();
+}
+
+}  // namespace Engine::Render

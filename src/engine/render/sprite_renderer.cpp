@@ -1,0 +1,64 @@
+#include "engine/render/sprite_renderer.h"
+
+#include "engine/render/device.h"
+#include "engine/render/draw.h"
+#include "engine/render/material.h"
+#include "engine/scene/node.h"
+
+namespace Engine::Render {
+namespace {
+
+void Corners(const Sprite& _sprite, const Transform2D& _t, bool _flipX, bool _flipY,
+             Vector2 (&_out)[4]) {
+    Rect b = _sprite.LocalBounds();
+    float x0 = b.x, x1 = b.XMax(), y0 = b.y, y1 = b.YMax();
+    if (_flipX) {
+        x0 = -x0;
+        x1 = -x1;
+    }
+    if (_flipY) {
+        y0 = -y0;
+        y1 = -y1;
+    }
+    _out[0] = _t.Apply({x0, y0});
+    _out[1] = _t.Apply({x1, y0});
+    _out[2] = _t.Apply({x1, y1});
+    _out[3] = _t.Apply({x0, y1});
+}
+
+}  // namespace
+
+Rect SpriteRenderer::Bounds() const {
+    if (!sprite)
+        return {};
+    Vector2 c[4];
+    Corners(*sprite, GetNode().WorldTransform(), flipX, flipY, c);
+    float minX = c[0].x, maxX = c[0].x, minY = c[0].y, maxY = c[0].y;
+    for (const Vector2& p : c) {
+        minX = std::min(minX, p.x);
+        maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y);
+        maxY = std::max(maxY, p.y);
+    }
+    return {minX, minY, maxX - minX, maxY - minY};
+}
+
+void SpriteRenderer::Submit(const DrawContext& _context) {
+    if (!sprite || !sprite->GetTexture() || color.a <= 0.0f)
+        return;
+    Texture* texture = sprite->GetTexture().get();
+    Color tint = color;
+    if (material)
+        texture = material->TextureFor(sprite->GetTexture(), tint);
+    if (!texture)
+        return;
+    Vector2 corners[4];
+    Corners(*sprite, _context.worldToScreen * GetNode().WorldTransform(), flipX, flipY, corners);
+    RectInt region = sprite->Region();
+    float tw = static_cast<float>(texture->Width()), th = static_cast<float>(texture->Height());
+    Rect uv{region.x / tw, region.y / th, region.width / tw, region.height / th};
+    Draw::Quad(texture, corners, uv, tint);
+    ++Device::Stats().drawables;
+}
+
+}  // namespace Engine::Render

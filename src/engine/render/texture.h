@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include <SDL.h>
+
+#include "engine/assets/image.h"
+
+namespace Engine::Render {
+
+struct TextureOptions {
+    // Keep a CPU copy of the pixels that game code can read (hair patterns, face outlines).
+    bool readable = false;
+    // Smooth scaling; false picks the nearest pixel.
+    bool linear = true;
+    std::string name;  // for log lines
+};
+
+// An image on the GPU. Textures are shared (std::shared_ptr) by the sprites, materials and
+// glyph atlases that draw from them. The GPU copy is made on first use for the open device
+// and again after the device is reopened, as long as the pixels are still held (readable
+// textures and textures not yet uploaded).
+class Texture {
+  public:
+    static std::shared_ptr<Texture> FromImage(const Image& _image,
+                                              const TextureOptions& _options = {});
+    // A texture that can be drawn into (see RenderTarget in draw.h). Starts fully transparent.
+    static std::shared_ptr<Texture> CreateTarget(int _width, int _height,
+                                                 const std::string& _name = "target");
+
+    Texture(int _width, int _height, TextureOptions _options, bool _target);
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    int Width() const { return m_width; }
+    int Height() const { return m_height; }
+    const std::string& Name() const { return m_options.name; }
+    bool IsTarget() const { return m_target; }
+
+    bool Readable() const { return m_options.readable; }
+    // The readable pixels, or nullptr when the texture was not made readable.
+    const Image* Pixels() const { return m_options.readable ? &m_pixels : nullptr; }
+    // Replaces every pixel (same size); the GPU copy follows at once. Materials that rewrite a
+    // small texture per frame use this.
+    bool Update(const Image& _image);
+
+    // The SDL texture for the open device, uploading when needed; nullptr when there is no
+    // device or the pixels are gone.
+    SDL_Texture* Sdl();
+
+  private:
+    int m_width = 0;
+    int m_height = 0;
+    TextureOptions m_options;
+    bool m_target = false;
+    Image m_pixels;  // kept while readable or until first upload
+    SDL_Texture* m_sdl = nullptr;
+    uint32_t m_generation = 0;
+    bool m_warnedLost = false;
+};
+
+}  // namespace Engine::Render

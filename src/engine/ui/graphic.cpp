@@ -1,0 +1,24 @@
+#include "engine/ui/graphic.h"
+
+#include "engine/scene/node.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/rect_transform.h"
+
+namespace Engine {
+
+void Graphic::OnCreate() {
+    if (!GetNode().GetComponent<RectTransform>())
+        GetNode().AddComponent<RectTransform>();
+}
+
+Color Graphic::DrawColor() const {
+    Color c = m_color * m_tint;
+    c.a *= CanvasGroup::AlphaFor(GetNode());
+    return c;
+}
+
+RectTransform* Graphic::Rect() const {
+    return GetNode().GetComponent<RectTransform>();
+}
+
+}  // namespace Engine

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace Engine {
+
+// Clips the node's subtree to its rectangle: nothing outside is drawn or can be tapped
+// (the page snapper's viewport uses it).
+class RectClip : public Component {};
+
+}  // namespace Engine

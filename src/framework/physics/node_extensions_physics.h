@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/assets/image.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/outline_tracer.h"
+#include "engine/scene/node.h"
+
+namespace Vesk::NodeExtensions {
+
+// Gives the node a polygon outline of its sprite shrunk inward by _offset (local units) and
+// simplified with tolerance _simplify, and returns it. The outline is built directly as the
+// inset of the traced alpha contour, so it is always a simple loop inside the sprite. A node
+// without a readable sprite gets an empty outline (it contains nothing) and a warning.
+Engine::PolygonCollider2D* AddPolygonCollider2D(Engine::Node* _node, float _offset,
+                                                float _simplify);
+
+// The same from a sprite's pixels and frame, for sprites that are not drawn by the node.
+Engine::PolygonCollider2D* AddPolygonCollider2D(Engine::Node* _node, const Engine::Image& _image,
+                                                const Engine::SpriteFrame& _frame, float _offset,
+                                                float _simplify);
+
+// The outline AddPolygonCollider2D sets, without a node.
+Engine::OutlinePaths InsetSpriteOutline(const Engine::Image& _image,
+                                        const Engine::SpriteFrame& _frame, float _offset,
+                                        float _simplify);
+
+}  // namespace Vesk::NodeExtensions

@@ -1,0 +1,38 @@
+#include "engine/assets/preferences.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/assets/temp_folder.h"
+#include "engine/core/reset.h"
+#include "engine/log/log.h"
+
+namespace {
+
+TEST(Preferences, SurviveARestartAndIgnoreDamagedValues) {
+    TestSupport::TempFolder folder;
+    EXPECT_EQ(Engine::Preferences::GetInt("SessionCount", 7), 7);
+    Engine::Preferences::SetInt("SessionCount", 3);
+    Engine::Preferences::SetInt("FirstLaunch", 1);
+
+    Engine::ResetAll();  // a new process
+    Engine::Paths::SetPersistentDir(folder.Path());
+    EXPECT_EQ(Engine::Preferences::GetInt("SessionCount"), 3);
+    EXPECT_TRUE(Engine::Preferences::HasKey("FirstLaunch"));
+
+    folder.Write(Engine::Preferences::kFileName, "{\"a\":5,\"b\":\"x\",\"c\":99999999999}");
+    Engine::ResetAll();
+    Engine::Paths::SetPersistentDir(folder.Path());
+    Engine::LogCapture log;
+    EXPECT_EQ(Engine::Preferences::GetInt("a"), 5);
+    EXPECT_FALSE(Engine::Preferences::HasKey("b"));
+    EXPECT_FALSE(Engine::Preferences::HasKey("c"));
+    EXPECT_EQ(log.Count(Engine::LogLevel::Warning), 2);
+
+    folder.Write(Engine::Preferences::kFileName, "{not json");
+    Engine::ResetAll();
+    Engine::Paths::SetPersistentDir(folder.Path());
+    EXPECT_EQ(Engine::Preferences::GetInt("a", -1), -1);
+    EXPECT_TRUE(log.Contains("preferences file"));
+}
+
+}  // namespace

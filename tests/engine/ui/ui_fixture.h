@@ -1,0 +1,52 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/node.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_node.h"
+
+// A 1080 x 1920 screen (one canvas unit per pixel) with one canvas at its root.
+class UiFixture : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        Engine::Canvas::SetScreenSize({1080, 1920});
+        canvasNode = Engine::Node::Create("Canvas");
+        canvas = canvasNode->AddComponent<Engine::Canvas>();
+    }
+
+    // A tap target at a point of the canvas (y down from the top, as on screen).
+    Engine::Node* Box(const std::string& _name, Engine::Vector2 _topLeft, Engine::Vector2 _size,
+                      Engine::Node* _parent = nullptr) {
+        Engine::Node* n = Engine::CreateUiNode(_name, _parent ? _parent : canvasNode);
+        Engine::RectOf(*n).SetAnchors({0, 1}, {0, 1});
+        Engine::RectOf(*n).SetPivot({0, 1});
+        Engine::RectOf(*n).SetSizeDelta(_size);
+        Engine::RectOf(*n).SetAnchoredPosition({_topLeft.x, -_topLeft.y});
+        n->AddComponent<Engine::Graphic>();
+        return n;
+    }
+
+    // A button that writes "name:event" for each of its events.
+    Engine::Button* LoggingButton(const std::string& _name, Engine::Vector2 _topLeft,
+                                  Engine::Vector2 _size, Engine::Node* _parent = nullptr) {
+        Engine::Node* n = Box(_name, _topLeft, _size, _parent);
+        auto* b = n->AddComponent<Engine::Button>();
+        b->onEnter.AddListener([this, _name] { events.push_back(_name + ":enter"); });
+        b->onLeave.AddListener([this, _name] { events.push_back(_name + ":leave"); });
+        b->onPress.AddListener([this, _name] { events.push_back(_name + ":press"); });
+        b->onRelease.AddListener([this, _name] { events.push_back(_name + ":release"); });
+        b->onClick.AddListener([this, _name] { events.push_back(_name + ":click"); });
+        return b;
+    }
+
+    Engine::Node* canvasNode = nullptr;
+    Engine::Canvas* canvas = nullptr;
+    std::vector<std::string> events;
+};

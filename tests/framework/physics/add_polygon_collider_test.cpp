@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include "engine/log/log.h"
+#include "engine/physics/outline_tracer.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/shape_images.h"
+#include "framework/physics/node_extensions_physics.h"
+
+namespace {
+
+using Engine::OutlinePaths;
+using Engine::Vector2;
+namespace Polygon = Engine::Polygon;
+
+const Engine::SpriteFrame kFrame{{0.5f, 0.5f}, 10.0f};
+
+TEST(AddPolygonCollider2D, SpriteOutlineShrunkByTheOffset) {
+    struct Case {
+        const char* what;
+        Engine::Image image;
+        float offset;
+    };
+    const Case cases[] = {
+        {"disc", PhysicsTest::Disc(100, 40.0f), 0.5f},
+        {"concave C", PhysicsTest::LetterC(), 0.5f},
+    };
+    for (const Case& c : cases) {
+        Engine::Node* node = Engine::Node::Create(c.what);
+        auto* collider =
+            Vesk::NodeExtensions::AddPolygonCollider2D(node, c.image, kFrame, c.offset, 0.05f);
+        ASSERT_NE(collider, nullptr);
+        EXPECT_EQ(node->GetComponent<Engine::PolygonCollider2D>(), collider);
+        ASSERT_EQ(collider->PathCount(), 1) << c.what;
+        const OutlinePaths traced = Engine::Outline::Trace(c.image, kFrame, 0.0f);
+        for (Vector2 p : collider->GetPath(0)) {
+            EXPECT_TRUE(Polygon::Contains(traced, p)) << c.what;
+            EXPECT_NEAR(Polygon::DistanceToBoundary(traced, p), c.offset, 0.08f) << c.what;
+        }
+        EXPECT_TRUE(Polygon::IsSimple(collider->GetPath(0))) << c.what;
+        EXPECT_LT(collider->GetPath(0).size(), 40u) << c.what << ": simplified";
+        node->Destroy();
+    }
+}
+
+TEST(AddPolygonCollider2D, OutlineFollowsTheNodeInQueries) {
+    Engine::Node* node = Engine::Node::Create("face");
+    node->SetLocalPosition({10, 0, 0});
+    Vesk::NodeExtensions::AddPolygonCollider2D(node, PhysicsTest::Disc(100, 40.0f), kFrame, 0.5f,
+                                               0.05f);
+    // Inside the art but within the offset of its edge, the outline does not reach.
+    EXPECT_NE(Engine::Physics2D::OverlapPoint({13.3f, 0}, Engine::kAllLayers), nullptr);
+    EXPECT_EQ(Engine::Physics2D::OverlapPoint({13.7f, 0}, Engine::kAllLayers), nullptr);
+}
+
+TEST(AddPolygonCollider2D, NothingLeftGivesAnEmptyOutlineAndAWarning) {
+    Engine::LogCapture log;
+    Engine::Node* node = Engine::Node::Create("tiny");
+    auto* collider = Vesk::NodeExtensions::AddPolygonCollider2D(node, PhysicsTest::Disc(20, 3.0f),
+                                                                kFrame, 0.5f, 0.05f);
+    ASSERT_NE(collider, nullptr);
+    EXPECT_EQ(collider->PathCount(), 0);
+    EXPECT_FALSE(collider->OverlapPoint({0, 0}));
+    EXPECT_TRUE(log.Contains("tiny", Engine::LogLevel::Warning));
+    EXPECT_EQ(Vesk::NodeExtensions::AddPolygonCollider2D(nullptr, 0.5f, 0.05f), nullptr);
+    EXPECT_TRUE(log.Contains("missing node", Engine::LogLevel::Error));
+}
+
+}  // namespace
