@@ -171,11 +171,13 @@ Vector2 Draw(const TextStyle& _style, std::string_view _text, Vector2 _anchor,
     float top = _anchor.y - static_cast<float>(_style.outline);
     const float skip = LineHeight(_style);
     for (const TextLine& line : lines) {
-        float x = _anchor.x;
+        // The outline stays inside the measured box: pens start it in from the box's edges.
+        const float pad = static_cast<float>(_style.outline);
+        float x = _anchor.x + pad;
         if (_style.align == TextAlign::Center)
-            x -= line.width * 0.5f;
+            x = _anchor.x - line.width * 0.5f;
         if (_style.align == TextAlign::Right)
-            x -= line.width;
+            x = _anchor.x - line.width - pad;
         DrawLine(*font, outline, _style, _text, line, x, top, _spans);
         top -= skip;
     }
