@@ -1,5 +1,7 @@
 #include "engine/render/text.h"
 
+#include <cmath>
+
 #include "engine/render/draw.h"
 
 namespace Engine::Render::Text {
@@ -50,8 +52,9 @@ void DrawLine(Font& _font, Font* _outline, const TextStyle& _style, std::string_
             if (g && c != U' ') {
                 Texture* atlas = font.Atlas();
                 float top = _top + (pass == 0 ? static_cast<float>(_style.outline) : 0.0f);
-                Rect dst{pen + static_cast<float>(g->offsetX),
-                         top - static_cast<float>(g->atlas.height),
+                // Whole pixels: glyph cells map one to one onto the frame and stay crisp.
+                Rect dst{std::floor(pen + static_cast<float>(g->offsetX) + 0.5f),
+                         std::floor(top + 0.5f) - static_cast<float>(g->atlas.height),
                          static_cast<float>(g->atlas.width), static_cast<float>(g->atlas.height)};
                 const float size = static_cast<float>(atlas ? atlas->Width() : 1);
                 Rect uv{g->atlas.x / size, g->atlas.y / size, g->atlas.width / size,
