@@ -28,7 +28,9 @@ void CharacterVipList::Load() {
     StaticVips() = Vesk::AssetSingle<CharacterVipList>::LoadResource()->_vips;
 }
 
-const std::vector<std::string>& CharacterVipList::Vips() { return StaticVips(); }
+const std::vector<std::string>& CharacterVipList::Vips() {
+    return StaticVips();
+}
 
 std::string CharacterVipList::GetVipCharacter(int) {
     return Vesk::ListExtensions::RandomItem(StaticVips());

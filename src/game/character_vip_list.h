@@ -10,7 +10,7 @@ namespace Games {
 
 // The VIP customer templates (asset paths), one of which closes every ordinary level.
 class CharacterVipList {
-public:
+  public:
     static constexpr std::string_view kClassName = "Games.CharacterVipList";
     static constexpr std::string_view kAssetPath = "Datas";
 

@@ -17,7 +17,7 @@ namespace Games {
 // default; a member of the wrong type keeps the default and is logged with the file and the
 // field, so the author knows what to fix.
 class DataReader {
-public:
+  public:
     DataReader(const nlohmann::json& _json, std::string _source)
         : m_json(_json), m_source(std::move(_source)) {}
 
@@ -41,7 +41,7 @@ public:
     bool ParseGradient(const nlohmann::json& _json, Engine::ColorGradient& _gradient,
                        const std::string& _field) const;
 
-private:
+  private:
     const nlohmann::json& m_json;
     std::string m_source;
 };

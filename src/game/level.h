@@ -14,7 +14,7 @@ namespace Games::Levels {
 // An authored level. The session starts a copy of it, so the counters it keeps never change the
 // shipped asset.
 class Level {
-public:
+  public:
     virtual ~Level() = default;
 
     // The customer in the chair, or none.
@@ -27,7 +27,7 @@ public:
     // The runtime copy the session plays.
     virtual std::unique_ptr<Level> Copy() const = 0;
 
-protected:
+  protected:
     Level() = default;
     Level(const Level&) = default;
     Level& operator=(const Level&) = default;

@@ -167,7 +167,8 @@ void Setting::FromJson(const nlohmann::json& _json) {
         if (ok) {
             _levelProgressions = std::move(out);
         } else {
-            r.Warn("_levelProgressions", "should be a list of {\"MinLevel\", \"NumberOfCharacter\"}");
+            r.Warn("_levelProgressions",
+                   "should be a list of {\"MinLevel\", \"NumberOfCharacter\"}");
         }
     }
 }
@@ -177,40 +178,108 @@ void Setting::Load() {
     S() = FromAsset(*asset);
 }
 
-float Setting::ControleDisplacement() { return S().controleDisplacement; }
-int32_t Setting::DefaultCharacterMoney() { return S().defaultCharacterMoney; }
-int32_t Setting::DefaultVIPLike() { return S().defaultVIPLike; }
-float Setting::JoystickControllerSizeFactor() { return S().joystickControllerSizeFactor; }
-float Setting::CutterUpdateDelay() { return S().cutterUpdateDelay; }
-float Setting::CutterRadius() { return S().cutterRadius; }
-float Setting::CutterRadiusAttention() { return S().cutterRadiusAttention; }
-float Setting::CutterRadiusCutEverything() { return S().cutterRadiusCutEverything; }
-bool Setting::GenerateCoinOnlyOnHairToCut() { return S().generateCoinOnlyOnHairToCut; }
-const Vesk::Range& Setting::VibrationFloatingEvery() { return S().vibrationFloatingEvery; }
-float Setting::VibrationCutterMaxAt() { return S().vibrationCutterMaxAt; }
-float Setting::ChangeBufferDuration() { return S().changeBufferDuration; }
-const std::string& Setting::HairParticle() { return S().hairParticle; }
-const std::string& Setting::CoinShiny() { return S().coinShiny; }
-int32_t Setting::LikeMaxByCut() { return S().likeMaxByCut; }
-int32_t Setting::LikeMaxByCutVip() { return S().likeMaxByCutVip; }
-float Setting::HairDotRadius() { return S().hairDotRadius; }
-float Setting::HairDotDistanceRandom() { return S().hairDotDistanceRandom; }
-int32_t Setting::HairMeshError() { return S().hairMeshError; }
-int32_t Setting::HairMeshErrorBuffer() { return S().hairMeshErrorBuffer; }
-float Setting::LoadingDuration() { return S().loadingDuration; }
-float Setting::LoadingDisplacement() { return S().loadingDisplacement; }
-int32_t Setting::HairAutoCut() { return S().hairAutoCut; }
-float Setting::HairBlinkAfterAtStart() { return S().hairBlinkAfterAtStart; }
-float Setting::HairBlinkAfter() { return S().hairBlinkAfter; }
-const Engine::Curve& Setting::HairBlinkAnimationCurve() { return S().hairBlinkAnimationCurve; }
-float Setting::HairBlinkAnimationDuration() { return S().hairBlinkAnimationDuration; }
-const Vesk::Range& Setting::HairBlinkStrenght() { return S().hairBlinkStrenght; }
-bool Setting::HairBlinkContinue() { return S().hairBlinkContinue; }
-float Setting::TutoBoundsAddMaxSqrDistance() { return S().tutoBoundsAddMaxSqrDistance; }
-float Setting::TutoBoundsSizeMax() { return S().tutoBoundsSizeMax; }
-const std::string& Setting::HairMaterial() { return S().hairMaterial; }
-int32_t Setting::CoinWatchAdsShop() { return S().coinWatchAdsShop; }
-const std::vector<Engine::ColorGradient>& Setting::HairColors() { return S().hairColors; }
+float Setting::ControleDisplacement() {
+    return S().controleDisplacement;
+}
+int32_t Setting::DefaultCharacterMoney() {
+    return S().defaultCharacterMoney;
+}
+int32_t Setting::DefaultVIPLike() {
+    return S().defaultVIPLike;
+}
+float Setting::JoystickControllerSizeFactor() {
+    return S().joystickControllerSizeFactor;
+}
+float Setting::CutterUpdateDelay() {
+    return S().cutterUpdateDelay;
+}
+float Setting::CutterRadius() {
+    return S().cutterRadius;
+}
+float Setting::CutterRadiusAttention() {
+    return S().cutterRadiusAttention;
+}
+float Setting::CutterRadiusCutEverything() {
+    return S().cutterRadiusCutEverything;
+}
+bool Setting::GenerateCoinOnlyOnHairToCut() {
+    return S().generateCoinOnlyOnHairToCut;
+}
+const Vesk::Range& Setting::VibrationFloatingEvery() {
+    return S().vibrationFloatingEvery;
+}
+float Setting::VibrationCutterMaxAt() {
+    return S().vibrationCutterMaxAt;
+}
+float Setting::ChangeBufferDuration() {
+    return S().changeBufferDuration;
+}
+const std::string& Setting::HairParticle() {
+    return S().hairParticle;
+}
+const std::string& Setting::CoinShiny() {
+    return S().coinShiny;
+}
+int32_t Setting::LikeMaxByCut() {
+    return S().likeMaxByCut;
+}
+int32_t Setting::LikeMaxByCutVip() {
+    return S().likeMaxByCutVip;
+}
+float Setting::HairDotRadius() {
+    return S().hairDotRadius;
+}
+float Setting::HairDotDistanceRandom() {
+    return S().hairDotDistanceRandom;
+}
+int32_t Setting::HairMeshError() {
+    return S().hairMeshError;
+}
+int32_t Setting::HairMeshErrorBuffer() {
+    return S().hairMeshErrorBuffer;
+}
+float Setting::LoadingDuration() {
+    return S().loadingDuration;
+}
+float Setting::LoadingDisplacement() {
+    return S().loadingDisplacement;
+}
+int32_t Setting::HairAutoCut() {
+    return S().hairAutoCut;
+}
+float Setting::HairBlinkAfterAtStart() {
+    return S().hairBlinkAfterAtStart;
+}
+float Setting::HairBlinkAfter() {
+    return S().hairBlinkAfter;
+}
+const Engine::Curve& Setting::HairBlinkAnimationCurve() {
+    return S().hairBlinkAnimationCurve;
+}
+float Setting::HairBlinkAnimationDuration() {
+    return S().hairBlinkAnimationDuration;
+}
+const Vesk::Range& Setting::HairBlinkStrenght() {
+    return S().hairBlinkStrenght;
+}
+bool Setting::HairBlinkContinue() {
+    return S().hairBlinkContinue;
+}
+float Setting::TutoBoundsAddMaxSqrDistance() {
+    return S().tutoBoundsAddMaxSqrDistance;
+}
+float Setting::TutoBoundsSizeMax() {
+    return S().tutoBoundsSizeMax;
+}
+const std::string& Setting::HairMaterial() {
+    return S().hairMaterial;
+}
+int32_t Setting::CoinWatchAdsShop() {
+    return S().coinWatchAdsShop;
+}
+const std::vector<Engine::ColorGradient>& Setting::HairColors() {
+    return S().hairColors;
+}
 
 float Setting::DisplayTutoAfter(float _gameNumber) {
     const Statics& s = S();
@@ -222,9 +291,11 @@ float Setting::DisplayTutoAfter(float _gameNumber) {
 
 LevelProgression Setting::LevelProgressionFor(int32_t _level) {
     const auto& rows = S().levelProgressions;
-    if (rows.empty()) return LevelProgression{0, 5};
+    if (rows.empty())
+        return LevelProgression{0, 5};
     for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
-        if (it->MinLevel < _level) return *it;
+        if (it->MinLevel < _level)
+            return *it;
     }
     return rows.front();
 }

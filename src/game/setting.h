@@ -22,7 +22,7 @@ struct LevelProgression {
 // The tuning asset. Load() copies the asset into statics that every other part reads through the
 // accessors; nothing writes them afterwards.
 class Setting {
-public:
+  public:
     static constexpr std::string_view kClassName = "Games.Setting";
     static constexpr std::string_view kAssetPath = "Datas";
 
