@@ -10,7 +10,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_easing.h"
 
-namespace Engine {
+namespace Engine::UI {
 namespace {
 // Velocity is measured over the last moments of a drag only.
 constexpr double kVelocityWindow = 0.1;
@@ -144,4 +144,4 @@ void PageSnapper::OnFrame() {
     }
 }
 
-}  // namespace Engine
+}  // namespace Engine::UI

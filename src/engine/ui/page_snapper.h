@@ -6,7 +6,7 @@
 #include "engine/ui/pointer_events.h"
 #include "engine/ui/ui_event.h"
 
-namespace Engine {
+namespace Engine::UI {
 
 // A horizontal row of pages, one viewport wide each, that the player drags or swipes between.
 // The pages are the active children of the snapper's node; the node clips them to its
@@ -68,4 +68,4 @@ class PageSnapper : public LayoutGroup, public PointerHandler {
     std::vector<Sample> m_samples;
 };
 
-}  // namespace Engine
+}  // namespace Engine::UI

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Engine::UiEasing {
+namespace Engine::UI::UiEasing {
 
 // The page snapper's curve (out-cubic: fast start, gentle landing).
 inline float Snap(float _t) {
@@ -8,4 +8,4 @@ inline float Snap(float _t) {
     return 1.0f - u * u * u;
 }
 
-}  // namespace Engine::UiEasing
+}  // namespace Engine::UI::UiEasing
