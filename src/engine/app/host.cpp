@@ -13,6 +13,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
 #include "engine/time/time.h"
+#include "engine/tween/tween.h"
 
 namespace Engine::Host {
 namespace {
@@ -162,6 +163,7 @@ void RunFrame(float _delta) {
     world.FrameWalk();
     Routines::RunPass();
     RunStage(HostStage::Routines);
+    Tweens::Update();
     RunStage(HostStage::Tweens);
     world.LateWalk();
     RunStage(HostStage::Draw);

@@ -5,11 +5,12 @@
 
 namespace Vesk::NodeExtensions {
 
-Engine::Paths InsetSpriteOutline(const Engine::Image& _image, const Engine::SpriteFrame& _frame,
-                                 float _offset, float _simplify) {
+Engine::OutlinePaths InsetSpriteOutline(const Engine::Image& _image,
+                                        const Engine::SpriteFrame& _frame, float _offset,
+                                        float _simplify) {
     // Trace close to the pixels; the caller's tolerance applies to the inset outline.
     const float pixel = _frame.pixelsPerUnit > 0.0f ? 1.0f / _frame.pixelsPerUnit : 0.0f;
-    Engine::Paths traced = Engine::Outline::Trace(_image, _frame, pixel * 0.5f);
+    Engine::OutlinePaths traced = Engine::Outline::Trace(_image, _frame, pixel * 0.5f);
     if (traced.empty())
         return {};
     return Engine::Outline::Inset(traced, _offset, _simplify);
@@ -23,7 +24,7 @@ Engine::PolygonCollider2D* AddPolygonCollider2D(Engine::Node* _node, const Engin
         return nullptr;
     }
     auto* collider = _node->AddComponent<Engine::PolygonCollider2D>();
-    Engine::Paths paths = InsetSpriteOutline(_image, _frame, _offset, _simplify);
+    Engine::OutlinePaths paths = InsetSpriteOutline(_image, _frame, _offset, _simplify);
     if (paths.empty()) {
         Engine::Log::Warning("The sprite of node \"" + _node->Name() +
                              "\" has no outline left after shrinking it; its outline is empty");

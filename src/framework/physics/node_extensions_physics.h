@@ -20,7 +20,8 @@ Engine::PolygonCollider2D* AddPolygonCollider2D(Engine::Node* _node, const Engin
                                                 float _simplify);
 
 // The outline AddPolygonCollider2D sets, without a node.
-Engine::Paths InsetSpriteOutline(const Engine::Image& _image, const Engine::SpriteFrame& _frame,
-                                 float _offset, float _simplify);
+Engine::OutlinePaths InsetSpriteOutline(const Engine::Image& _image,
+                                        const Engine::SpriteFrame& _frame, float _offset,
+                                        float _simplify);
 
 }  // namespace Vesk::NodeExtensions

@@ -8,7 +8,7 @@
 
 namespace {
 
-using Engine::Paths;
+using Engine::OutlinePaths;
 using Engine::Vector2;
 namespace Polygon = Engine::Polygon;
 
@@ -31,7 +31,7 @@ TEST(AddPolygonCollider2D, SpriteOutlineShrunkByTheOffset) {
         ASSERT_NE(collider, nullptr);
         EXPECT_EQ(node->GetComponent<Engine::PolygonCollider2D>(), collider);
         ASSERT_EQ(collider->PathCount(), 1) << c.what;
-        const Paths traced = Engine::Outline::Trace(c.image, kFrame, 0.0f);
+        const OutlinePaths traced = Engine::Outline::Trace(c.image, kFrame, 0.0f);
         for (Vector2 p : collider->GetPath(0)) {
             EXPECT_TRUE(Polygon::Contains(traced, p)) << c.what;
             EXPECT_NEAR(Polygon::DistanceToBoundary(traced, p), c.offset, 0.08f) << c.what;
