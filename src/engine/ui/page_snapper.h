@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/tween/easing.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/pointer_events.h"
 #include "engine/ui/ui_event.h"
@@ -18,6 +19,7 @@ class PageSnapper : public LayoutGroup, public PointerHandler {
     UiEvent<int> onPageChanged;
 
     float snapDuration = 0.3f;  // seconds, real time
+    Ease snapEase = Ease::OutCubic;
     // Canvas units per second above which a release moves on by one page.
     float swipeSpeed = 1200.0f;
     float pageSpacing = 0.0f;

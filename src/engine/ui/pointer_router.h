@@ -41,3 +41,8 @@ void Cancel(int _pointerId);
 }  // namespace PointerRouter
 
 }  // namespace Engine::UI
+
+namespace Engine {
+// Code outside the interface reaches the router by this shorter name.
+namespace PointerRouter = UI::PointerRouter;
+}  // namespace Engine
