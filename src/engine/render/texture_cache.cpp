@@ -42,14 +42,16 @@ bool FromStb(unsigned char* _data, int _w, int _h, Image& _out) {
 
 bool DecodeFile(const std::string& _path, Image& _out) {
     int w = 0, h = 0, n = 0;
-    return FromStb(stbi_load(_path.c_str(), &w, &h, &n, 4), w, h, _out);
+    unsigned char* data = stbi_load(_path.c_str(), &w, &h, &n, 4);
+    return FromStb(data, w, h, _out);
 }
 
 bool DecodeMemory(const void* _bytes, size_t _size, Image& _out) {
     int w = 0, h = 0, n = 0;
-    return FromStb(stbi_load_from_memory(static_cast<const stbi_uc*>(_bytes),
-                                         static_cast<int>(_size), &w, &h, &n, 4),
-                   w, h, _out);
+    // Decode first: w and h are only known afterwards.
+    unsigned char* data = stbi_load_from_memory(static_cast<const stbi_uc*>(_bytes),
+                                                static_cast<int>(_size), &w, &h, &n, 4);
+    return FromStb(data, w, h, _out);
 }
 
 std::shared_ptr<Texture> Load(const std::string& _dataPath, bool _readable) {
