@@ -5,6 +5,7 @@
 #include "engine/scene/scene.h"
 #include "framework/core/singleton.h"
 #include "framework/core/singleton_list.h"
+#include "game/names/layers.h"
 
 namespace Games {
 
@@ -12,6 +13,7 @@ Engine::AppHooks AppHooks() {
     Engine::AppHooks hooks;
     hooks.runCommand = Saves::RunSaveCommand;
     hooks.start = [](const Engine::CommandLine&) {
+        Layers::DefineProjectLayers();
         // The auto-created singletons exist before the first scene.
         Vesk::RegisterSingletons();
         Vesk::SingletonBase::OnBeforeSceneLoad();

@@ -61,7 +61,7 @@ bool BoxCollider2D::OverlapPoint(Vector2 _world) const {
     return std::fabs(local.x) <= h.x + eps && std::fabs(local.y) <= h.y + eps;
 }
 
-void PolygonCollider2D::SetPath(int _index, Path _points) {
+void PolygonCollider2D::SetPath(int _index, OutlinePath _points) {
     if (_index < 0)
         return;
     if (_index >= PathCount())
@@ -70,19 +70,19 @@ void PolygonCollider2D::SetPath(int _index, Path _points) {
     m_worldValid = false;
 }
 
-void PolygonCollider2D::SetPaths(Paths _paths) {
+void PolygonCollider2D::SetPaths(OutlinePaths _paths) {
     m_paths = std::move(_paths);
     m_worldValid = false;
 }
 
 int PolygonCollider2D::TotalPointCount() const {
     int n = 0;
-    for (const Path& p : m_paths)
+    for (const OutlinePath& p : m_paths)
         n += static_cast<int>(p.size());
     return n;
 }
 
-const Paths& PolygonCollider2D::WorldPaths() const {
+const OutlinePaths& PolygonCollider2D::WorldPaths() const {
     const Transform2D& t = GetNode().WorldTransform();
     if (m_worldValid && SameTransform(t, m_worldFrom))
         return m_world;

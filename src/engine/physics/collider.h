@@ -75,20 +75,20 @@ class PolygonCollider2D : public Collider2D {
     PolygonCollider2D() : Collider2D(Kind::Polygon) {}
 
     int PathCount() const { return static_cast<int>(m_paths.size()); }
-    const Path& GetPath(int _index) const { return m_paths[_index]; }
-    const Paths& GetPaths() const { return m_paths; }
-    void SetPath(int _index, Path _points);
-    void SetPaths(Paths _paths);
+    const OutlinePath& GetPath(int _index) const { return m_paths[_index]; }
+    const OutlinePaths& GetPaths() const { return m_paths; }
+    void SetPath(int _index, OutlinePath _points);
+    void SetPaths(OutlinePaths _paths);
     int TotalPointCount() const;
 
     // The paths in world space, refreshed only when the node moved or the paths changed, so
     // repeated queries do not allocate.
-    const Paths& WorldPaths() const;
+    const OutlinePaths& WorldPaths() const;
     bool OverlapPoint(Vector2 _world) const override;
 
   private:
-    Paths m_paths;
-    mutable Paths m_world;
+    OutlinePaths m_paths;
+    mutable OutlinePaths m_world;
     mutable Transform2D m_worldFrom;
     mutable bool m_worldValid = false;
 };

@@ -79,8 +79,8 @@ struct Tracer {
 
 }  // namespace
 
-Paths Trace(const ScalarGrid& _grid) {
-    Paths loops;
+OutlinePaths Trace(const ScalarGrid& _grid) {
+    OutlinePaths loops;
     if (_grid.width < 2 || _grid.height < 2)
         return loops;
     Tracer t{_grid, {}, {}};
@@ -93,7 +93,7 @@ Paths Trace(const ScalarGrid& _grid) {
     for (size_t start = 0; start < t.next.size(); ++start) {
         if (t.next[start] < 0 || t.used[start])
             continue;
-        Path loop;
+        OutlinePath loop;
         int id = static_cast<int>(start);
         bool closed = false;
         while (id >= 0 && !t.used[id]) {

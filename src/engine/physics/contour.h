@@ -23,7 +23,7 @@ namespace Contour {
 // counter-clockwise and holes clockwise; ambiguous cells follow the value at their centre.
 // The samples along the grid's border should be outside, or loops there stay open and are
 // dropped.
-Paths Trace(const ScalarGrid& _grid);
+OutlinePaths Trace(const ScalarGrid& _grid);
 }  // namespace Contour
 
 }  // namespace Engine

@@ -10,6 +10,6 @@ namespace Engine::Outline {
 // boundary (within _simplify plus a small sampling error). Parts narrower than twice the
 // offset vanish, and a waist can split one outline into several. Convex corners stay sharp;
 // concave ones come out rounded.
-Paths Inset(const Paths& _paths, float _offset, float _simplify);
+OutlinePaths Inset(const OutlinePaths& _paths, float _offset, float _simplify);
 
 }  // namespace Engine::Outline

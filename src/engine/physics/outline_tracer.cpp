@@ -6,7 +6,7 @@
 
 namespace Engine::Outline {
 
-Paths Trace(const Image& _image, const SpriteFrame& _frame, float _tolerance) {
+OutlinePaths Trace(const Image& _image, const SpriteFrame& _frame, float _tolerance) {
     if (_image.Empty())
         return {};
     if (!(_frame.pixelsPerUnit > 0.0f) ||
@@ -30,14 +30,14 @@ Paths Trace(const Image& _image, const SpriteFrame& _frame, float _tolerance) {
             grid.values[static_cast<size_t>(row + 1) * grid.width + x + 1] = alpha - 0.5f;
         }
     }
-    Paths loops = Contour::Trace(grid);
-    Paths out;
+    OutlinePaths loops = Contour::Trace(grid);
+    OutlinePaths out;
     out.reserve(loops.size());
     const float speck = unit * unit;
-    for (const Path& loop : loops) {
+    for (const OutlinePath& loop : loops) {
         if (std::fabs(Polygon::SignedArea(loop)) < speck)
             continue;
-        Path simple = Polygon::SimplifyClosed(loop, _tolerance);
+        OutlinePath simple = Polygon::SimplifyClosed(loop, _tolerance);
         if (simple.size() >= 3)
             out.push_back(std::move(simple));
     }

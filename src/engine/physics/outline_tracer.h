@@ -18,7 +18,7 @@ namespace Outline {
 // at their centres), in the sprite's local units, each loop simplified with _tolerance (local
 // units) and specks smaller than one pixel dropped. Outer boundaries run counter-clockwise,
 // holes clockwise. An empty image or a bad frame gives no outline.
-Paths Trace(const Image& _image, const SpriteFrame& _frame, float _tolerance);
+OutlinePaths Trace(const Image& _image, const SpriteFrame& _frame, float _tolerance);
 
 }  // namespace Outline
 }  // namespace Engine

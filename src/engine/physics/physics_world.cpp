@@ -163,7 +163,7 @@ Contact SweepCollider(const Sweep& s, const Collider2D& collider) {
         }
         case Collider2D::Kind::Polygon: {
             const auto& poly = static_cast<const PolygonCollider2D&>(collider);
-            const Paths& paths = poly.WorldPaths();
+            const OutlinePaths& paths = poly.WorldPaths();
             return SweepLoops(s, paths, Polygon::Contains(paths, s.origin));
         }
     }

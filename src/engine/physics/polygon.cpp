@@ -32,7 +32,7 @@ bool SegmentsTouch(Vector2 a, Vector2 b, Vector2 c, Vector2 d) {
 }
 
 // Crossings of the rightward ray from the point, or -1 when the point lies on the boundary.
-int Crossings(const Path& _path, Vector2 _p, float _tolSqr) {
+int Crossings(const OutlinePath& _path, Vector2 _p, float _tolSqr) {
     const size_t n = _path.size();
     int crossings = 0;
     for (size_t i = 0, j = n - 1; i < n; j = i++) {
@@ -51,7 +51,7 @@ int Crossings(const Path& _path, Vector2 _p, float _tolSqr) {
 
 }  // namespace
 
-float SignedArea(const Path& _path) {
+float SignedArea(const OutlinePath& _path) {
     const size_t n = _path.size();
     if (n < 3)
         return 0.0f;
@@ -63,23 +63,23 @@ float SignedArea(const Path& _path) {
     return static_cast<float>(sum * 0.5);
 }
 
-float Area(const Paths& _paths) {
+float Area(const OutlinePaths& _paths) {
     float sum = 0.0f;
-    for (const Path& p : _paths)
+    for (const OutlinePath& p : _paths)
         sum += SignedArea(p);
     return sum;
 }
 
-bool Contains(const Path& _path, Vector2 _point, float _edgeTolerance) {
+bool Contains(const OutlinePath& _path, Vector2 _point, float _edgeTolerance) {
     if (_path.size() < 3)
         return false;
     int c = Crossings(_path, _point, _edgeTolerance * _edgeTolerance);
     return c < 0 || (c & 1) != 0;
 }
 
-bool Contains(const Paths& _paths, Vector2 _point, float _edgeTolerance) {
+bool Contains(const OutlinePaths& _paths, Vector2 _point, float _edgeTolerance) {
     int total = 0;
-    for (const Path& path : _paths) {
+    for (const OutlinePath& path : _paths) {
         if (path.size() < 3)
             continue;
         int c = Crossings(path, _point, _edgeTolerance * _edgeTolerance);
@@ -103,9 +103,9 @@ float SqrDistanceToSegment(Vector2 _a, Vector2 _b, Vector2 _point) {
     return (ClosestPointOnSegment(_a, _b, _point) - _point).SqrLength();
 }
 
-float DistanceToBoundary(const Paths& _paths, Vector2 _point) {
+float DistanceToBoundary(const OutlinePaths& _paths, Vector2 _point) {
     float best = std::numeric_limits<float>::infinity();
-    for (const Path& path : _paths) {
+    for (const OutlinePath& path : _paths) {
         const size_t n = path.size();
         for (size_t i = 0, j = n - 1; i < n; j = i++) {
             best = std::min(best, SqrDistanceToSegment(path[j], path[i], _point));
@@ -114,7 +114,7 @@ float DistanceToBoundary(const Paths& _paths, Vector2 _point) {
     return std::sqrt(best);
 }
 
-bool IsSimple(const Path& _path) {
+bool IsSimple(const OutlinePath& _path) {
     const size_t n = _path.size();
     if (n < 3)
         return false;
@@ -142,10 +142,10 @@ bool IsSimple(const Path& _path) {
     return true;
 }
 
-Rect Bounds(const Paths& _paths) {
+Rect Bounds(const OutlinePaths& _paths) {
     float minX = std::numeric_limits<float>::infinity(), minY = minX;
     float maxX = -minX, maxY = -minX;
-    for (const Path& path : _paths) {
+    for (const OutlinePath& path : _paths) {
         for (Vector2 p : path) {
             minX = std::min(minX, p.x);
             minY = std::min(minY, p.y);

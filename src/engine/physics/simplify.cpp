@@ -4,7 +4,8 @@ namespace Engine::Polygon {
 namespace {
 
 // Marks the points of (_first, _last) on the path (indices taken modulo n) that must stay.
-void Reduce(const Path& _p, size_t _first, size_t _last, float _tolSqr, std::vector<char>& _keep) {
+void Reduce(const OutlinePath& _p, size_t _first, size_t _last, float _tolSqr,
+            std::vector<char>& _keep) {
     const size_t n = _p.size();
     // An explicit stack: outlines of big sprites are long enough to make recursion deep.
     std::vector<std::pair<size_t, size_t>> stack{{_first, _last}};
@@ -33,8 +34,8 @@ void Reduce(const Path& _p, size_t _first, size_t _last, float _tolSqr, std::vec
 
 }  // namespace
 
-Path SimplifyClosed(const Path& _path, float _tolerance) {
-    Path clean;
+OutlinePath SimplifyClosed(const OutlinePath& _path, float _tolerance) {
+    OutlinePath clean;
     clean.reserve(_path.size());
     for (Vector2 p : _path) {
         if (clean.empty() || !(clean.back() == p))
@@ -62,7 +63,7 @@ Path SimplifyClosed(const Path& _path, float _tolerance) {
     Reduce(clean, 0, far, tolSqr, keep);
     Reduce(clean, far, n, tolSqr, keep);
 
-    Path out;
+    OutlinePath out;
     for (size_t i = 0; i < n; ++i) {
         if (keep[i])
             out.push_back(clean[i]);

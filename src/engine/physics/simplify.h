@@ -8,6 +8,6 @@ namespace Engine::Polygon {
 // kept on either side (Douglas–Peucker, run on the two halves between the two points furthest
 // apart). A tolerance of zero or less keeps every point but exact duplicates. The result keeps
 // at least three points when the input had them.
-Path SimplifyClosed(const Path& _path, float _tolerance);
+OutlinePath SimplifyClosed(const OutlinePath& _path, float _tolerance);
 
 }  // namespace Engine::Polygon

@@ -8,11 +8,13 @@
 #include <string>
 
 #include "engine/assets/paths.h"
+#include "framework/saves/save_writer.h"
 
 namespace TestSupport {
 
 // A fresh folder under the system's temporary folder, removed when the fixture ends. It also
 // becomes the persistent folder, so save files and preferences land in it.
+// (Test support, so it may reach past the engine to the save writer.)
 class TempFolder {
   public:
     TempFolder() {
@@ -25,6 +27,7 @@ class TempFolder {
         Engine::Paths::SetPersistentDir(m_path);
     }
     ~TempFolder() {
+        Vesk::Saves::SaveWriter::Flush();  // saves in flight belong to this folder
         std::error_code ec;
         std::filesystem::remove_all(m_path, ec);
     }

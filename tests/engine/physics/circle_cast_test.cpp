@@ -109,8 +109,9 @@ TEST(CircleCast, HitsMissesAndCastsThatDoNotMove) {
                                       Engine::kAllLayers, hits);
         ASSERT_EQ(n, c.hits) << c.what;
         ASSERT_EQ(hits.size(), static_cast<size_t>(n)) << c.what;
-        if (n == 1)
+        if (n == 1) {
             EXPECT_NEAR(hits[0].distance, c.hitDistance, 1e-4f) << c.what;
+        }
     }
 }
 

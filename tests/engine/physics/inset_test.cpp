@@ -6,20 +6,20 @@
 
 namespace {
 
-using Engine::Path;
-using Engine::Paths;
+using Engine::OutlinePath;
+using Engine::OutlinePaths;
 using Engine::Vector2;
 namespace Polygon = Engine::Polygon;
 
-const Path kSquare = {{-3, -3}, {3, -3}, {3, 3}, {-3, 3}};
-const Path kC = {{0, 0}, {4, 0}, {4, 1}, {2, 1}, {2, 3}, {4, 3}, {4, 4}, {0, 4}};
+const OutlinePath kSquare = {{-3, -3}, {3, -3}, {3, 3}, {-3, 3}};
+const OutlinePath kC = {{0, 0}, {4, 0}, {4, 1}, {2, 1}, {2, 3}, {4, 3}, {4, 4}, {0, 4}};
 
 // Every vertex of the inset lies inside the original at about the offset from its boundary,
 // the inset's edges do too (checked at their midpoints), and every loop is simple.
-void ExpectInsetOf(const Paths& _original, const Paths& _inset, float _offset, float _slack,
-                   const char* _what) {
+void ExpectInsetOf(const OutlinePaths& _original, const OutlinePaths& _inset, float _offset,
+                   float _slack, const char* _what) {
     ASSERT_FALSE(_inset.empty()) << _what;
-    for (const Path& loop : _inset) {
+    for (const OutlinePath& loop : _inset) {
         EXPECT_TRUE(Polygon::IsSimple(loop)) << _what;
         for (size_t i = 0; i < loop.size(); ++i) {
             Vector2 mid = (loop[i] + loop[(i + 1) % loop.size()]) * 0.5f;
@@ -35,7 +35,7 @@ void ExpectInsetOf(const Paths& _original, const Paths& _inset, float _offset, f
 TEST(InsetOutline, LiesInsideAtAboutTheOffset) {
     struct Case {
         const char* what;
-        Paths original;
+        OutlinePaths original;
         float offset;
         float area;  // expected area of the inset
     };
@@ -46,14 +46,14 @@ TEST(InsetOutline, LiesInsideAtAboutTheOffset) {
         {"square ring", {kSquare, {{-1, -1}, {-1, 1}, {1, 1}, {1, -1}}}, 0.25f, 30.25f - 6.25f},
     };
     for (const Case& c : cases) {
-        Paths inset = Engine::Outline::Inset(c.original, c.offset, 0.02f);
+        OutlinePaths inset = Engine::Outline::Inset(c.original, c.offset, 0.02f);
         ExpectInsetOf(c.original, inset, c.offset, 0.06f, c.what);
         EXPECT_NEAR(Polygon::Area(inset), c.area, c.area * 0.03f) << c.what;
     }
 }
 
 TEST(InsetOutline, ConvexCornersStaySharpAndSimplifyingKeepsThemFew) {
-    Paths inset = Engine::Outline::Inset({kSquare}, 0.5f, 0.05f);
+    OutlinePaths inset = Engine::Outline::Inset({kSquare}, 0.5f, 0.05f);
     ASSERT_EQ(inset.size(), 1u);
     EXPECT_EQ(inset[0].size(), 4u);
     Engine::Rect b = Polygon::Bounds(inset);
@@ -62,9 +62,9 @@ TEST(InsetOutline, ConvexCornersStaySharpAndSimplifyingKeepsThemFew) {
 }
 
 TEST(InsetOutline, TracedDiscShrinksToACircleOfTheSmallerRadius) {
-    Paths traced =
+    OutlinePaths traced =
         Engine::Outline::Trace(PhysicsTest::Disc(100, 40.0f), {{0.5f, 0.5f}, 10.0f}, 0.05f);
-    Paths inset = Engine::Outline::Inset(traced, 0.5f, 0.05f);
+    OutlinePaths inset = Engine::Outline::Inset(traced, 0.5f, 0.05f);
     ASSERT_EQ(inset.size(), 1u);
     for (Vector2 p : inset[0])
         EXPECT_NEAR(p.Length(), 3.5f, 0.08f);
@@ -73,9 +73,9 @@ TEST(InsetOutline, TracedDiscShrinksToACircleOfTheSmallerRadius) {
 
 TEST(InsetOutline, ThinPartsVanishAndAWaistSplits) {
     // Two 2 × 2 squares joined by a 0.4 wide bridge.
-    Path dumbbell = {{0, 0}, {2, 0}, {2, 0.8f}, {3, 0.8f}, {3, 0}, {5, 0},
-                     {5, 2}, {3, 2}, {3, 1.2f}, {2, 1.2f}, {2, 2}, {0, 2}};
-    Paths inset = Engine::Outline::Inset({dumbbell}, 0.3f, 0.02f);
+    OutlinePath dumbbell = {{0, 0}, {2, 0}, {2, 0.8f}, {3, 0.8f}, {3, 0}, {5, 0},
+                            {5, 2}, {3, 2}, {3, 1.2f}, {2, 1.2f}, {2, 2}, {0, 2}};
+    OutlinePaths inset = Engine::Outline::Inset({dumbbell}, 0.3f, 0.02f);
     EXPECT_EQ(inset.size(), 2u);
     ExpectInsetOf({dumbbell}, inset, 0.3f, 0.06f, "dumbbell");
     EXPECT_TRUE(Engine::Outline::Inset({kSquare}, 3.5f, 0.02f).empty()) << "nothing is that deep";
@@ -83,10 +83,10 @@ TEST(InsetOutline, ThinPartsVanishAndAWaistSplits) {
 }
 
 TEST(InsetOutline, NegativeOffsetGrowsTheOutline) {
-    Paths grown = Engine::Outline::Inset({kSquare}, -0.5f, 0.02f);
+    OutlinePaths grown = Engine::Outline::Inset({kSquare}, -0.5f, 0.02f);
     ASSERT_EQ(grown.size(), 1u);
     for (Vector2 p : grown[0]) {
-        EXPECT_FALSE(Polygon::Contains(Paths{kSquare}, p));
+        EXPECT_FALSE(Polygon::Contains(OutlinePaths{kSquare}, p));
         EXPECT_NEAR(Polygon::DistanceToBoundary({kSquare}, p), 0.5f, 0.06f);
     }
 }

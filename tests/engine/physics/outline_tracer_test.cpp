@@ -6,7 +6,7 @@
 
 namespace {
 
-using Engine::Paths;
+using Engine::OutlinePaths;
 using Engine::SpriteFrame;
 using Engine::Vector2;
 namespace Polygon = Engine::Polygon;
@@ -27,7 +27,7 @@ TEST(OutlineTracer, FilledShapesGiveOneLoopWithTheirAreaAndFewVertices) {
         {"concave C", PhysicsTest::LetterC(), 30.0f, 8, 8},
     };
     for (const Case& c : cases) {
-        Paths loops = Engine::Outline::Trace(c.image, kFrame, 0.05f);
+        OutlinePaths loops = Engine::Outline::Trace(c.image, kFrame, 0.05f);
         ASSERT_EQ(loops.size(), 1u) << c.name;
         EXPECT_GE(loops[0].size(), c.minVertices) << c.name;
         EXPECT_LE(loops[0].size(), c.maxVertices) << c.name;
@@ -40,7 +40,7 @@ TEST(OutlineTracer, FilledShapesGiveOneLoopWithTheirAreaAndFewVertices) {
 }
 
 TEST(OutlineTracer, DiscVerticesLieOnTheEdgeOfTheArt) {
-    Paths loops = Engine::Outline::Trace(PhysicsTest::Disc(100, 40.0f), kFrame, 0.05f);
+    OutlinePaths loops = Engine::Outline::Trace(PhysicsTest::Disc(100, 40.0f), kFrame, 0.05f);
     ASSERT_EQ(loops.size(), 1u);
     for (Vector2 p : loops[0])
         EXPECT_NEAR(p.Length(), 4.0f, 0.06f) << p.x << ", " << p.y;
@@ -54,7 +54,7 @@ TEST(OutlineTracer, SquareCornersSitWhereThePivotPutsThem) {
     // 100 px image, square from pixel 20 to 80.
     const Case cases[] = {{{0.5f, 0.5f}, {-3, -3}}, {{0, 0}, {2, 2}}, {{1, 0.5f}, {-8, -3}}};
     for (const Case& c : cases) {
-        Paths loops =
+        OutlinePaths loops =
             Engine::Outline::Trace(PhysicsTest::Square(100, 60.0f), {c.pivot, 10.0f}, 0.05f);
         ASSERT_EQ(loops.size(), 1u);
         Engine::Rect b = Polygon::Bounds(loops);
@@ -70,7 +70,7 @@ TEST(OutlineTracer, RingGivesAnOuterLoopAndAHoleWoundTheOtherWay) {
         float d2 = (x - 50) * (x - 50) + (y - 50) * (y - 50);
         return d2 <= 40 * 40 && d2 >= 20 * 20;
     });
-    Paths loops = Engine::Outline::Trace(ring, kFrame, 0.05f);
+    OutlinePaths loops = Engine::Outline::Trace(ring, kFrame, 0.05f);
     ASSERT_EQ(loops.size(), 2u);
     float a0 = Polygon::SignedArea(loops[0]), a1 = Polygon::SignedArea(loops[1]);
     EXPECT_LT(a0 * a1, 0.0f) << "one loop each way round";
@@ -86,7 +86,7 @@ TEST(OutlineTracer, SpecksAndHalfTransparentPixelsAreNotOutlined) {
     for (int x = 30; x < 38; ++x) {
         noisy.At(x, 35).a = 127;  // just below the threshold
     }
-    Paths loops = Engine::Outline::Trace(noisy, kFrame, 0.05f);
+    OutlinePaths loops = Engine::Outline::Trace(noisy, kFrame, 0.05f);
     ASSERT_EQ(loops.size(), 1u);
     EXPECT_EQ(loops, Engine::Outline::Trace(clean, kFrame, 0.05f));
 }

@@ -5,13 +5,13 @@
 
 namespace {
 
-using Engine::Path;
-using Engine::Paths;
+using Engine::OutlinePath;
+using Engine::OutlinePaths;
 using Engine::Vector2;
 namespace Polygon = Engine::Polygon;
 
 // A concave "C" opening to the right: 4 × 4 with a 2 × 2 notch from (2, 1) to (4, 3).
-const Path kC = {{0, 0}, {4, 0}, {4, 1}, {2, 1}, {2, 3}, {4, 3}, {4, 4}, {0, 4}};
+const OutlinePath kC = {{0, 0}, {4, 0}, {4, 1}, {2, 1}, {2, 3}, {4, 3}, {4, 4}, {0, 4}};
 
 TEST(PointInOutline, InteriorExteriorEdgesAndVertices) {
     struct Case {
@@ -43,22 +43,22 @@ TEST(PointInOutline, InteriorExteriorEdgesAndVertices) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Polygon::Contains(kC, c.p), c.inside) << c.what;
-        Path reversed(kC.rbegin(), kC.rend());
+        OutlinePath reversed(kC.rbegin(), kC.rend());
         EXPECT_EQ(Polygon::Contains(reversed, c.p), c.inside) << c.what << " (clockwise)";
     }
 }
 
 TEST(PointInOutline, HolesFollowTheEvenOddRule) {
-    Paths ring = {{{0, 0}, {10, 0}, {10, 10}, {0, 10}}, {{3, 3}, {7, 3}, {7, 7}, {3, 7}}};
+    OutlinePaths ring = {{{0, 0}, {10, 0}, {10, 10}, {0, 10}}, {{3, 3}, {7, 3}, {7, 7}, {3, 7}}};
     EXPECT_TRUE(Polygon::Contains(ring, {1, 5}));
     EXPECT_FALSE(Polygon::Contains(ring, {5, 5}));
     EXPECT_TRUE(Polygon::Contains(ring, {3, 5})) << "the hole's edge belongs to the outline";
-    EXPECT_FALSE(Polygon::Contains(Path{{0, 0}, {1, 1}}, {0.5f, 0.5f})) << "not a polygon";
+    EXPECT_FALSE(Polygon::Contains(OutlinePath{{0, 0}, {1, 1}}, {0.5f, 0.5f})) << "not a polygon";
 }
 
 TEST(Polygon, SimpleOrNot) {
     struct Case {
-        Path path;
+        OutlinePath path;
         bool simple;
         const char* what;
     };
@@ -75,9 +75,9 @@ TEST(Polygon, SimpleOrNot) {
 
 TEST(Polygon, SimplifyKeepsCornersAndDropsPointsWithinTolerance) {
     // A square with extra points along its sides, one of them 0.05 off the line.
-    Path dense = {{0, 0}, {1, 0}, {2, 0.05f}, {3, 0}, {4, 0}, {4, 2},
-                  {4, 4}, {2, 4}, {0, 4},     {0, 2}, {0, 0}};
-    Path simple = Polygon::SimplifyClosed(dense, 0.1f);
+    OutlinePath dense = {{0, 0}, {1, 0}, {2, 0.05f}, {3, 0}, {4, 0}, {4, 2},
+                         {4, 4}, {2, 4}, {0, 4},     {0, 2}, {0, 0}};
+    OutlinePath simple = Polygon::SimplifyClosed(dense, 0.1f);
     EXPECT_EQ(simple.size(), 4u);
     EXPECT_NEAR(Polygon::SignedArea(simple), 16.0f, 1e-4f);
     EXPECT_EQ(Polygon::SimplifyClosed(dense, 0.01f).size(), 7u) << "the bump and its feet stay";

@@ -1,0 +1,87 @@
+// Budget: 2,000 running tweens (some in sequences) step through one frame with no heap
+// allocation at all; the "allocations" counter must stay 0.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "engine/core/reset.h"
+#include "engine/time/time.h"
+#include "engine/tween/tween.h"
+
+namespace {
+std::atomic<long> g_allocations{0};
+}
+
+// Counts every allocation of the benchmark program; the tween pass must make none.
+void* operator new(std::size_t _size) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(_size ? _size : 1))
+        return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t _size) {
+    return operator new(_size);
+}
+// GCC cannot see that these pair with the operator new above.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void operator delete(void* _p) noexcept {
+    std::free(_p);
+}
+void operator delete[](void* _p) noexcept {
+    std::free(_p);
+}
+void operator delete(void* _p, std::size_t) noexcept {
+    std::free(_p);
+}
+void operator delete[](void* _p, std::size_t) noexcept {
+    std::free(_p);
+}
+
+namespace {
+
+float g_values[Engine::Tweens::kTweenCapacity];
+
+void BM_TweenFrame(benchmark::State& state) {
+    Engine::ResetAll();
+    namespace Tweens = Engine::Tweens;
+    const int sequences = 200;
+    int made = 0;
+    // Sequences of three tweens each, then plain endless tweens up to the capacity.
+    for (int s = 0; s < sequences; ++s) {
+        Engine::Tween seq = Tweens::Sequence();
+        for (int k = 0; k < 3; ++k) {
+            float* v = &g_values[made++];
+            seq.Append(Tweens::FromTo(0.0f, 1.0f, 0.5f, [v](float x) {
+                           *v = x;
+                       }).SetEase(Engine::Ease::OutBack));
+        }
+        seq.SetLoops(-1);
+        ++made;
+    }
+    for (; made < Tweens::kTweenCapacity; ++made) {
+        float* v = &g_values[made];
+        Tweens::FromTo(0.0f, 1.0f, 1.0f, [v](float x) { *v = x; })
+            .SetEase(static_cast<Engine::Ease>(made % static_cast<int>(Engine::Ease::Count)))
+            .SetLoops(-1, Engine::LoopType::Yoyo);
+    }
+    Engine::Time::BeginFrame(1.0f / 60.0f);
+    Tweens::Update();  // first pass: sequences lay out their steps
+    long before = g_allocations.load();
+    for (auto _ : state) {
+        Engine::Time::BeginFrame(1.0f / 60.0f);
+        Tweens::Update();
+        benchmark::DoNotOptimize(g_values);
+    }
+    long allocations = g_allocations.load() - before;
+    state.counters["tweens"] = Tweens::ActiveCount();
+    state.counters["allocations"] = static_cast<double>(allocations);
+    if (allocations != 0)
+        state.SkipWithError("the tween pass allocated");
+    Engine::ResetAll();
+}
+BENCHMARK(BM_TweenFrame);
+
+}  // namespace

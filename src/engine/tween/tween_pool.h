@@ -1,0 +1,126 @@
+#pragma once
+
+// Inside the tween module only: the preallocated records behind Tween handles.
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/core/object.h"
+#include "engine/tween/tween.h"
+
+namespace Engine {
+class Node;
+}
+
+namespace Engine::TweenPool {
+
+enum class Kind : uint8_t { Free, Value, Relative, Punch, Interval, Callback, Sequence };
+
+inline constexpr uint32_t kNone = UINT32_MAX;
+
+struct Record {
+    uint32_t generation = 1;
+    Kind kind = Kind::Free;
+    bool killed = false;
+    bool paused = false;
+    bool realTime = false;
+    bool started = false;     // the delay is over and the start values are read
+    bool fromGetter = false;  // To: the start value is read when it starts
+    bool addedThisPass = false;
+    bool finishedInStep = false;  // inside a sequence: done for this play of its step
+    Ease ease = Ease::OutQuad;
+    LoopType loopType = LoopType::Restart;
+    int loops = 1;
+    int loopsDone = 0;
+    int vibrato = 10;
+    float duration = 0.0f;
+    float elapsed = 0.0f;  // time into the current loop
+    float delay = 0.0f;
+    float delayLeft = 0.0f;
+    float from = 0.0f;
+    float to = 0.0f;       // the end value, the change (Relative) or the strength (Punch)
+    float applied = 0.0f;  // Relative: how much of the change is applied so far
+    float elasticity = 1.0f;
+    float lead = 0.0f;  // inside a sequence: time from its step's start
+    float leadLeft = 0.0f;
+    uint32_t parent = kNone;    // the sequence record holding it
+    uint32_t sequence = kNone;  // Sequence: its body
+    bool hasOwner = false;
+    Ref<Node> owner;
+    std::shared_ptr<const Curve> curve;
+    Tweens::Getter get;
+    Tweens::Setter set;
+    std::function<void()> onComplete;
+    std::function<void()> onUpdate;
+};
+
+// How a sequence was built, kept until it first plays.
+enum class OpKind : uint8_t { Append, Join, Insert };
+struct Op {
+    OpKind kind;
+    float at;
+    uint32_t child;
+};
+
+struct StepSpan {
+    float start;
+    float end;
+    uint32_t first;  // index into children
+    uint32_t count;
+};
+
+struct Body {
+    bool inUse = false;
+    bool laidOut = false;
+    uint32_t current = 0;  // the running step
+    float length = 0.0f;
+    std::vector<Op> ops;
+    std::vector<uint32_t> children;  // ordered by step
+    std::vector<StepSpan> steps;
+};
+
+struct State {
+    // Deques: records keep their address when the pool grows.
+    std::deque<Record> records;
+    std::deque<Body> bodies;
+    std::vector<uint32_t> freeRecords;
+    std::vector<uint32_t> freeBodies;
+    std::vector<uint32_t> reclaimLater;  // killed during a pass
+    int passDepth = 0;
+    int active = 0;
+    int activeSequences = 0;
+    bool warnedGrowth = false;
+};
+
+State& S();
+// A live record for a handle, or nullptr.
+Record* Resolve(uint32_t _slot, uint32_t _generation);
+uint32_t Allocate(Kind _kind);
+// Ends a record (and a sequence's children); freed now or after the running pass.
+void Kill(uint32_t _index);
+// Sequence building and playback.
+void AddOp(uint32_t _sequence, OpKind _kind, float _at, uint32_t _child);
+void LayOut(uint32_t _sequence);
+float TotalLength(uint32_t _index);  // delay + all loops (one loop when endless)
+// Steps a record by _dt, handing back what it did not use; true when it has finished.
+bool Step(uint32_t _index, float& _dt);
+// Puts a record back to its start for another loop of the sequence holding it.
+void Rewind(uint32_t _index);
+// Jumps to the end, runs completion callbacks.
+void Complete(uint32_t _index);
+
+}  // namespace Engine::TweenPool
+
+namespace Engine::TweenPool {
+// Brackets code that runs callbacks: records killed inside are freed when the last one ends.
+void EndPass();
+struct PassGuard {
+    PassGuard() { ++S().passDepth; }
+    ~PassGuard() { EndPass(); }
+    PassGuard(const PassGuard&) = delete;
+    PassGuard& operator=(const PassGuard&) = delete;
+};
+}  // namespace Engine::TweenPool

@@ -1,0 +1,66 @@
+#include "framework/device/color_list.h"
+
+#include "engine/log/log.h"
+#include "framework/core/json_color.h"
+
+namespace Vesk {
+
+std::vector<ColorData>& ColorList::List() {
+    ColorList* palette = instance() ? instance() : LoadResource();
+    return palette->list;
+}
+
+Engine::Color ColorList::GetColor(const std::string& _name) {
+    for (const ColorData& entry : List()) {
+        if (entry.Name == _name)
+            return entry.Color;
+    }
+    return DEFAULT_COLOR;
+}
+
+void ColorList::SetColor(const std::string& _name, Engine::Color _color) {
+    for (ColorData& entry : List()) {
+        if (entry.Name == _name) {
+            entry.Color = _color;
+            return;
+        }
+    }
+}
+
+std::vector<std::string> ColorList::ColorNameList() {
+    std::vector<std::string> names;
+    for (const ColorData& entry : List())
+        names.push_back(entry.Name);
+    return names;
+}
+
+void ColorList::FromJson(const nlohmann::json& _json) {
+    auto it = _json.find("list");
+    if (it == _json.end())
+        return;
+    if (!it->is_array()) {
+        Engine::Log::Warning("The palette's \"list\" is not a list: the palette stays empty");
+        return;
+    }
+    for (const auto& item : *it) {
+        ColorData entry;
+        if (!item.is_object()) {
+            Engine::Log::Warning("A palette entry is not an object: it is skipped");
+            continue;
+        }
+        if (auto name = item.find("Name"); name != item.end() && name->is_string()) {
+            entry.Name = name->get<std::string>();
+        }
+        if (auto color = item.find("Color"); color != item.end()) {
+            if (auto value = ColorFromJson(*color)) {
+                entry.Color = *value;
+            } else {
+                Engine::Log::Warning("The palette colour \"" + entry.Name +
+                                     "\" is not \"#RRGGBB\" or \"#RRGGBBAA\": it stays white");
+            }
+        }
+        list.push_back(std::move(entry));
+    }
+}
+
+}  // namespace Vesk
