@@ -1,11 +1,15 @@
 #include "game_registry.h"
 
+#include <string>
+
 #include "economy/save_commands.h"
 #include "engine/demo/demo_scene.h"
 #include "engine/scene/scene.h"
 #include "framework/core/singleton.h"
 #include "framework/core/singleton_list.h"
+#include "game/game_scene.h"
 #include "game/names/layers.h"
+#include "game/names/scenes.h"
 
 namespace Games {
 
@@ -17,9 +21,12 @@ Engine::AppHooks AppHooks() {
         // The auto-created singletons exist before the first scene.
         Vesk::RegisterSingletons();
         Vesk::SingletonBase::OnBeforeSceneLoad();
-        // Until the game scene exists, the engine's demo scene is what a run shows.
+        // Until the splash screen exists the game scene opens directly; the engine's demo scene
+        // comes in beside it so a run still shows something until the screens are built.
+        RegisterGameScene();
         Engine::Demo::Register();
-        Engine::SceneManager::LoadAsync(Engine::Demo::kSceneName, Engine::LoadMode::Replace);
+        Engine::SceneManager::LoadAsync(std::string(Scenes::Game), Engine::LoadMode::Replace);
+        Engine::SceneManager::LoadAsync(Engine::Demo::kSceneName, Engine::LoadMode::Additive);
         return true;
     };
     return hooks;
