@@ -244,11 +244,17 @@ void Build(Scene&) {
     RectOf(*background).Stretch();
     Paint(background, kBackground)->SetTapTarget(false);
 
-    Node* title = Element("Title", canvasNode, {48, 150}, {984, 160});
+    // The content keeps the reference width, centred on wider screens.
+    Node* content = CreateUiNode("Content", canvasNode);
+    RectOf(*content).SetAnchors({0.5f, 1}, {0.5f, 1});
+    RectOf(*content).SetPivot({0.5f, 1});
+    RectOf(*content).SetSizeDelta(Canvas::kReferenceResolution);
+
+    Node* title = Element("Title", content, {48, 150}, {984, 160});
     Text* t = Label(title, "Widget gallery", 110, kSecondary, Render::FontFace::Title);
     t->outline = 8;
 
-    Node* card = Element("Card", canvasNode, {48, 340}, {984, 1460});
+    Node* card = Element("Card", content, {48, 340}, {984, 1440});
     Paint(card, kCard, 48)->SetTapTarget(false);
     BuildFills(card);
     BuildButtons(card);
