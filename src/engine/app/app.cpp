@@ -5,6 +5,7 @@
 #include "engine/app/host.h"
 #include "engine/app/platform.h"
 #include "engine/assets/paths.h"
+#include "engine/input/replay.h"
 #include "engine/log/log.h"
 #include "engine/random/random.h"
 
@@ -54,6 +55,10 @@ int Main(int _argc, char** _argv, const AppHooks& _hooks) {
         Random::SetSeed(static_cast<uint32_t>(SDL_GetPerformanceCounter()));
     }
 
+    if (!Replay::ApplyOptions(cl)) {
+        Log::CloseFile();
+        return 1;
+    }
     if (!Host::Start(settings)) {
         Log::CloseFile();
         return 1;

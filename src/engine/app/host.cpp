@@ -6,6 +6,7 @@
 #include "engine/app/platform.h"
 #include "engine/capture/capture.h"
 #include "engine/core/reset.h"
+#include "engine/input/input.h"
 #include "engine/log/log.h"
 #include "engine/render/device.h"
 #include "engine/render/frame.h"
@@ -136,6 +137,7 @@ bool Start(const HostSettings& _settings) {
 void RunFrame(float _delta) {
     HostState& s = S();
     World& world = World::Get();
+    Input::Install();
     PumpEvents();
     float delta = s.stepOverride ? s.stepOverride(_delta) : _delta;
     Time::BeginFrame(delta);

@@ -13,6 +13,8 @@ CommandLine::CommandLine() {
     Add({"--seed", "N", "seed of the global random generator", [](const std::string& v) { return CheckInt(v, 0, 4294967295L); }});
     Add({"--dpi", "N", "screen density the game is told (headless default 440)", [](const std::string& v) { return CheckInt(v, 1, 2000); }});
     Add({"--data", "DIR", "folder of the authored data (default: beside the program)", nullptr});
+    Add({"--record", "FILE", "write the seed, frame steps and finger events of this run to FILE", nullptr});
+    Add({"--replay", "FILE", "play back a recorded run exactly (also headless)", nullptr});
     Add({"--screenshot", "FILE", "write the last frame to FILE (PNG, or JPEG for .jpg); needs --frames", nullptr});
     Add({"--draw-every-frame", "", "headless: draw every frame, not only the captured ones", nullptr});
     Add({"--renderer", "NAME", "opengl (default) or software", [](const std::string& v) {

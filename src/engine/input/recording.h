@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/input/finger.h"
+
+namespace Engine {
+
+// A run as a text file: the seed, then per frame its index, its time step and the finger events
+// it took in. Floats are written in their shortest exact form, so a replay gets the same bits.
+//
+//     salon recording 1
+//     seed 1234
+//     frame 1 0.016666668
+//     down 0 120 300.5
+//     frame 2 0.017
+//     move 0 121 305
+struct RecordedFrame {
+    long index = 0;
+    float step = 0.0f;
+    std::vector<FingerEvent> events;
+};
+
+struct Recording {
+    uint32_t seed = 0;
+    std::vector<RecordedFrame> frames;
+};
+
+namespace RecordingFile {
+inline constexpr const char* kHeader = "salon recording 1";
+std::string HeaderText(uint32_t _seed);
+std::string FrameText(const RecordedFrame& _frame);
+// Reads a whole file's text. On a fault returns false and names the line in _error.
+bool Parse(std::string_view _text, Recording& _out, std::string& _error);
+}  // namespace RecordingFile
+
+}  // namespace Engine

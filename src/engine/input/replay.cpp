@@ -1,0 +1,163 @@
+#include "engine/input/replay.h"
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "engine/app/host.h"
+#include "engine/core/reset.h"
+#include "engine/input/input.h"
+#include "engine/log/log.h"
+#include "engine/random/random.h"
+#include "engine/time/time.h"
+
+namespace Engine::Replay {
+namespace {
+
+struct ReplayState {
+    std::FILE* out = nullptr;
+    std::string outPath;
+    bool replaying = false;
+    Recording in;
+};
+
+void Reset();
+
+ReplayState& S() {
+    static ReplayState state;
+    static bool registered = false;
+    if (!registered) {
+        registered = true;
+        RegisterReset("Engine.Replay", Reset);
+    }
+    return state;
+}
+
+void Reset() {
+    StopRecording();
+    ReplayState& s = S();
+    s.replaying = false;
+    s.in = Recording{};
+}
+
+const RecordedFrame* FrameAt(long _index) {
+    ReplayState& s = S();
+    if (!s.replaying || _index < 1 || _index > static_cast<long>(s.in.frames.size()))
+        return nullptr;
+    return &s.in.frames[static_cast<size_t>(_index - 1)];
+}
+
+void BeforeFrame() {
+    if (const RecordedFrame* f = FrameAt(Time::FrameCount())) {
+        for (const FingerEvent& e : f->events)
+            Input::Push(e);
+    }
+}
+
+void EndOfFrame() {
+    ReplayState& s = S();
+    if (s.out) {
+        RecordedFrame frame{Time::FrameCount(), Time::UnscaledDelta(), Input::FrameEvents()};
+        std::string text = RecordingFile::FrameText(frame);
+        if (std::fwrite(text.data(), 1, text.size(), s.out) != text.size()) {
+            Log::Error("Could not write the recording " + s.outPath +
+                       ": is the disk full? Recording stops");
+            StopRecording();
+        }
+    }
+    if (s.replaying && Time::FrameCount() >= static_cast<long>(s.in.frames.size())) {
+        Log::Info("The replay has played all its " + std::to_string(s.in.frames.size()) +
+                  " frames");
+        s.replaying = false;
+        Input::SetDeviceInputIgnored(false);
+        Host::RequestQuit();
+    }
+}
+
+void Wire() {
+    static bool wired = false;
+    if (wired)
+        return;
+    wired = true;
+    Host::AddStage(HostStage::BeforeFrame, BeforeFrame);
+    Host::AddStage(HostStage::EndOfFrame, EndOfFrame);
+    Host::AddStage(HostStage::Shutdown, StopRecording);
+}
+
+}  // namespace
+
+bool StartRecording(const std::string& _path) {
+    Wire();
+    ReplayState& s = S();
+    StopRecording();
+    s.out = std::fopen(_path.c_str(), "wb");
+    if (!s.out) {
+        Log::Error("Cannot write the recording " + _path +
+                   ": check that its folder exists and is writable");
+        return false;
+    }
+    s.outPath = _path;
+    std::string header = RecordingFile::HeaderText(Random::Seed());
+    std::fwrite(header.data(), 1, header.size(), s.out);
+    Log::Info("Recording the run to " + _path);
+    return true;
+}
+
+void StopRecording() {
+    ReplayState& s = S();
+    if (!s.out)
+        return;
+    std::fclose(s.out);
+    s.out = nullptr;
+}
+
+bool IsRecording() {
+    return S().out != nullptr;
+}
+
+bool StartReplay(const std::string& _path) {
+    std::ifstream file(_path, std::ios::binary);
+    if (!file) {
+        Log::Error("Cannot read the replay " + _path + ": check the path");
+        return false;
+    }
+    std::stringstream text;
+    text << file.rdbuf();
+    Recording recording;
+    std::string error;
+    if (!RecordingFile::Parse(text.str(), recording, error)) {
+        Log::Error("The replay " + _path + " is damaged at " + error + "; nothing was played");
+        return false;
+    }
+    StartReplay(std::move(recording));
+    Log::Info("Replaying " + _path + " (" + std::to_string(S().in.frames.size()) + " frames)");
+    return true;
+}
+
+void StartReplay(Recording _recording) {
+    Wire();
+    ReplayState& s = S();
+    s.in = std::move(_recording);
+    s.replaying = true;
+    Random::SetSeed(s.in.seed);
+    Input::SetDeviceInputIgnored(true);
+    Host::SetFrameStepOverride([](float _measured) {
+        const RecordedFrame* f = FrameAt(Time::FrameCount() + 1);
+        return f ? f->step : _measured;
+    });
+}
+
+bool IsReplaying() {
+    return S().replaying;
+}
+
+bool ApplyOptions(const CommandLine& _options) {
+    // The replay first: it sets the seed a new recording then writes down.
+    if (_options.Has("--replay") && !StartReplay(_options.Value("--replay")))
+        return false;
+    if (_options.Has("--record") && !StartRecording(_options.Value("--record")))
+        return false;
+    return true;
+}
+
+}  // namespace Engine::Replay

@@ -1,0 +1,36 @@
+#include <gtest/gtest.h>
+
+#include "engine/haptics/haptics.h"
+#include "engine/haptics/recording_haptics.h"
+#include "engine/log/log.h"
+
+namespace {
+
+using Engine::HapticKind;
+namespace Haptics = Engine::Haptics;
+
+TEST(Haptics, EffectsReachTheInstalledBackend) {
+    Engine::RecordingHaptics& rec = Engine::RecordingHaptics::Install();
+    Haptics::Prepare();
+    Haptics::LightImpact();
+    Haptics::HeavyImpact();
+    Haptics::Warning();
+    Haptics::MediumImpact();
+    Haptics::Release();
+    EXPECT_EQ(rec.played, (std::vector<HapticKind>{HapticKind::LightImpact, HapticKind::HeavyImpact,
+                                                   HapticKind::Warning, HapticKind::MediumImpact}));
+    EXPECT_EQ(rec.prepared, 1);
+    EXPECT_EQ(rec.released, 1);
+}
+
+TEST(Haptics, DesktopBackendLogsEachEffect) {
+    Engine::LogCapture log;
+    Haptics::Prepare();  // without SDL running: nothing to open, no complaint
+    Haptics::MediumImpact();
+    Haptics::Warning();
+    EXPECT_TRUE(log.Contains("Haptic medium impact", Engine::LogLevel::Info));
+    EXPECT_TRUE(log.Contains("Haptic warning", Engine::LogLevel::Info));
+    EXPECT_EQ(log.Count(Engine::LogLevel::Warning) + log.Count(Engine::LogLevel::Error), 0);
+}
+
+}  // namespace
