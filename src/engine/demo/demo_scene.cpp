@@ -1,5 +1,6 @@
 #include "engine/demo/demo_scene.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/input/input.h"
@@ -89,7 +90,8 @@ class Caption : public Component {
         m_pass = Frame::AddPass(100, "Demo captions", [] {
             float w = static_cast<float>(Draw::TargetWidth()),
                   h = static_cast<float>(Draw::TargetHeight());
-            float scale = w / 1080.0f;  // laid out at the 1080 x 1920 reference
+            // Laid out at the 1080 x 1920 reference, scaled to fit either way.
+            float scale = std::min(w / 1080.0f, h / 1920.0f);
             TextStyle title;
             title.face = FontFace::Title;
             title.size = static_cast<int>(140 * scale);

@@ -142,6 +142,7 @@ Texture* Material::TextureFor(const std::shared_ptr<Texture>& _source, Color& _t
     } else {
         TextureOptions options;
         options.name = _source->Name() + " (" + m_name + ")";
+        options.linear = _source->Linear();  // same sampling as the source
         m_derived = Texture::FromImage(computed, options);
         m_derivedFrom = _source;
     }

@@ -1,5 +1,7 @@
 #include "engine/render/text.h"
 
+#include <cmath>
+
 #include "engine/render/draw.h"
 
 namespace Engine::Render::Text {
@@ -50,8 +52,9 @@ void DrawLine(Font& _font, Font* _outline, const TextStyle& _style, std::string_
             if (g && c != U' ') {
                 Texture* atlas = font.Atlas();
                 float top = _top + (pass == 0 ? static_cast<float>(_style.outline) : 0.0f);
-                Rect dst{pen + static_cast<float>(g->offsetX),
-                         top - static_cast<float>(g->atlas.height),
+                // Whole pixels: glyph cells map one to one onto the frame and stay crisp.
+                Rect dst{std::floor(pen + static_cast<float>(g->offsetX) + 0.5f),
+                         std::floor(top + 0.5f) - static_cast<float>(g->atlas.height),
                          static_cast<float>(g->atlas.width), static_cast<float>(g->atlas.height)};
                 const float size = static_cast<float>(atlas ? atlas->Width() : 1);
                 Rect uv{g->atlas.x / size, g->atlas.y / size, g->atlas.width / size,
@@ -171,11 +174,13 @@ Vector2 Draw(const TextStyle& _style, std::string_view _text, Vector2 _anchor,
     float top = _anchor.y - static_cast<float>(_style.outline);
     const float skip = LineHeight(_style);
     for (const TextLine& line : lines) {
-        float x = _anchor.x;
+        // The outline stays inside the measured box: pens start it in from the box's edges.
+        const float pad = static_cast<float>(_style.outline);
+        float x = _anchor.x + pad;
         if (_style.align == TextAlign::Center)
-            x -= line.width * 0.5f;
+            x = _anchor.x - line.width * 0.5f;
         if (_style.align == TextAlign::Right)
-            x -= line.width;
+            x = _anchor.x - line.width - pad;
         DrawLine(*font, outline, _style, _text, line, x, top, _spans);
         top -= skip;
     }

@@ -39,6 +39,7 @@ class Texture {
     int Height() const { return m_height; }
     const std::string& Name() const { return m_options.name; }
     bool IsTarget() const { return m_target; }
+    bool Linear() const { return m_options.linear; }
 
     bool Readable() const { return m_options.readable; }
     // The readable pixels, or nullptr when the texture was not made readable.

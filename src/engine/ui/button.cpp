@@ -4,7 +4,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
 
-namespace Engine {
+namespace Engine::UI {
 
 void Button::SetInteractable(bool _interactable) {
     m_interactable = _interactable;
@@ -108,4 +108,4 @@ void Button::OnDisable() {
     m_hovered = false;
 }
 
-}  // namespace Engine
+}  // namespace Engine::UI

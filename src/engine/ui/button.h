@@ -5,7 +5,7 @@
 #include "engine/ui/pointer_events.h"
 #include "engine/ui/ui_event.h"
 
-namespace Engine {
+namespace Engine::UI {
 
 class Graphic;
 
@@ -64,4 +64,4 @@ class Button : public Component, public PointerHandler {
     Ref<Graphic> m_target;
 };
 
-}  // namespace Engine
+}  // namespace Engine::UI

@@ -8,8 +8,9 @@
 #include "engine/scene/world.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_system.h"
 
-namespace Engine {
+namespace Engine::UI {
 namespace {
 
 struct CanvasState {
@@ -81,11 +82,12 @@ Vector2 Canvas::Size() const {
     return ScreenSize() / ScaleFactor();
 }
 
-RectTransform& Canvas::Rect() const {
+RectTransform& Canvas::GetRectTransform() const {
     return *GetNode().GetComponent<RectTransform>();
 }
 
 void Canvas::OnCreate() {
+    UiSystem::Install();
     Node& node = GetNode();
     if (!node.GetComponent<RectTransform>())
         node.AddComponent<RectTransform>();
@@ -99,7 +101,7 @@ void Canvas::OnDestroy() {
 
 void Canvas::Layout() {
     Node& node = GetNode();
-    RectTransform& rt = Rect();
+    RectTransform& rt = GetRectTransform();
     rt.Place({0, 0}, Size());
     float scale = ScaleFactor();
     node.SetLocalPosition({0, 0, node.LocalPosition().z});
@@ -119,4 +121,4 @@ void Canvas::LayoutNode(Node& _node) {
         LayoutNode(*_node.Child(i));
 }
 
-}  // namespace Engine
+}  // namespace Engine::UI

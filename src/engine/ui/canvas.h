@@ -6,8 +6,11 @@
 #include "engine/scene/component.h"
 
 namespace Engine {
-
 class Node;
+}  // namespace Engine
+
+namespace Engine::UI {
+
 class RectTransform;
 
 // The root of a screen-space interface. Its tree is laid out in canvas units scaled from the
@@ -36,7 +39,7 @@ class Canvas : public Component {
     float ScaleFactor() const;
     // The canvas rectangle's size in canvas units.
     Vector2 Size() const;
-    RectTransform& Rect() const;
+    RectTransform& GetRectTransform() const;
 
     // Sizes the canvas to the screen, then places every element of its tree top-down; layout
     // groups arrange their children before the children are placed.
@@ -51,4 +54,4 @@ class Canvas : public Component {
     int m_sortingOrder = 0;
 };
 
-}  // namespace Engine
+}  // namespace Engine::UI

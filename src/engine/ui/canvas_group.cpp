@@ -4,7 +4,7 @@
 
 #include "engine/scene/node.h"
 
-namespace Engine {
+namespace Engine::UI {
 
 void CanvasGroup::SetAlpha(float _alpha) {
     m_alpha = std::clamp(_alpha, 0.0f, 1.0f);
@@ -41,4 +41,4 @@ bool CanvasGroup::BlocksTapsFor(const Node& _node) {
     return true;
 }
 
-}  // namespace Engine
+}  // namespace Engine::UI

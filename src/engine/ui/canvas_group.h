@@ -3,8 +3,10 @@
 #include "engine/scene/component.h"
 
 namespace Engine {
-
 class Node;
+}  // namespace Engine
+
+namespace Engine::UI {
 
 // Opacity and tap rules for a subtree. Opacities multiply down the tree; one group that is not
 // interactable makes every widget below it non-interactable; one group that does not block
@@ -29,4 +31,4 @@ class CanvasGroup : public Component {
     bool m_blocksTaps = true;
 };
 
-}  // namespace Engine
+}  // namespace Engine::UI

@@ -4,7 +4,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
 
-namespace Engine {
+namespace Engine::UI {
 
 void Graphic::OnCreate() {
     if (!GetNode().GetComponent<RectTransform>())
@@ -17,8 +17,8 @@ Color Graphic::DrawColor() const {
     return c;
 }
 
-RectTransform* Graphic::Rect() const {
+RectTransform* Graphic::GetRectTransform() const {
     return GetNode().GetComponent<RectTransform>();
 }
 
-}  // namespace Engine
+}  // namespace Engine::UI

@@ -3,7 +3,7 @@
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
 
-namespace Engine {
+namespace Engine::UI {
 
 class RectTransform;
 class UiPainter;
@@ -22,7 +22,7 @@ class Graphic : public Component {
 
     // Colour times tint, with the opacity of the enclosing groups.
     Color DrawColor() const;
-    RectTransform* Rect() const;
+    RectTransform* GetRectTransform() const;
 
     // Draws into the painter; a bare graphic draws nothing but still takes taps.
     virtual void Draw(UiPainter&) const {}
@@ -36,4 +36,4 @@ class Graphic : public Component {
     bool m_tapTarget = true;
 };
 
-}  // namespace Engine
+}  // namespace Engine::UI

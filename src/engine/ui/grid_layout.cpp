@@ -6,7 +6,7 @@
 #include "engine/scene/node.h"
 #include "engine/ui/rect_transform.h"
 
-namespace Engine {
+namespace Engine::UI {
 
 std::vector<RectTransform*> GridLayout::LayoutChildren(const Node& _node) {
     std::vector<RectTransform*> out;
@@ -62,4 +62,4 @@ void GridLayout::Arrange() {
         children[i]->SetRectInParent(CellRect(i, count));
 }
 
-}  // namespace Engine
+}  // namespace Engine::UI

@@ -5,7 +5,7 @@
 #include "engine/core/math.h"
 #include "engine/ui/layout_group.h"
 
-namespace Engine {
+namespace Engine::UI {
 
 class RectTransform;
 
@@ -30,4 +30,4 @@ class GridLayout : public LayoutGroup {
     static std::vector<RectTransform*> LayoutChildren(const Node& _node);
 };
 
-}  // namespace Engine
+}  // namespace Engine::UI

@@ -1,6 +1,6 @@
 #include "engine/ui/layout_group.h"
 
-namespace Engine {
+namespace Engine::UI {
 
 float LayoutGroup::AlignX() const {
     switch (childAlignment) {
@@ -26,4 +26,4 @@ float LayoutGroup::AlignY() const {
     }
 }
 
-}  // namespace Engine
+}  // namespace Engine::UI

@@ -2,7 +2,7 @@
 
 #include "engine/scene/component.h"
 
-namespace Engine {
+namespace Engine::UI {
 
 struct Padding {
     float left = 0.0f;
@@ -36,4 +36,4 @@ class LayoutGroup : public Component {
     float AlignY() const;
 };
 
-}  // namespace Engine
+}  // namespace Engine::UI

@@ -5,12 +5,12 @@
 
 #include "engine/scene/node.h"
 #include "engine/time/time.h"
+#include "engine/tween/easing.h"
 #include "engine/ui/grid_layout.h"
 #include "engine/ui/rect_clip.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/ui_easing.h"
 
-namespace Engine {
+namespace Engine::UI {
 namespace {
 // Velocity is measured over the last moments of a drag only.
 constexpr double kVelocityWindow = 0.1;
@@ -137,11 +137,11 @@ void PageSnapper::OnFrame() {
         return;
     m_snapTime += Time::UnscaledDelta();
     float t = snapDuration > 0.0f ? std::min(1.0f, m_snapTime / snapDuration) : 1.0f;
-    m_offset = m_snapFrom + (m_snapTo - m_snapFrom) * UiEasing::Snap(t);
+    m_offset = m_snapFrom + (m_snapTo - m_snapFrom) * Easing::Evaluate(snapEase, t);
     if (t >= 1.0f) {
         m_offset = m_snapTo;
         m_snapping = false;
     }
 }
 
-}  // namespace Engine
+}  // namespace Engine::UI

@@ -2,11 +2,12 @@
 
 #include <vector>
 
+#include "engine/tween/easing.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/pointer_events.h"
 #include "engine/ui/ui_event.h"
 
-namespace Engine {
+namespace Engine::UI {
 
 // A horizontal row of pages, one viewport wide each, that the player drags or swipes between.
 // The pages are the active children of the snapper's node; the node clips them to its
@@ -18,6 +19,7 @@ class PageSnapper : public LayoutGroup, public PointerHandler {
     UiEvent<int> onPageChanged;
 
     float snapDuration = 0.3f;  // seconds, real time
+    Ease snapEase = Ease::OutCubic;
     // Canvas units per second above which a release moves on by one page.
     float swipeSpeed = 1200.0f;
     float pageSpacing = 0.0f;
@@ -68,4 +70,4 @@ class PageSnapper : public LayoutGroup, public PointerHandler {
     std::vector<Sample> m_samples;
 };
 
-}  // namespace Engine
+}  // namespace Engine::UI

@@ -2,7 +2,7 @@
 
 #include "engine/core/math.h"
 
-namespace Engine {
+namespace Engine::UI {
 
 // One pointer event as the widgets see it. Positions are screen pixels (y down); the canvas
 // scale turns deltas into canvas units.
@@ -37,4 +37,4 @@ class PointerHandler {
     virtual void OnEndDrag(const PointerEvent&) {}
 };
 
-}  // namespace Engine
+}  // namespace Engine::UI

@@ -11,7 +11,7 @@
 #include "engine/ui/rect_clip.h"
 #include "engine/ui/rect_transform.h"
 
-namespace Engine::PointerRouter {
+namespace Engine::UI::PointerRouter {
 namespace {
 
 struct PointerState {
@@ -61,7 +61,7 @@ void Collect(Node& _node, Vector2 _screen, bool _blocks, Canvas* _canvas, Hit& _
         for (Graphic* g : _node.GetComponents<Graphic>()) {
             if (!g->Enabled() || !g->TapTarget())
                 continue;
-            const RectTransform* rt = g->Rect();
+            const RectTransform* rt = g->GetRectTransform();
             if (rt && rt->ContainsScreenPoint(_screen))
                 _best = {g, _canvas};
         }
@@ -252,4 +252,4 @@ void Cancel(int _pointerId) {
         h->OnPointerLeave(e);
 }
 
-}  // namespace Engine::PointerRouter
+}  // namespace Engine::UI::PointerRouter

@@ -3,9 +3,12 @@
 #include "engine/core/math.h"
 
 namespace Engine {
+class Node;
+}  // namespace Engine
+
+namespace Engine::UI {
 
 class Graphic;
-class Node;
 
 // Sends pointers to the interface: hit testing against every canvas, press / release / click,
 // enter / leave and drags, and the answer to "is this finger over the interface".
@@ -37,4 +40,9 @@ void Cancel(int _pointerId);
 
 }  // namespace PointerRouter
 
+}  // namespace Engine::UI
+
+namespace Engine {
+// Code outside the interface reaches the router by this shorter name.
+namespace PointerRouter = UI::PointerRouter;
 }  // namespace Engine

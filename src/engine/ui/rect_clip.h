@@ -2,10 +2,10 @@
 
 #include "engine/scene/component.h"
 
-namespace Engine {
+namespace Engine::UI {
 
 // Clips the node's subtree to its rectangle: nothing outside is drawn or can be tapped
 // (the page snapper's viewport uses it).
 class RectClip : public Component {};
 
-}  // namespace Engine
+}  // namespace Engine::UI

@@ -2,7 +2,7 @@
 
 #include "engine/ui/rect_transform.h"
 
-namespace Engine::RectExtensions {
+namespace Engine::UI::RectExtensions {
 
 // The lower-left offset's x (left) or y (bottom); the other component is kept.
 inline void SetLeft(RectTransform& _r, float _left) {
@@ -19,4 +19,4 @@ inline void SetTop(RectTransform& _r, float _top) {
     _r.SetOffsetMax({_r.OffsetMax().x, -_top});
 }
 
-}  // namespace Engine::RectExtensions
+}  // namespace Engine::UI::RectExtensions

@@ -5,7 +5,7 @@
 #include "engine/scene/node.h"
 #include "engine/ui/canvas.h"
 
-namespace Engine {
+namespace Engine::UI {
 
 void RectTransform::SetOffsetMin(Vector2 _offset) {
     // Keep the upper-right corner where it is.
@@ -118,4 +118,4 @@ Rect RectTransform::ScreenBounds() const {
     return {minX, minY, maxX - minX, maxY - minY};
 }
 
-}  // namespace Engine
+}  // namespace Engine::UI

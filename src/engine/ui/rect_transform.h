@@ -3,7 +3,7 @@
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
 
-namespace Engine {
+namespace Engine::UI {
 
 // The rectangle of an interface element inside its parent's rectangle.
 //
@@ -79,4 +79,4 @@ class RectTransform : public Component {
     Vector2 m_lastApplied;
 };
 
-}  // namespace Engine
+}  // namespace Engine::UI

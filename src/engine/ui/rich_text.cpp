@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-namespace Engine {
+namespace Engine::UI {
 namespace {
 
 int HexDigit(char _c) {
@@ -118,4 +118,4 @@ RichText RichText::Parse(std::string_view _markup) {
     return out;
 }
 
-}  // namespace Engine
+}  // namespace Engine::UI

@@ -6,7 +6,7 @@
 
 #include "engine/core/math.h"
 
-namespace Engine {
+namespace Engine::UI {
 
 // Text with colour markup: <color=#RRGGBB>, <color=#RRGGBBAA> or <color=name> ... </color>,
 // nested spans taking the innermost colour. Anything that is not a well-formed colour tag
@@ -27,4 +27,4 @@ struct RichText {
     static bool ParseColor(std::string_view _text, Color& _out);
 };
 
-}  // namespace Engine
+}  // namespace Engine::UI

@@ -2,7 +2,7 @@
 
 #include "engine/scene/node.h"
 
-namespace Engine {
+namespace Engine::UI {
 
 void Toggle::SetIsOn(bool _on, bool _notify) {
     if (m_isOn == _on)
@@ -23,4 +23,4 @@ void Toggle::RefreshMark() {
         mark->SetActive(m_isOn);
 }
 
-}  // namespace Engine
+}  // namespace Engine::UI

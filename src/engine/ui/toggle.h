@@ -4,8 +4,10 @@
 #include "engine/ui/button.h"
 
 namespace Engine {
-
 class Node;
+}  // namespace Engine
+
+namespace Engine::UI {
 
 // A button that holds an on / off value; each click flips it. The mark node is shown while on.
 class Toggle : public Button {
@@ -26,4 +28,4 @@ class Toggle : public Button {
     Ref<Node> m_mark;
 };
 
-}  // namespace Engine
+}  // namespace Engine::UI

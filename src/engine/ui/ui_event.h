@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-namespace Engine {
+namespace Engine::UI {
 
 // A multicast callback list: listeners run in the order added, adding twice runs twice, and a
 // listener may add or remove listeners while the event is being raised (the raise walks a copy).
@@ -45,4 +45,4 @@ class UiEvent {
     int m_nextId = 0;
 };
 
-}  // namespace Engine
+}  // namespace Engine::UI

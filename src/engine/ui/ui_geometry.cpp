@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace Engine::UiGeometry {
+namespace Engine::UI::UiGeometry {
 namespace {
 
 void Fan(const Polygon& _polygon, std::vector<Vector2>& _out) {
@@ -154,4 +154,4 @@ float Area(const std::vector<Vector2>& _t) {
     return area;
 }
 
-}  // namespace Engine::UiGeometry
+}  // namespace Engine::UI::UiGeometry

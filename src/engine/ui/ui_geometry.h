@@ -4,7 +4,7 @@
 
 #include "engine/core/math.h"
 
-namespace Engine::UiGeometry {
+namespace Engine::UI::UiGeometry {
 
 // How an image shows part of itself.
 enum class FillMethod {
@@ -30,4 +30,4 @@ std::vector<Vector2> Fill(const Polygon& _outline, const Rect& _rect, FillMethod
 Polygon ClipHalfPlane(const Polygon& _polygon, Vector2 _normal, float _offset);
 float Area(const std::vector<Vector2>& _triangles);
 
-}  // namespace Engine::UiGeometry
+}  // namespace Engine::UI::UiGeometry

@@ -5,7 +5,7 @@
 #include "engine/scene/node.h"
 #include "engine/ui/rect_transform.h"
 
-namespace Engine {
+namespace Engine::UI {
 
 // A new interface element: a node with a rectangle.
 inline Node* CreateUiNode(std::string _name, Node* _parent) {
@@ -18,4 +18,4 @@ inline RectTransform& RectOf(Node& _node) {
     return *_node.GetComponent<RectTransform>();
 }
 
-}  // namespace Engine
+}  // namespace Engine::UI

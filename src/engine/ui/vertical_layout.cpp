@@ -6,7 +6,7 @@
 #include "engine/ui/grid_layout.h"
 #include "engine/ui/rect_transform.h"
 
-namespace Engine {
+namespace Engine::UI {
 
 float VerticalLayout::PreferredHeight() const {
     std::vector<RectTransform*> children = GridLayout::LayoutChildren(GetNode());
@@ -34,4 +34,4 @@ void VerticalLayout::Arrange() {
     }
 }
 
-}  // namespace Engine
+}  // namespace Engine::UI

@@ -2,7 +2,7 @@
 
 #include "engine/ui/layout_group.h"
 
-namespace Engine {
+namespace Engine::UI {
 
 // Stacks the active children from the top down, each at its own height, separated by spacing.
 // With controlChildWidth each child is stretched to the inner width.
@@ -16,4 +16,4 @@ class VerticalLayout : public LayoutGroup {
     float PreferredHeight() const;
 };
 
-}  // namespace Engine
+}  // namespace Engine::UI

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <type_traits>
 
-#include <nlohmann/json.hpp>
+#include "engine/assets/json.h"
 
 #include "engine/assets/paths.h"
 #include "engine/core/reset.h"
@@ -23,7 +23,7 @@ concept HasAssetPath = requires {
 
 // An authored data asset with one loaded instance: data/<path>/<qualified name>.json.
 // T is a plain struct with default field values and a member
-//     void FromJson(const nlohmann::json& _json);
+//     void FromJson(const Engine::OrderedJson& _json);
 // that reads the fields present and keeps the defaults of the others.
 template <class T>
 class AssetSingle {

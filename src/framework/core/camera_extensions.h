@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "engine/render/camera.h"
+
 namespace Vesk {
 
 namespace CameraExtensions {
@@ -9,11 +11,9 @@ namespace CameraExtensions {
 constexpr uint32_t LayerCullingHide(uint32_t _cullingMask, uint32_t _layerMask) {
     return _cullingMask & ~_layerMask;
 }
-// Removes the bits of _layerMask from the layers a camera draws (any camera with
-// CullingMask() / SetCullingMask()).
-template <class Camera>
-void LayerCullingHide(Camera& _camera, uint32_t _layerMask) {
-    _camera.SetCullingMask(LayerCullingHide(_camera.CullingMask(), _layerMask));
+// Removes the bits of _layerMask from the layers the camera draws.
+inline void LayerCullingHide(Engine::Render::Camera& _camera, uint32_t _layerMask) {
+    _camera.cullingMask = LayerCullingHide(_camera.cullingMask, _layerMask);
 }
 }  // namespace CameraExtensions
 

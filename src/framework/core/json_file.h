@@ -3,12 +3,13 @@
 #include <optional>
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include "engine/assets/json.h"
 
 namespace Vesk {
 
-// Reads and parses a JSON file without exceptions. A missing file gives nothing quietly
-// (_missing is set); an unreadable or malformed one gives nothing after one warning naming it.
-std::optional<nlohmann::json> ReadJsonFile(const std::string& _path, bool* _missing = nullptr);
+// Reads an authored JSON file for the asset singletons. A missing file gives nothing quietly
+// (_missing is set); an unreadable or malformed one gives nothing after one warning naming
+// the file and the place of the mistake.
+std::optional<Engine::OrderedJson> ReadJsonFile(const std::string& _path, bool* _missing = nullptr);
 
 }  // namespace Vesk

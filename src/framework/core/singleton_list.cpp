@@ -3,6 +3,7 @@
 #include "framework/core/singleton.h"
 #include "framework/device/device.h"
 #include "framework/device/event_system_manager.h"
+#include "framework/menus/menu_manager.h"
 #include "framework/signals/vesk_event.h"
 #include "framework/time/vesk_time.h"
 
@@ -13,6 +14,7 @@ void RegisterSingletons() {
     Singletons::Add<VeskTime>();
     Singletons::Add<Device>();
     Singletons::Add<EventSystemManager>();
+    Singletons::Add<MenuManager>();
     Singletons::Add<VeskEvent>();
 }
 

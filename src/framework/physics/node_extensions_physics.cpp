@@ -2,6 +2,9 @@
 
 #include "engine/log/log.h"
 #include "engine/physics/inset.h"
+#include "engine/render/sprite_renderer.h"
+
+#include <algorithm>
 
 namespace Vesk::NodeExtensions {
 
@@ -33,15 +36,43 @@ Engine::PolygonCollider2D* AddPolygonCollider2D(Engine::Node* _node, const Engin
     return collider;
 }
 
-Engine::PolygonCollider2D* AddPolygonCollider2D(Engine::Node* _node, float /*_offset*/,
-                                                float /*_simplify*/) {
+Engine::OutlinePaths InsetSpriteOutline(const Engine::Render::Sprite& _sprite, float _offset,
+                                        float _simplify) {
+    return InsetSpriteOutline(_sprite.ReadablePixels(), {_sprite.Pivot(), _sprite.PixelsPerUnit()},
+                              _offset, _simplify);
+}
+
+Engine::PolygonCollider2D* AddPolygonCollider2D(Engine::Node* _node, float _offset,
+                                                float _simplify) {
     if (!_node) {
         Engine::Log::Error("Cannot add a polygon outline to a missing node");
         return nullptr;
     }
-    // Sprites are not drawn by nodes yet: the node gets an empty outline.
-    Engine::Log::Warning("Node \"" + _node->Name() + "\" has no sprite to outline");
-    return _node->AddComponent<Engine::PolygonCollider2D>();
+    auto* renderer = _node->GetComponent<Engine::Render::SpriteRenderer>();
+    const Engine::Render::Sprite* sprite = renderer ? renderer->sprite.get() : nullptr;
+    if (!sprite || !sprite->Readable()) {
+        Engine::Log::Warning("Node \"" + _node->Name() +
+                             "\" has no readable sprite to outline; its outline is empty");
+        return _node->AddComponent<Engine::PolygonCollider2D>();
+    }
+    auto* collider = _node->AddComponent<Engine::PolygonCollider2D>();
+    Engine::OutlinePaths paths = InsetSpriteOutline(*sprite, _offset, _simplify);
+    if (paths.empty()) {
+        Engine::Log::Warning("The sprite of node \"" + _node->Name() +
+                             "\" has no outline left after shrinking it; its outline is empty");
+    }
+    // The renderer mirrors about the pivot; a mirrored loop is reversed to keep its winding.
+    const bool fx = renderer->flipX, fy = renderer->flipY;
+    if (fx || fy) {
+        for (Engine::OutlinePath& path : paths) {
+            for (Engine::Vector2& p : path)
+                p = {fx ? -p.x : p.x, fy ? -p.y : p.y};
+            if (fx != fy)
+                std::reverse(path.begin(), path.end());
+        }
+    }
+    collider->SetPaths(std::move(paths));
+    return collider;
 }
 
 }  // namespace Vesk::NodeExtensions

@@ -4,7 +4,7 @@
 
 namespace {
 
-using namespace Engine::UiGeometry;
+using namespace Engine::UI::UiGeometry;
 using Engine::Rect;
 using Engine::Vector2;
 

@@ -10,8 +10,8 @@
 namespace {
 
 using Engine::Rect;
-using Engine::RectOf;
 using Engine::Vector2;
+using Engine::UI::RectOf;
 
 // The child's rectangle in the canvas, y up.
 Rect CanvasRect(Engine::Node& _child) {
@@ -25,16 +25,16 @@ class LayoutGroups : public UiFixture {};
 TEST_F(LayoutGroups, GridFillsRowsLeftToRightFromTheTop) {
     // 335 wide: padding 5 + 5 leaves 325, which holds three 100-unit cells with 10 between.
     Engine::Node* grid = Box("grid", {0, 0}, {335, 400});
-    auto* layout = grid->AddComponent<Engine::GridLayout>();
+    auto* layout = grid->AddComponent<Engine::UI::GridLayout>();
     layout->cellSize = {100, 80};
     layout->spacing = {10, 20};
     layout->padding = {5, 5, 7, 0};
     std::vector<Engine::Node*> cells;
     for (int i = 0; i < 5; ++i)
-        cells.push_back(Engine::CreateUiNode("cell", grid));
-    Engine::Node* hidden = Engine::CreateUiNode("hidden", grid);
+        cells.push_back(Engine::UI::CreateUiNode("cell", grid));
+    Engine::Node* hidden = Engine::UI::CreateUiNode("hidden", grid);
     hidden->SetActive(false);
-    Engine::Node* last = Engine::CreateUiNode("last", grid);
+    Engine::Node* last = Engine::UI::CreateUiNode("last", grid);
     cells.push_back(last);
 
     canvas->Layout();
@@ -61,13 +61,13 @@ TEST_F(LayoutGroups, GridFillsRowsLeftToRightFromTheTop) {
 
 TEST_F(LayoutGroups, GridWithFixedColumnsCentresTheBlock) {
     Engine::Node* grid = Box("grid", {0, 0}, {500, 300});
-    auto* layout = grid->AddComponent<Engine::GridLayout>();
+    auto* layout = grid->AddComponent<Engine::UI::GridLayout>();
     layout->cellSize = {100, 100};
     layout->fixedColumnCount = 2;
-    layout->childAlignment = Engine::ChildAlignment::MiddleCenter;
-    Engine::Node* a = Engine::CreateUiNode("a", grid);
-    Engine::Node* b = Engine::CreateUiNode("b", grid);
-    Engine::Node* c = Engine::CreateUiNode("c", grid);
+    layout->childAlignment = Engine::UI::ChildAlignment::MiddleCenter;
+    Engine::Node* a = Engine::UI::CreateUiNode("a", grid);
+    Engine::Node* b = Engine::UI::CreateUiNode("b", grid);
+    Engine::Node* c = Engine::UI::CreateUiNode("c", grid);
     canvas->Layout();
     // Two columns of 100 in 500: 150 free on each side; two rows of 100 in 300: 50 above.
     EXPECT_NEAR(CanvasRect(*a).x, 150, 1e-3f);
@@ -79,13 +79,13 @@ TEST_F(LayoutGroups, GridWithFixedColumnsCentresTheBlock) {
 
 TEST_F(LayoutGroups, VerticalLayoutStacksChildrenAtTheirOwnHeights) {
     Engine::Node* column = Box("column", {100, 100}, {400, 1000});
-    auto* layout = column->AddComponent<Engine::VerticalLayout>();
+    auto* layout = column->AddComponent<Engine::UI::VerticalLayout>();
     layout->spacing = 10;
     layout->padding = {20, 20, 30, 0};
     const float heights[] = {100, 50, 200};
     std::vector<Engine::Node*> items;
     for (float h : heights) {
-        Engine::Node* item = Engine::CreateUiNode("item", column);
+        Engine::Node* item = Engine::UI::CreateUiNode("item", column);
         RectOf(*item).SetSizeDelta({10, h});
         items.push_back(item);
     }
@@ -108,20 +108,20 @@ TEST(CanvasGroups, OpacityMultipliesDownNestedGroupsAndDisabledGroupsDoNotCount)
     Engine::Node* middle = Engine::Node::Create("middle", outer);
     Engine::Node* inner = Engine::Node::Create("inner", middle);
     Engine::Node* leaf = Engine::Node::Create("leaf", inner);
-    outer->AddComponent<Engine::CanvasGroup>()->SetAlpha(0.5f);
-    auto* off = middle->AddComponent<Engine::CanvasGroup>();
+    outer->AddComponent<Engine::UI::CanvasGroup>()->SetAlpha(0.5f);
+    auto* off = middle->AddComponent<Engine::UI::CanvasGroup>();
     off->SetAlpha(0.1f);
-    inner->AddComponent<Engine::CanvasGroup>()->SetAlpha(0.4f);
+    inner->AddComponent<Engine::UI::CanvasGroup>()->SetAlpha(0.4f);
 
-    EXPECT_NEAR(Engine::CanvasGroup::AlphaFor(*leaf), 0.5f * 0.1f * 0.4f, 1e-6f);
+    EXPECT_NEAR(Engine::UI::CanvasGroup::AlphaFor(*leaf), 0.5f * 0.1f * 0.4f, 1e-6f);
     off->SetEnabled(false);
-    EXPECT_NEAR(Engine::CanvasGroup::AlphaFor(*leaf), 0.5f * 0.4f, 1e-6f);
-    EXPECT_NEAR(Engine::CanvasGroup::AlphaFor(*outer), 0.5f, 1e-6f);
+    EXPECT_NEAR(Engine::UI::CanvasGroup::AlphaFor(*leaf), 0.5f * 0.4f, 1e-6f);
+    EXPECT_NEAR(Engine::UI::CanvasGroup::AlphaFor(*outer), 0.5f, 1e-6f);
 
-    EXPECT_TRUE(Engine::CanvasGroup::InteractableFor(*leaf));
-    inner->GetComponent<Engine::CanvasGroup>()->SetInteractable(false);
-    EXPECT_FALSE(Engine::CanvasGroup::InteractableFor(*leaf));
-    EXPECT_TRUE(Engine::CanvasGroup::InteractableFor(*middle));
+    EXPECT_TRUE(Engine::UI::CanvasGroup::InteractableFor(*leaf));
+    inner->GetComponent<Engine::UI::CanvasGroup>()->SetInteractable(false);
+    EXPECT_FALSE(Engine::UI::CanvasGroup::InteractableFor(*leaf));
+    EXPECT_TRUE(Engine::UI::CanvasGroup::InteractableFor(*middle));
 }
 
 }  // namespace

@@ -10,17 +10,17 @@
 namespace {
 
 using Engine::Vector2;
-namespace Router = Engine::PointerRouter;
+namespace Router = Engine::UI::PointerRouter;
 
 class PageSnapping : public UiFixture {
   protected:
     void SetUp() override {
         UiFixture::SetUp();
         Engine::Node* row = Box("row", {0, 400}, {1080, 800});
-        snapper = row->AddComponent<Engine::PageSnapper>();
+        snapper = row->AddComponent<Engine::UI::PageSnapper>();
         for (int i = 0; i < 3; ++i) {
-            Engine::Node* page = Engine::CreateUiNode("page", row);
-            page->AddComponent<Engine::Graphic>();
+            Engine::Node* page = Engine::UI::CreateUiNode("page", row);
+            page->AddComponent<Engine::UI::Graphic>();
             pages.push_back(page);
         }
         snapper->onPageChanged.AddListener([this](int _page) { changes.push_back(_page); });
@@ -42,11 +42,11 @@ class PageSnapping : public UiFixture {
         Router::Up(1, {_x1, 800});
     }
     float PageLeft(int _i) {
-        Engine::Canvas::LayoutAll();
-        return Engine::RectOf(*pages[_i]).ScreenBounds().x;
+        Engine::UI::Canvas::LayoutAll();
+        return Engine::UI::RectOf(*pages[_i]).ScreenBounds().x;
     }
 
-    Engine::PageSnapper* snapper = nullptr;
+    Engine::UI::PageSnapper* snapper = nullptr;
     std::vector<Engine::Node*> pages;
     std::vector<int> changes;
 };

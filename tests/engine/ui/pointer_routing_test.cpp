@@ -14,7 +14,7 @@
 namespace {
 
 using Engine::Vector2;
-namespace Router = Engine::PointerRouter;
+namespace Router = Engine::UI::PointerRouter;
 using Events = std::vector<std::string>;
 
 class PointerRouting : public UiFixture {
@@ -37,10 +37,10 @@ TEST_F(PointerRouting, ATapReachesOnlyTheTopmostButton) {
 
 TEST_F(PointerRouting, AHigherCanvasIsOnTopWhateverTheTreeOrder) {
     Engine::Node* overlayNode = Engine::Node::Create("Overlay");
-    overlayNode->AddComponent<Engine::Canvas>()->SetSortingOrder(10);
+    overlayNode->AddComponent<Engine::UI::Canvas>()->SetSortingOrder(10);
     LoggingButton("overlay", {0, 0}, {1080, 1920}, overlayNode);
     Engine::Node* late = Engine::Node::Create("Late");
-    late->AddComponent<Engine::Canvas>();
+    late->AddComponent<Engine::UI::Canvas>();
     LoggingButton("late", {0, 0}, {1080, 1920}, late);
     Tap({500, 500});
     EXPECT_EQ(events.at(3), "overlay:click");
@@ -82,14 +82,14 @@ TEST_F(PointerRouting, PressReleaseClickAndWhatCancelsTheClick) {
 TEST_F(PointerRouting, ANonInteractableGroupStopsTapsToItsChildrenAndToWhatIsBehind) {
     LoggingButton("behind", {0, 0}, {1080, 1920});
     Engine::Node* panel = Box("panel", {100, 100}, {400, 400});
-    auto* group = panel->AddComponent<Engine::CanvasGroup>();
+    auto* group = panel->AddComponent<Engine::UI::CanvasGroup>();
     group->SetInteractable(false);
-    Engine::Button* child = LoggingButton("child", {50, 50}, {100, 100}, panel);
+    Engine::UI::Button* child = LoggingButton("child", {50, 50}, {100, 100}, panel);
 
     Tap({200, 200});
     EXPECT_TRUE(events.empty()) << events.front();
     EXPECT_FALSE(child->IsInteractable());
-    EXPECT_EQ(child->CurrentState(), Engine::Button::State::Disabled);
+    EXPECT_EQ(child->CurrentState(), Engine::UI::Button::State::Disabled);
 
     group->SetInteractable(true);
     Tap({200, 200});
@@ -105,8 +105,8 @@ TEST_F(PointerRouting, ANonInteractableGroupStopsTapsToItsChildrenAndToWhatIsBeh
 
 TEST_F(PointerRouting, InteractabilityChangesAreRaisedOncePerChange) {
     Engine::Node* panel = Box("panel", {0, 0}, {500, 500});
-    auto* group = panel->AddComponent<Engine::CanvasGroup>();
-    Engine::Button* button = LoggingButton("b", {0, 0}, {100, 100}, panel);
+    auto* group = panel->AddComponent<Engine::UI::CanvasGroup>();
+    Engine::UI::Button* button = LoggingButton("b", {0, 0}, {100, 100}, panel);
     std::vector<bool> seen;
     button->onInteractableChanged.AddListener([&](bool _now) { seen.push_back(_now); });
     Engine::Host::RunFrame(1.0f / 60);
@@ -144,8 +144,8 @@ TEST_F(PointerRouting, AFingerThatStartsOverAButtonCountsAsOverTheInterface) {
 
 TEST_F(PointerRouting, ClippedChildrenCannotBeTappedOutsideTheClip) {
     Engine::Node* viewport = Box("viewport", {100, 100}, {200, 200});
-    viewport->AddComponent<Engine::RectClip>();
-    viewport->GetComponent<Engine::Graphic>()->SetTapTarget(false);
+    viewport->AddComponent<Engine::UI::RectClip>();
+    viewport->GetComponent<Engine::UI::Graphic>()->SetTapTarget(false);
     LoggingButton("wide", {0, 0}, {600, 200}, viewport);
     EXPECT_TRUE(Router::IsOverInterface({150, 150}));
     EXPECT_FALSE(Router::IsOverInterface({450, 150}));  // on the button but outside the clip
@@ -153,8 +153,8 @@ TEST_F(PointerRouting, ClippedChildrenCannotBeTappedOutsideTheClip) {
 
 TEST_F(PointerRouting, AToggleFlipsOnEachClickAndReportsTheNewValue) {
     Engine::Node* n = Box("toggle", {100, 100}, {100, 100});
-    auto* toggle = n->AddComponent<Engine::Toggle>();
-    Engine::Node* mark = Engine::CreateUiNode("mark", n);
+    auto* toggle = n->AddComponent<Engine::UI::Toggle>();
+    Engine::Node* mark = Engine::UI::CreateUiNode("mark", n);
     toggle->SetMark(mark);
     std::vector<bool> values;
     toggle->onValueChanged.AddListener([&](bool _on) { values.push_back(_on); });

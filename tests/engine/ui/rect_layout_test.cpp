@@ -9,8 +9,8 @@
 namespace {
 
 using Engine::Rect;
-using Engine::RectOf;
 using Engine::Vector2;
+using Engine::UI::RectOf;
 
 void ExpectRect(const Rect& _actual, const Rect& _expected) {
     EXPECT_NEAR(_actual.x, _expected.x, 1e-3f);
@@ -20,7 +20,7 @@ void ExpectRect(const Rect& _actual, const Rect& _expected) {
 }
 
 // The child's rectangle in the parent's space, where the parent spans (0, 0) .. (W, H).
-Rect RectInParent(const Engine::RectTransform& _rt) {
+Rect RectInParent(const Engine::UI::RectTransform& _rt) {
     Rect local = _rt.LocalRect();
     Vector2 pivot = _rt.PivotInParent();
     return {pivot.x + local.x, pivot.y + local.y, local.width, local.height};
@@ -102,9 +102,9 @@ TEST(RectTransformLayout, AnchorsAndPivotsPlaceTheRectangleInItsParent) {
     };
     for (const AnchorCase& c : cases) {
         SCOPED_TRACE(c.what);
-        Engine::Node* parent = Engine::CreateUiNode("parent", nullptr);
+        Engine::Node* parent = Engine::UI::CreateUiNode("parent", nullptr);
         RectOf(*parent).Place({0, 0}, c.parent);
-        Engine::Node* child = Engine::CreateUiNode("child", parent);
+        Engine::Node* child = Engine::UI::CreateUiNode("child", parent);
         auto& rt = RectOf(*child);
         rt.SetAnchors(c.anchorMin, c.anchorMax);
         rt.SetPivot(c.pivot);
@@ -116,25 +116,25 @@ TEST(RectTransformLayout, AnchorsAndPivotsPlaceTheRectangleInItsParent) {
 }
 
 TEST(RectTransformLayout, OffsetsAndRectExtensionsKeepTheOtherCorner) {
-    Engine::Node* parent = Engine::CreateUiNode("parent", nullptr);
+    Engine::Node* parent = Engine::UI::CreateUiNode("parent", nullptr);
     RectOf(*parent).Place({0, 0}, {1000, 500});
-    Engine::Node* child = Engine::CreateUiNode("child", parent);
+    Engine::Node* child = Engine::UI::CreateUiNode("child", parent);
     auto& rt = RectOf(*child);
     rt.SetPivot({0.3f, 0.8f});
     rt.Stretch();
 
-    Engine::RectExtensions::SetLeft(rt, 10);
-    Engine::RectExtensions::SetBottom(rt, 20);
-    Engine::RectExtensions::SetRight(rt, 30);
-    Engine::RectExtensions::SetTop(rt, 40);
+    Engine::UI::RectExtensions::SetLeft(rt, 10);
+    Engine::UI::RectExtensions::SetBottom(rt, 20);
+    Engine::UI::RectExtensions::SetRight(rt, 30);
+    Engine::UI::RectExtensions::SetTop(rt, 40);
     EXPECT_EQ(rt.OffsetMin(), (Vector2{10, 20}));
     EXPECT_EQ(rt.OffsetMax(), (Vector2{-30, -40}));
     ExpectRect(RectInParent(rt), {10, 20, 960, 440});
 
     // Changing one side leaves the three others where they were.
-    Engine::RectExtensions::SetLeft(rt, 100);
+    Engine::UI::RectExtensions::SetLeft(rt, 100);
     ExpectRect(RectInParent(rt), {100, 20, 870, 440});
-    Engine::RectExtensions::SetTop(rt, 0);
+    Engine::UI::RectExtensions::SetTop(rt, 0);
     ExpectRect(RectInParent(rt), {100, 20, 870, 480});
 }
 
@@ -153,15 +153,15 @@ TEST(CanvasScaling, MatchesWidthOnPortraitAndHeightOnLandscape) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.screen.x << "x" << c.screen.y);
-        Engine::Canvas::SetScreenSize(c.screen);
+        Engine::UI::Canvas::SetScreenSize(c.screen);
         Engine::Node* node = Engine::Node::Create("canvas");
-        auto* canvas = node->AddComponent<Engine::Canvas>();
+        auto* canvas = node->AddComponent<Engine::UI::Canvas>();
         canvas->Layout();
         EXPECT_NEAR(canvas->ScaleFactor(), c.scale, 1e-4f);
-        EXPECT_NEAR(canvas->Rect().Size().x, c.canvasSize.x, 0.01f);
-        EXPECT_NEAR(canvas->Rect().Size().y, c.canvasSize.y, 0.01f);
+        EXPECT_NEAR(canvas->GetRectTransform().Size().x, c.canvasSize.x, 0.01f);
+        EXPECT_NEAR(canvas->GetRectTransform().Size().y, c.canvasSize.y, 0.01f);
         // The canvas's top-right corner lands on the screen's top-right pixel.
-        Vector2 corner = canvas->Rect().LocalToScreen(c.canvasSize);
+        Vector2 corner = canvas->GetRectTransform().LocalToScreen(c.canvasSize);
         EXPECT_NEAR(corner.x, c.screen.x, 0.01f);
         EXPECT_NEAR(corner.y, 0.0f, 0.01f);
         node->Destroy();
@@ -171,7 +171,7 @@ TEST(CanvasScaling, MatchesWidthOnPortraitAndHeightOnLandscape) {
 class RectOnScreen : public UiFixture {};
 
 TEST_F(RectOnScreen, ScaledElementsFollowTheScreenAndItsOwnScale) {
-    Engine::Canvas::SetScreenSize({540, 960});
+    Engine::UI::Canvas::SetScreenSize({540, 960});
     Engine::Node* box = Box("box", {100, 200}, {300, 100});
     canvas->Layout();
     Rect bounds = RectOf(*box).ScreenBounds();

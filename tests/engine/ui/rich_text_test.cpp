@@ -8,7 +8,7 @@
 namespace {
 
 using Engine::Color;
-using Engine::RichText;
+using Engine::UI::RichText;
 
 struct SpanText {
     std::string text;

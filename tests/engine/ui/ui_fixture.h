@@ -16,28 +16,28 @@
 class UiFixture : public ::testing::Test {
   protected:
     void SetUp() override {
-        Engine::Canvas::SetScreenSize({1080, 1920});
+        Engine::UI::Canvas::SetScreenSize({1080, 1920});
         canvasNode = Engine::Node::Create("Canvas");
-        canvas = canvasNode->AddComponent<Engine::Canvas>();
+        canvas = canvasNode->AddComponent<Engine::UI::Canvas>();
     }
 
     // A tap target at a point of the canvas (y down from the top, as on screen).
     Engine::Node* Box(const std::string& _name, Engine::Vector2 _topLeft, Engine::Vector2 _size,
                       Engine::Node* _parent = nullptr) {
-        Engine::Node* n = Engine::CreateUiNode(_name, _parent ? _parent : canvasNode);
-        Engine::RectOf(*n).SetAnchors({0, 1}, {0, 1});
-        Engine::RectOf(*n).SetPivot({0, 1});
-        Engine::RectOf(*n).SetSizeDelta(_size);
-        Engine::RectOf(*n).SetAnchoredPosition({_topLeft.x, -_topLeft.y});
-        n->AddComponent<Engine::Graphic>();
+        Engine::Node* n = Engine::UI::CreateUiNode(_name, _parent ? _parent : canvasNode);
+        Engine::UI::RectOf(*n).SetAnchors({0, 1}, {0, 1});
+        Engine::UI::RectOf(*n).SetPivot({0, 1});
+        Engine::UI::RectOf(*n).SetSizeDelta(_size);
+        Engine::UI::RectOf(*n).SetAnchoredPosition({_topLeft.x, -_topLeft.y});
+        n->AddComponent<Engine::UI::Graphic>();
         return n;
     }
 
     // A button that writes "name:event" for each of its events.
-    Engine::Button* LoggingButton(const std::string& _name, Engine::Vector2 _topLeft,
-                                  Engine::Vector2 _size, Engine::Node* _parent = nullptr) {
+    Engine::UI::Button* LoggingButton(const std::string& _name, Engine::Vector2 _topLeft,
+                                      Engine::Vector2 _size, Engine::Node* _parent = nullptr) {
         Engine::Node* n = Box(_name, _topLeft, _size, _parent);
-        auto* b = n->AddComponent<Engine::Button>();
+        auto* b = n->AddComponent<Engine::UI::Button>();
         b->onEnter.AddListener([this, _name] { events.push_back(_name + ":enter"); });
         b->onLeave.AddListener([this, _name] { events.push_back(_name + ":leave"); });
         b->onPress.AddListener([this, _name] { events.push_back(_name + ":press"); });
@@ -47,6 +47,6 @@ class UiFixture : public ::testing::Test {
     }
 
     Engine::Node* canvasNode = nullptr;
-    Engine::Canvas* canvas = nullptr;
+    Engine::UI::Canvas* canvas = nullptr;
     std::vector<std::string> events;
 };

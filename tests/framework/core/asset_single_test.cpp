@@ -40,7 +40,7 @@ struct Tuning : DatasFolder, AssetSingle<Tuning> {
     static constexpr std::string_view kClassName = "Vesk.Tests.Tuning";
     int speed = 3;
     float scale = 1.5f;
-    void FromJson(const nlohmann::json& _json) {
+    void FromJson(const Engine::OrderedJson& _json) {
         speed = _json.value("speed", speed);
         scale = _json.value("scale", scale);
     }
@@ -49,7 +49,7 @@ struct Tuning : DatasFolder, AssetSingle<Tuning> {
 struct Unfiled : AssetSingle<Unfiled> {
     static constexpr std::string_view kClassName = "Vesk.Tests.Unfiled";
     int speed = 7;
-    void FromJson(const nlohmann::json& _json) { speed = _json.value("speed", speed); }
+    void FromJson(const Engine::OrderedJson& _json) { speed = _json.value("speed", speed); }
 };
 
 TEST(AssetSingle, PathAndResourceName) {
@@ -79,8 +79,8 @@ TEST(AssetSingle, MissingOrDamagedFilesGiveDefaults) {
 
     data.Write("Vesk.Tests.Tuning.json", R"({"speed": )");
     EXPECT_EQ(Tuning::LoadResource()->speed, 3);
-    EXPECT_TRUE(
-        log.Contains("Vesk.Tests.Tuning.json is not valid JSON", Engine::LogLevel::Warning));
+    EXPECT_TRUE(log.Contains("Datas/Vesk.Tests.Tuning.json:1:", Engine::LogLevel::Warning))
+        << "the warning names the file and the place of the mistake";
 
     data.Write("Vesk.Tests.Unfiled.json", R"({"speed": 1})");
     EXPECT_EQ(Unfiled::LoadResource()->speed, 7) << "no path: defaults";

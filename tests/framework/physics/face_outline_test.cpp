@@ -1,13 +1,14 @@
 #include <gtest/gtest.h>
-#include <stb/stb_image.h>
 #include <stb/stb_image_write.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
+#include "engine/assets/image_loader.h"
 #include "engine/assets/paths.h"
 #include "engine/physics/outline_tracer.h"
+#include "engine/render/sprite_renderer.h"
 #include "framework/physics/node_extensions_physics.h"
 
 namespace {
@@ -21,21 +22,6 @@ namespace Polygon = Engine::Polygon;
 const Engine::SpriteFrame kFaceFrame{{0.5f, 0.5f}, 100.0f};
 constexpr float kOffset = 0.5f;
 constexpr float kSimplify = 0.05f;
-
-bool LoadImage(const std::string& _path, Engine::Image& _out) {
-    int w = 0, h = 0, channels = 0;
-    unsigned char* data = stbi_load(_path.c_str(), &w, &h, &channels, 4);
-    if (!data)
-        return false;
-    _out.width = w;
-    _out.height = h;
-    _out.pixels.resize(static_cast<size_t>(w) * h);
-    for (size_t i = 0; i < _out.pixels.size(); ++i) {
-        _out.pixels[i] = {data[4 * i], data[4 * i + 1], data[4 * i + 2], data[4 * i + 3]};
-    }
-    stbi_image_free(data);
-    return true;
-}
 
 // Draws the closed paths onto the image with round pens of the given radius in pixels.
 void DrawPaths(Engine::Image& _img, const OutlinePaths& _paths, Engine::Color32 _colour,
@@ -74,12 +60,17 @@ TEST(FaceOutline, EachFaceGivesOneSimpleInsetInsideItsArt) {
     for (const char* face : faces) {
         Engine::Image img;
         const std::string path = Engine::Paths::Data(std::string("art/faces/") + face + ".png");
-        ASSERT_TRUE(LoadImage(path, img)) << path;
+        ASSERT_TRUE(Engine::Images::Load(path, img)) << path;
+        auto texture = Engine::Render::Texture::FromImage(img, {true, true, face});
+        Engine::Node* node = Engine::Node::Create(face);
+        node->AddComponent<Engine::Render::SpriteRenderer>()->sprite =
+            Engine::Render::Sprite::Create(texture, kFaceFrame.pixelsPerUnit, kFaceFrame.pivot);
 
+        auto* collider = Vesk::NodeExtensions::AddPolygonCollider2D(node, kOffset, kSimplify);
+        ASSERT_NE(collider, nullptr);
+        const OutlinePaths& inset = collider->GetPaths();
         OutlinePaths traced = Engine::Outline::Trace(img, kFaceFrame, 0.005f);
         ASSERT_EQ(traced.size(), 1u) << face << ": one solid shape";
-        OutlinePaths inset =
-            Vesk::NodeExtensions::InsetSpriteOutline(img, kFaceFrame, kOffset, kSimplify);
         ASSERT_EQ(inset.size(), 1u) << face;
         EXPECT_TRUE(Polygon::IsSimple(inset[0])) << face;
         EXPECT_GT(Polygon::SignedArea(inset[0]), 0.0f) << face;

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+#include <typeinfo>
+
+#include "engine/core/object.h"
+#include "engine/scene/component.h"
+#include "framework/core/delegate.h"
+#include "framework/menus/menu_list.h"
+
+namespace Vesk {
+
+// Base of every menu: a screen authored in a scene of its own, loaded over the game scene,
+// kept alive while its scene closes again, and run through four callbacks:
+// OnLoadStarted → (open animation) → OnLoadEnded … OnUnloadStarted → (close animation, or one
+// frame) → OnUnloadEnded.
+class MenuNotTyped : public Engine::Component {
+  public:
+    // The menu created last; cleared when any menu finishes unloading.
+    static MenuNotTyped* instance() { return s_instance.Get(); }
+
+    const MenuManagers::Data& Data() const { return data; }
+    virtual std::string_view TypeName() const = 0;
+    virtual const std::type_info& TypeId() const = 0;
+
+    void Load(std::function<void()> _menuLoadData);
+    void Unload();
+    // Destroys the menu at once: no callback, no event, no animation; it stays in the loaded
+    // list until ForceUnloadAll removes it.
+    void ForceUnload();
+    // This instance never plays its close animation again.
+    void ForceNoAnimationAtUnload() { animationAtUnload = false; }
+    void OnLoadStartedCallback();
+
+    // Authored per menu.
+    bool animationAtLoad = false;
+    float animationAtLoadTime = 0.0f;
+    bool animationAtUnload = false;
+    float animationAtUnloadTime = 0.0f;
+
+    Multicast<> OnEventLoadStarted;
+    Multicast<> OnEventLoadEnded;
+    Multicast<> OnEventUnloadStarted;
+    Multicast<> OnEventUnloadEnded;
+
+  protected:
+    virtual void OnLoadStarted() = 0;
+    virtual void OnLoadEnded() = 0;
+    virtual void OnUnloadStarted() = 0;
+    virtual void OnUnloadEnded() = 0;
+
+    // The creation step. A menu that adds work of its own calls this first.
+    void OnCreate() override;
+    // Where the typed menu records itself, between registration and OnLoadStarted.
+    virtual void RegisterTyped() = 0;
+
+  private:
+    void FindAnimator();
+    void SetTrigger(std::string_view _trigger);
+
+    friend class MenuManager;
+    inline static Engine::Ref<MenuNotTyped> s_instance;
+    Engine::Ref<Engine::Component> animator;  // the node's Engine::Animator, when it has one
+    MenuManagers::Data data;
+};
+
+}  // namespace Vesk

@@ -1,0 +1,256 @@
+#include "game/data_reader.h"
+
+#include <cmath>
+#include <limits>
+
+#include "engine/log/log.h"
+
+namespace Games {
+namespace {
+
+bool IsFinite(const nlohmann::json& _j) {
+    return _j.is_number() && std::isfinite(_j.get<double>());
+}
+
+int HexDigit(char _c) {
+    if (_c >= '0' && _c <= '9')
+        return _c - '0';
+    if (_c >= 'a' && _c <= 'f')
+        return _c - 'a' + 10;
+    if (_c >= 'A' && _c <= 'F')
+        return _c - 'A' + 10;
+    return -1;
+}
+
+}  // namespace
+
+void DataReader::Warn(const std::string& _field, const std::string& _what) const {
+    Engine::Log::Warning(m_source + ": \"" + _field + "\" " + _what + "; the default is kept");
+}
+
+const nlohmann::json* DataReader::Find(const char* _key) const {
+    if (!m_json.is_object())
+        return nullptr;
+    auto it = m_json.find(_key);
+    return it == m_json.end() ? nullptr : &*it;
+}
+
+void DataReader::Read(const char* _key, float& _value) const {
+    const nlohmann::json* j = Find(_key);
+    if (!j)
+        return;
+    if (!IsFinite(*j))
+        return Warn(_key, "should be a number");
+    _value = j->get<float>();
+}
+
+void DataReader::Read(const char* _key, int32_t& _value) const {
+    const nlohmann::json* j = Find(_key);
+    if (!j)
+        return;
+    if (!j->is_number_integer())
+        return Warn(_key, "should be a whole number");
+    auto v = j->get<int64_t>();
+    if (j->is_number_unsigned() && j->get<uint64_t>() > INT32_MAX)
+        v = INT64_MAX;
+    if (v < INT32_MIN || v > INT32_MAX)
+        return Warn(_key, "is out of the 32-bit range");
+    _value = static_cast<int32_t>(v);
+}
+
+void DataReader::Read(const char* _key, bool& _value) const {
+    const nlohmann::json* j = Find(_key);
+    if (!j)
+        return;
+    if (!j->is_boolean())
+        return Warn(_key, "should be true or false");
+    _value = j->get<bool>();
+}
+
+void DataReader::Read(const char* _key, std::string& _value) const {
+    const nlohmann::json* j = Find(_key);
+    if (!j || j->is_null())
+        return;
+    if (!j->is_string())
+        return Warn(_key, "should be a text");
+    _value = j->get<std::string>();
+}
+
+void DataReader::Read(const char* _key, std::vector<std::string>& _value) const {
+    const nlohmann::json* j = Find(_key);
+    if (!j)
+        return;
+    if (!j->is_array())
+        return Warn(_key, "should be a list of texts");
+    std::vector<std::string> out;
+    for (const auto& e : *j) {
+        if (!e.is_string())
+            return Warn(_key, "should hold only texts");
+        out.push_back(e.get<std::string>());
+    }
+    _value = std::move(out);
+}
+
+void DataReader::Read(const char* _key, Vesk::Range& _value) const {
+    const nlohmann::json* j = Find(_key);
+    if (!j)
+        return;
+    if (!j->is_object())
+        return Warn(_key, "should be {\"min\": …, \"max\": …}");
+    Vesk::Range r = _value;
+    for (auto [name, slot] : {std::pair{"min", &r.min}, std::pair{"max", &r.max}}) {
+        auto it = j->find(name);
+        if (it == j->end())
+            continue;
+        if (!IsFinite(*it))
+            return Warn(std::string(_key) + "." + name, "should be a number");
+        *slot = it->get<float>();
+    }
+    _value = r;
+}
+
+void DataReader::Read(const char* _key, Engine::Curve& _value) const {
+    const nlohmann::json* j = Find(_key);
+    if (!j)
+        return;
+    if (!j->is_array())
+        return Warn(_key, "should be a list of keys");
+    Engine::Curve curve;
+    for (size_t i = 0; i < j->size(); ++i) {
+        const auto& k = (*j)[i];
+        std::string field = std::string(_key) + "[" + std::to_string(i) + "]";
+        if (!k.is_object())
+            return Warn(field, "should be {\"time\", \"value\", …}");
+        Engine::CurveKey key;
+        for (auto [name, slot] :
+             {std::pair{"time", &key.time}, std::pair{"value", &key.value},
+              std::pair{"inTangent", &key.inTangent}, std::pair{"outTangent", &key.outTangent}}) {
+            auto it = k.find(name);
+            if (it == k.end())
+                continue;
+            // An infinite tangent is a step; authored as the text "Infinity".
+            if (it->is_string() && it->get<std::string>() == "Infinity") {
+                *slot = std::numeric_limits<float>::infinity();
+            } else if (IsFinite(*it)) {
+                *slot = it->get<float>();
+            } else {
+                return Warn(field + "." + name, "should be a number");
+            }
+        }
+        curve.keys.push_back(key);
+    }
+    curve.SortKeys();
+    _value = std::move(curve);
+}
+
+bool DataReader::ParseColor(const nlohmann::json& _json, Engine::Color& _color) {
+    if (_json.is_string()) {
+        std::string s = _json.get<std::string>();
+        if (!s.empty() && s[0] == '#')
+            s.erase(0, 1);
+        if (s.size() != 6 && s.size() != 8)
+            return false;
+        uint32_t v = 0;
+        for (char c : s) {
+            int d = HexDigit(c);
+            if (d < 0)
+                return false;
+            v = (v << 4) | static_cast<uint32_t>(d);
+        }
+        if (s.size() == 8) {
+            _color = Engine::Color::FromHex(v >> 8, (v & 0xFF) / 255.0f);
+        } else {
+            _color = Engine::Color::FromHex(v);
+        }
+        return true;
+    }
+    if (_json.is_array() && (_json.size() == 3 || _json.size() == 4)) {
+        float c[4] = {1, 1, 1, 1};
+        for (size_t i = 0; i < _json.size(); ++i) {
+            if (!IsFinite(_json[i]))
+                return false;
+            c[i] = _json[i].get<float>();
+        }
+        _color = {c[0], c[1], c[2], c[3]};
+        return true;
+    }
+    return false;
+}
+
+bool DataReader::ParseGradient(const nlohmann::json& _json, Engine::ColorGradient& _gradient,
+                               const std::string& _field) const {
+    if (!_json.is_object()) {
+        Warn(_field, "should be {\"colorKeys\": […], \"alphaKeys\": […]}");
+        return false;
+    }
+    Engine::ColorGradient g;
+    if (auto it = _json.find("colorKeys"); it != _json.end()) {
+        if (!it->is_array()) {
+            Warn(_field + ".colorKeys", "should be a list");
+            return false;
+        }
+        for (const auto& k : *it) {
+            Engine::GradientColorKey key;
+            auto color = k.find("color");
+            auto time = k.find("time");
+            if (!k.is_object() || color == k.end() || !ParseColor(*color, key.color) ||
+                (time != k.end() && !IsFinite(*time))) {
+                Warn(_field + ".colorKeys",
+                     "holds a key that is not {\"color\": \"#rrggbb\", "
+                     "\"time\": 0..1}");
+                return false;
+            }
+            if (time != k.end())
+                key.time = time->get<float>();
+            g.colorKeys.push_back(key);
+        }
+    }
+    if (auto it = _json.find("alphaKeys"); it != _json.end()) {
+        if (!it->is_array()) {
+            Warn(_field + ".alphaKeys", "should be a list");
+            return false;
+        }
+        for (const auto& k : *it) {
+            Engine::GradientAlphaKey key;
+            auto alpha = k.find("alpha");
+            auto time = k.find("time");
+            if (!k.is_object() || alpha == k.end() || !IsFinite(*alpha) ||
+                (time != k.end() && !IsFinite(*time))) {
+                Warn(_field + ".alphaKeys", "holds a key that is not {\"alpha\", \"time\"}");
+                return false;
+            }
+            key.alpha = alpha->get<float>();
+            if (time != k.end())
+                key.time = time->get<float>();
+            g.alphaKeys.push_back(key);
+        }
+    }
+    if (auto it = _json.find("mode"); it != _json.end()) {
+        if (*it == "Fixed") {
+            g.mode = Engine::GradientMode::Fixed;
+        } else if (*it != "Blend") {
+            Warn(_field + ".mode", "should be \"Blend\" or \"Fixed\"");
+            return false;
+        }
+    }
+    _gradient = std::move(g);
+    return true;
+}
+
+void DataReader::Read(const char* _key, std::vector<Engine::ColorGradient>& _value) const {
+    const nlohmann::json* j = Find(_key);
+    if (!j)
+        return;
+    if (!j->is_array())
+        return Warn(_key, "should be a list of gradients");
+    std::vector<Engine::ColorGradient> out;
+    for (size_t i = 0; i < j->size(); ++i) {
+        Engine::ColorGradient g;
+        if (!ParseGradient((*j)[i], g, std::string(_key) + "[" + std::to_string(i) + "]"))
+            return;
+        out.push_back(std::move(g));
+    }
+    _value = std::move(out);
+}
+
+}  // namespace Games

@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/reset.h"
+#include "engine/log/log.h"
+#include "engine/render/camera.h"
+#include "engine/render/frame.h"
+#include "engine/render/mask.h"
+#include "engine/render/material.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/node.h"
+#include "engine/time/time.h"
+#include "render_fixture.h"
+
+using namespace Engine;
+using namespace Engine::Render;
+
+namespace {
+
+// A readable texture with a ramp of colours and alphas, so tinting is checked across values.
+std::shared_ptr<Texture> Ramp() {
+    Image image = RenderTests::Solid(16, 16, {});
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 16; ++x) {
+            image.At(x, y) = {static_cast<uint8_t>(x * 16 + 15), static_cast<uint8_t>(255 - y * 12),
+                              static_cast<uint8_t>((x + y) * 7),
+                              static_cast<uint8_t>(y < 8 ? 255 : 160)};
+        }
+    }
+    TextureOptions options;
+    options.readable = true;
+    options.linear = false;
+    return Texture::FromImage(image, options);
+}
+
+// One sprite filling a 32 × 32 frame.
+SpriteRenderer* FullFrameSprite(std::shared_ptr<Texture> _texture) {
+    Node::Create("camera")->AddComponent<Camera>()->orthographicSize = 1.0f;
+    auto* r = Node::Create("sprite")->AddComponent<SpriteRenderer>();
+    r->sprite = Sprite::Create(std::move(_texture), 8.0f);  // 16 px at 8 px a unit: 2 units
+    return r;
+}
+
+class MaterialOnBackend : public ::testing::TestWithParam<Backend> {};
+
+TEST_P(MaterialOnBackend, PreTintedTextureMatchesAModulatedDraw) {
+    RenderTests::HeadlessDevice device(32, 32, GetParam());
+    ASSERT_TRUE(device.Open());
+    const Color tint = Color::FromHex(0x7A4A2A);
+    SpriteRenderer* r = FullFrameSprite(Ramp());
+
+    r->color = tint;
+    Frame::DrawNow();
+    Image modulated = RenderTests::ReadFrame();
+
+    r->color = Color::White();
+    auto material = std::make_shared<Material>(MaterialEffect::Tint, "tint");
+    material->SetColor("_Color", tint);
+    r->material = material;
+    Frame::DrawNow();
+    Image pretinted = RenderTests::ReadFrame();
+
+    ASSERT_EQ(modulated.pixels.size(), pretinted.pixels.size());
+    int worst = 0;
+    for (size_t i = 0; i < modulated.pixels.size(); ++i) {
+        worst =
+            std::max(worst, RenderTests::ChannelDistance(modulated.pixels[i], pretinted.pixels[i]));
+    }
+    EXPECT_LE(worst, 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, MaterialOnBackend,
+                         ::testing::Values(Backend::OpenGL, Backend::Software),
+                         [](const auto& _info) {
+                             return std::string(RenderTests::BackendLabel(_info.param));
+                         });
+
+TEST(Material, HueOffsetRetintsOnlyWhenTheOffsetChanges) {
+    RenderTests::HeadlessDevice device(32, 32, Backend::OpenGL);
+    ASSERT_TRUE(device.Open());
+    SpriteRenderer* r = FullFrameSprite(Ramp());
+    auto material = std::make_shared<Material>(MaterialEffect::HueOffset, "hue");
+    material->SetFloat("_HueOffset", 40.0f);
+    r->material = material;
+    Frame::DrawNow();
+    Frame::DrawNow();
+    EXPECT_EQ(material->Rebuilds(), 1);
+    material->SetFloat("_HueOffset", 80.0f);
+    Frame::DrawNow();
+    EXPECT_EQ(material->Rebuilds(), 2);
+}
+
+TEST(Material, PulseRewritesItsTextureOncePerFrameForAllItsRenderers) {
+    RenderTests::HeadlessDevice device(32, 32, Backend::OpenGL);
+    ASSERT_TRUE(device.Open());
+    auto texture = Ramp();
+    SpriteRenderer* a = FullFrameSprite(texture);
+    auto* b = Node::Create("b")->AddComponent<SpriteRenderer>();
+    b->sprite = a->sprite;
+    auto pulse = std::make_shared<Material>(MaterialEffect::Pulse, "pulse");
+    a->material = pulse;
+    b->material = pulse;
+    Time::BeginFrame(1.0f / 60.0f);
+    Frame::DrawNow();
+    EXPECT_EQ(pulse->Rebuilds(), 1);
+    Time::BeginFrame(1.0f / 60.0f);
+    Frame::DrawNow();
+    EXPECT_EQ(pulse->Rebuilds(), 2);
+}
+
+TEST(Material, PixelEffects) {
+    Image one = RenderTests::Solid(1, 1, {255, 0, 0, 200});
+    // A full turn of hue comes back; a third of a turn moves red to green.
+    EXPECT_LE(
+        RenderTests::ChannelDistance(Material::HueShifted(one, 360.0f).pixels[0], one.pixels[0]),
+        1);
+    Color32 shifted = Material::HueShifted(one, 120.0f).pixels[0];
+    EXPECT_GT(shifted.g, 200);
+    EXPECT_LT(shifted.r, 30);
+    EXPECT_EQ(shifted.a, 200);
+    Color32 pulsed = Material::Pulsed(one, Color::White(), Color::White(), 1.0f).pixels[0];
+    EXPECT_EQ(pulsed, (Color32{255, 255, 255, 200}));  // alpha kept
+}
+
+TEST(Material, UnknownInputsAreKeptAndIgnored) {
+    Material m(MaterialEffect::Tint, "m");
+    m.SetFloat("_Glossiness", 0.7f);
+    m.SetColor("_EmissionColor", Color::Magenta());
+    EXPECT_FLOAT_EQ(m.GetFloat("_Glossiness"), 0.7f);
+    EXPECT_EQ(m.GetColor("_EmissionColor"), Color::Magenta());
+    EXPECT_FLOAT_EQ(m.GetFloat("_Missing", 3.0f), 3.0f);
+    auto copy = m.Copy();
+    copy->SetFloat("_Glossiness", 0.1f);
+    EXPECT_FLOAT_EQ(m.GetFloat("_Glossiness"), 0.7f);  // a copy is independent
+}
+
+TEST(Material, AnUnreadableTextureFallsBackToAPlainTint) {
+    RenderTests::HeadlessDevice device(8, 8, Backend::OpenGL);
+    ASSERT_TRUE(device.Open());
+    auto texture = Texture::FromImage(RenderTests::Solid(4, 4, {255, 255, 255, 255}));
+    Material m(MaterialEffect::Tint, "tint");
+    m.SetColor("_Color", Color(0.5f, 1.0f, 1.0f));
+    LogCapture log;
+    Color tint = Color::White();
+    EXPECT_EQ(m.TextureFor(texture, tint), texture.get());
+    EXPECT_FLOAT_EQ(tint.r, 0.5f);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+    tint = Color::White();
+    m.TextureFor(texture, tint);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1);  // said once
+}
+
+// Inside-mask sprites show only under the mask on OpenGL; the software fallback draws them
+// whole and says so once.
+TEST(SpriteMask, CutsOnOpenGlAndIsIgnoredOnSoftware) {
+    for (Backend backend : {Backend::OpenGL, Backend::Software}) {
+        RenderTests::HeadlessDevice device(32, 32, backend);
+        ASSERT_TRUE(device.Open());
+        auto* camera = Node::Create("camera")->AddComponent<Camera>();
+        camera->orthographicSize = 1.0f;
+        camera->backgroundColor = Color::Black();
+        auto* r = Node::Create("content")->AddComponent<SpriteRenderer>();
+        r->sprite =
+            Sprite::Create(Texture::FromImage(RenderTests::Solid(16, 16, {0, 255, 0, 255})), 8.0f);
+        r->maskInteraction = MaskInteraction::VisibleInsideMask;
+        // The mask covers the left half of the frame.
+        Node* maskNode = Node::Create("mask");
+        maskNode->SetLocalPosition({-0.5f, 0.0f, 0.0f});
+        maskNode->AddComponent<SpriteMask>()->sprite = Sprite::Create(
+            Texture::FromImage(RenderTests::Solid(8, 16, {255, 255, 255, 255})), 8.0f);
+        LogCapture log;
+        Frame::DrawNow();
+        Image frame = RenderTests::ReadFrame();
+        Color32 left = RenderTests::PixelFromBottom(frame, 8, 16);
+        Color32 right = RenderTests::PixelFromBottom(frame, 24, 16);
+        EXPECT_EQ(left.g, 255) << RenderTests::BackendLabel(backend);
+        if (backend == Backend::OpenGL) {
+            EXPECT_EQ(right.g, 0);
+        } else {
+            EXPECT_EQ(right.g, 255);
+            EXPECT_TRUE(log.Contains("masks are ignored", LogLevel::Info));
+        }
+        Engine::ResetAll();
+    }
+}
+
+}  // namespace

@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/app/host.h"
+#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
+#include "engine/time/time.h"
+#include "engine/ui/animator.h"
+#include "framework/menus/menu.h"
+
+namespace {
+
+std::vector<std::string> g_log;
+
+void Note(const std::string& _what) {
+    g_log.push_back(_what + "@" + std::to_string(Engine::Time::FrameCount()));
+}
+
+class Popup : public Vesk::Menu<Popup> {
+  public:
+    static constexpr std::string_view kClassName = "Menus.Popup";
+
+  protected:
+    void OnLoadStarted() override {
+        Note(std::string("OnLoadStarted loaded=") + (IsLoaded() ? "1" : "0"));
+    }
+    void OnLoadEnded() override { Note("OnLoadEnded"); }
+    void OnUnloadStarted() override { Note("OnUnloadStarted"); }
+    void OnUnloadEnded() override {
+        Note(std::string("OnUnloadEnded loaded=") + (IsLoaded() ? "1" : "0"));
+    }
+};
+
+struct Animation {
+    bool atLoad = false;
+    float loadTime = 0.0f;
+    bool atUnload = false;
+    float unloadTime = 0.0f;
+};
+Animation g_animation;
+
+class Menus : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        g_log.clear();
+        g_animation = {};
+        Vesk::MenuManagers::MenuList::AddData("Popup", "Menus.Popup", "Menu_Popup");
+        Engine::SceneManager::Register("Menu_Popup", [](Engine::Scene&) {
+            Engine::Node* node = Engine::Node::Create("Popup");
+            auto* animator = node->AddComponent<Engine::Animator>();
+            for (const char* trigger : {"Load", "Unload"}) {
+                animator->AddTrigger(trigger, [trigger] {
+                    Note(std::string("trigger ") + trigger);
+                    return Engine::Tween();
+                });
+            }
+            Popup* popup = node->AddComponent<Popup>();
+            popup->animationAtLoad = g_animation.atLoad;
+            popup->animationAtLoadTime = g_animation.loadTime;
+            popup->animationAtUnload = g_animation.atUnload;
+            popup->animationAtUnloadTime = g_animation.unloadTime;
+        });
+        Engine::SceneManager::Register("Game",
+                                       [](Engine::Scene&) { Engine::Node::Create("GameRoot"); });
+        Frame();  // frame 1
+    }
+    // Frames of 0.25 s: exact in binary, so waits land on a known frame.
+    void Frame() { Engine::Host::RunFrame(0.25f); }
+    void Frames(int _count) {
+        for (int i = 0; i < _count; ++i)
+            Frame();
+    }
+};
+
+TEST_F(Menus, WithoutAnimationEverythingRunsInTheFrameTheSceneIsSeenLoaded) {
+    Popup::Loader().AtInit([] { Note("AtInit"); }).AtEnd([] { Note("AtEnd"); }).Start();
+    EXPECT_TRUE(Vesk::MenuManager::MenuIsLoadedOrInLoad("Menus.Popup"));
+    EXPECT_FALSE(Popup::IsLoaded());
+    Frame();
+    EXPECT_EQ(g_log, (std::vector<std::string>{"OnLoadStarted loaded=1@2", "AtInit@2",
+                                               "OnLoadEnded@2", "AtEnd@2"}));
+    EXPECT_TRUE(Popup::IsLoaded());
+    EXPECT_EQ(Vesk::MenuNotTyped::instance(), Popup::instanceTyped());
+    Frame();
+    EXPECT_FALSE(Engine::SceneManager::IsLoaded("Menu_Popup"))
+        << "its scene closes, the menu stays";
+    EXPECT_TRUE(Popup::IsLoaded());
+}
+
+TEST_F(Menus, OpenAnimationDelaysTheEndByItsTime) {
+    g_animation = {true, 0.5f, true, 0.75f};
+    Popup::Loader().AtEnd([] { Note("AtEnd"); }).Start();
+    Frames(3);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"OnLoadStarted loaded=1@2", "trigger Load@2",
+                                               "OnLoadEnded@4", "AtEnd@4"}));
+    g_log.clear();
+    Popup::Unloader().AtEnd([] { Note("Unloaded"); }).Start();
+    Frames(4);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"trigger Unload@4", "OnUnloadStarted@4",
+                                               "OnUnloadEnded loaded=1@7", "Unloaded@7"}));
+    EXPECT_FALSE(Popup::IsLoaded());
+    EXPECT_EQ(Vesk::MenuNotTyped::instance(), nullptr);
+}
+
+TEST_F(Menus, TwoLoadersInOneFrameRunOnlyTheFirstOnesActions) {
+    Popup::Loader().AtInit([] { Note("first init"); }).AtEnd([] { Note("first end"); }).Start();
+    Popup::Loader().AtInit([] { Note("second init"); }).AtEnd([] { Note("second end"); }).Start();
+    Frames(2);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"OnLoadStarted loaded=1@2", "first init@2",
+                                               "OnLoadEnded@2", "first end@2"}));
+}
+
+TEST_F(Menus, NoAnimationWaitsExactlyOneFrameAndSticksToTheInstance) {
+    g_animation = {false, 0.0f, true, 1.0f};
+    Popup::Loader().Start();
+    Frame();
+    g_log.clear();
+    Popup::Unloader().NoAnimation().Start();
+    EXPECT_EQ(g_log, (std::vector<std::string>{"OnUnloadStarted@2"}));
+    Frame();
+    EXPECT_EQ(g_log.back(), "OnUnloadEnded loaded=1@3");
+    EXPECT_FALSE(Popup::instanceTyped() && Popup::instanceTyped()->animationAtUnload);
+}
+
+TEST_F(Menus, UnloadingAMenuThatIsNotLoadedEndsAtOnce) {
+    Popup::Unloader().AtEnd([] { Note("AtEnd"); }).Start();
+    EXPECT_EQ(g_log, (std::vector<std::string>{"AtEnd@1"}));
+}
+
+TEST_F(Menus, LoadingAnOpenMenuAgainReusesItAndEveryAtEndStaysSubscribed) {
+    Popup::Loader().AtEnd([] { Note("first end"); }).Start();
+    Frame();
+    Popup* first = Popup::instanceTyped();
+    g_log.clear();
+    Popup::Loader().AtInit([] { Note("second init"); }).AtEnd([] { Note("second end"); }).Start();
+    EXPECT_EQ(Popup::instanceTyped(), first);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"second init@2", "OnLoadEnded@2", "first end@2",
+                                               "second end@2"}));
+}
+
+TEST_F(Menus, ForceUnloadAllDestroysWithoutCallbacks) {
+    Popup::Loader().Start();
+    Frame();
+    g_log.clear();
+    Vesk::MenuManager::ForceUnloadAll();
+    Frame();
+    EXPECT_TRUE(g_log.empty());
+    EXPECT_FALSE(Popup::IsLoaded());
+    EXPECT_TRUE(Vesk::MenuManager::LoadedMenus().empty());
+}
+
+TEST_F(Menus, LoadedMenusSurviveTheGameSceneBeingReplaced) {
+    Popup::Loader().OnScene("Game").Start();
+    Frames(3);
+    EXPECT_TRUE(Engine::SceneManager::IsLoaded("Game"));
+    EXPECT_TRUE(Popup::IsLoaded());
+    Engine::SceneManager::LoadAsync("Game", Engine::LoadMode::Replace);
+    Frame();
+    EXPECT_TRUE(Popup::IsLoaded());
+}
+
+}  // namespace
