@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw.h"
 #include "engine/render/frame.h"
@@ -16,6 +17,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/time/time.h"
+#include "engine/tween/tween.h"
 
 namespace Engine::Demo {
 namespace {
@@ -36,6 +38,49 @@ class Orbit : public Component {
         GetNode().SetPosition({centre.x + std::cos(a) * radius,
                                centre.y + std::sin(2.0f * a) * radius * 0.45f, 0.0f});
     }
+};
+
+// Keeps its node under the first finger that touches outside the interface, until it lifts;
+// a touch gives the node a little punch.
+class FollowFinger : public Component {
+  public:
+    uint8_t Steps() const override { return kStepFrame; }
+
+  protected:
+    void OnEnable() override {
+        m_down = Input::AddFingerDown([this](const Finger& _f) {
+            if (m_finger >= 0 || _f.startedOverInterface)
+                return;
+            m_finger = _f.id;
+            Node* node = &GetNode();
+            m_punch.Kill(true);
+            m_punch = Tweens::Punch([node] { return node->LocalScale().x; },
+                                    [node](float _s) { node->SetLocalScale({_s, _s}); }, 0.25f, 0.35f, 6)
+                          .SetOwner(node);
+        });
+        m_up = Input::AddFingerUp([this](const Finger& _f) {
+            if (_f.id == m_finger)
+                m_finger = -1;
+        });
+    }
+    void OnDisable() override {
+        Input::RemoveHandler(m_down);
+        Input::RemoveHandler(m_up);
+        m_finger = -1;
+    }
+    void OnFrame() override {
+        const Finger* finger = Input::FindFinger(m_finger);
+        Camera* camera = Camera::Main();
+        if (!finger || !camera)
+            return;
+        Vector3 at = camera->ScreenToWorld(finger->position);
+        GetNode().SetPosition({at.x, at.y, GetNode().Position().z});
+    }
+
+  private:
+    int m_finger = -1;
+    int m_down = 0, m_up = 0;
+    Tween m_punch;
 };
 
 // Screen-space captions, one in each face, drawn above the world.
@@ -141,6 +186,7 @@ void BuildTool() {
                             {4.2f, -8.0f, 0.0f}, 20);
     tool->SetLocalRotation(-20.0f);
     tool->SetLocalScale({0.9f, 0.9f});
+    tool->AddComponent<FollowFinger>();
 }
 
 void BuildEffects() {
