@@ -9,6 +9,7 @@
 #include "economy/player_setting.h"
 #include "engine/core/reset.h"
 #include "engine/log/log.h"
+#include "engine/tween/tween.h"
 #include "game/character_vip_list.h"
 #include "game/setting.h"
 #include "shop/catalogue.h"
@@ -147,9 +148,12 @@ void Game::InitializeShop() {
         shop->Initialize();
 }
 
-// The tween pool is preallocated at its fixed capacity (2,000 tweens, 250 sequences) and logs
-// only errors, so there is nothing to set at run time.
-void Game::ConfigureTweens() {}
+// The tween pool is preallocated at its fixed capacity and logs only errors, so there is nothing
+// to set at run time; the checks keep the capacity the game was tuned for.
+void Game::ConfigureTweens() {
+    static_assert(Engine::Tweens::kTweenCapacity == 2000);
+    static_assert(Engine::Tweens::kSequenceCapacity == 250);
+}
 
 void Game::InitializeVibration() {
     Vibration::Initialize();
