@@ -1,11 +1,15 @@
 #include "engine/ui/ui_system.h"
 
+#include "engine/core/reset.h"
+#include "engine/input/input.h"
 #include "engine/render/device.h"
 #include "engine/render/draw.h"
 #include "engine/render/frame.h"
 #include "engine/scene/node.h"
+#include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/pointer_router.h"
 #include "engine/ui/rect_clip.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_painter.h"
@@ -15,6 +19,30 @@ namespace {
 
 // Draws after the world and its effects.
 constexpr int kInterfacePass = 1000;
+
+// The finger model forgets its handlers on a fresh start, so the hookup is redone by the
+// next canvas.
+bool g_fingersHooked = false;
+
+void HookFingers() {
+    if (g_fingersHooked)
+        return;
+    g_fingersHooked = true;
+    Input::SetOverInterfaceQuery(
+        [](Vector2 _screen) { return PointerRouter::IsOverInterface(_screen); });
+    Input::AddFingerDown([](const Finger& _f) { PointerRouter::Down(_f.id, _f.position); });
+    Input::AddFingerUp([](const Finger& _f) { PointerRouter::Up(_f.id, _f.position); });
+}
+
+// Right after the finger events: fingers that moved drag what they pressed.
+void MoveFingers() {
+    if (!g_fingersHooked)
+        return;
+    for (const Finger& f : Input::Fingers()) {
+        if (PointerRouter::IsDown(f.id))
+            PointerRouter::Move(f.id, f.position);
+    }
+}
 
 void DrawNode(Node& _node, UiPainter& _painter) {
     if (!_node.ActiveInHierarchy() || _node.IsDestroying())
@@ -52,11 +80,15 @@ void DrawCanvases() {
 }
 
 void Install() {
-    static bool installed = false;
-    if (installed)
-        return;
-    installed = true;
-    Render::Frame::AddPass(kInterfacePass, "Interface", DrawCanvases);
+    static bool wired = false;
+    if (!wired) {
+        wired = true;
+        Input::Install();
+        Render::Frame::AddPass(kInterfacePass, "Interface", DrawCanvases);
+        World::Get().AddFrameWalkHook(Input::kWalkOrder + 1, MoveFingers);
+        RegisterReset("Engine.UiSystem", [] { g_fingersHooked = false; });
+    }
+    HookFingers();
 }
 
 }  // namespace Engine::UI::UiSystem

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/app/host.h"
+#include "engine/input/input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/pointer_router.h"
@@ -140,6 +141,26 @@ TEST_F(PointerRouting, AFingerThatStartsOverAButtonCountsAsOverTheInterface) {
         Router::Up(7, c.movedTo);
         EXPECT_FALSE(Router::StartedOverInterface(7));
     }
+}
+
+TEST_F(PointerRouting, FingersFromTheFingerModelTapButtonsAndKnowWhereTheyStarted) {
+    LoggingButton("b", {100, 100}, {200, 200});
+    Engine::Input::InjectDown(1, {150, 150});
+    Engine::Input::InjectDown(2, {900, 1500});
+    Engine::Host::RunFrame(1.0f / 60);
+    ASSERT_NE(Engine::Input::FindFinger(1), nullptr);
+    EXPECT_TRUE(Engine::Input::FindFinger(1)->startedOverInterface);
+    EXPECT_FALSE(Engine::Input::FindFinger(2)->startedOverInterface);
+    // Moving away and back between frames, then lifting on the button, clicks it.
+    Engine::Input::InjectMove(1, {600, 150});
+    Engine::Host::RunFrame(1.0f / 60);
+    Engine::Input::InjectMove(1, {160, 160});
+    Engine::Host::RunFrame(1.0f / 60);
+    Engine::Input::InjectUp(1, {160, 160});
+    Engine::Input::InjectUp(2, {900, 1500});
+    Engine::Host::RunFrame(1.0f / 60);
+    EXPECT_EQ(events, (Events{"b:enter", "b:press", "b:leave", "b:enter", "b:release", "b:click",
+                              "b:leave"}));
 }
 
 TEST_F(PointerRouting, ClippedChildrenCannotBeTappedOutsideTheClip) {
