@@ -1,5 +1,7 @@
 #include "engine/ui/ui_system.h"
 
+#include "engine/app/host.h"
+#include "engine/app/platform.h"
 #include "engine/core/reset.h"
 #include "engine/input/input.h"
 #include "engine/render/device.h"
@@ -44,6 +46,18 @@ void MoveFingers() {
     }
 }
 
+// Window coordinates to frame pixels (they differ on high-density screens).
+Vector2 WindowToFrame(Uint32 _windowId, int _x, int _y) {
+    Vector2 p(static_cast<float>(_x), static_cast<float>(_y));
+    SDL_Window* window = SDL_GetWindowFromID(_windowId);
+    int w = 0, h = 0;
+    if (window)
+        SDL_GetWindowSize(window, &w, &h);
+    if (w <= 0 || h <= 0)
+        return p;
+    return {p.x * Platform::ScreenWidth() / w, p.y * Platform::ScreenHeight() / h};
+}
+
 void DrawNode(Node& _node, UiPainter& _painter) {
     if (!_node.ActiveInHierarchy() || _node.IsDestroying())
         return;
@@ -79,6 +93,19 @@ void DrawCanvases() {
     Render::Draw::Flush();
 }
 
+void HandleSdlEvent(const SDL_Event& _e) {
+    if (!g_fingersHooked || Input::DeviceInputIgnored())
+        return;
+    if (_e.type == SDL_MOUSEMOTION && _e.motion.which != SDL_TOUCH_MOUSEID &&
+        _e.motion.state == 0) {
+        PointerRouter::Hover(Input::kMouseFinger,
+                             WindowToFrame(_e.motion.windowID, _e.motion.x, _e.motion.y));
+    } else if (_e.type == SDL_WINDOWEVENT && _e.window.event == SDL_WINDOWEVENT_LEAVE &&
+               !PointerRouter::IsDown(Input::kMouseFinger)) {
+        PointerRouter::Hover(Input::kMouseFinger, {-1e6f, -1e6f});
+    }
+}
+
 void Install() {
     static bool wired = false;
     if (!wired) {
@@ -86,6 +113,7 @@ void Install() {
         Input::Install();
         Render::Frame::AddPass(kInterfacePass, "Interface", DrawCanvases);
         World::Get().AddFrameWalkHook(Input::kWalkOrder + 1, MoveFingers);
+        Host::AddEventHandler(HandleSdlEvent);
         RegisterReset("Engine.UiSystem", [] { g_fingersHooked = false; });
     }
     HookFingers();

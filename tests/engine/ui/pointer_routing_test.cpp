@@ -10,6 +10,7 @@
 #include "engine/ui/pointer_router.h"
 #include "engine/ui/rect_clip.h"
 #include "engine/ui/toggle.h"
+#include "engine/ui/ui_system.h"
 #include "ui_fixture.h"
 
 namespace {
@@ -161,6 +162,23 @@ TEST_F(PointerRouting, FingersFromTheFingerModelTapButtonsAndKnowWhereTheyStarte
     Engine::Host::RunFrame(1.0f / 60);
     EXPECT_EQ(events, (Events{"b:enter", "b:press", "b:leave", "b:enter", "b:release", "b:click",
                               "b:leave"}));
+}
+
+TEST_F(PointerRouting, AMouseWithoutButtonsEntersAndLeavesButtonsOnly) {
+    LoggingButton("b", {100, 100}, {200, 200});
+    auto motion = [](int _x, int _y, Uint32 _buttons) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEMOTION;
+        e.motion.x = _x;
+        e.motion.y = _y;
+        e.motion.state = _buttons;
+        Engine::UI::UiSystem::HandleSdlEvent(e);
+    };
+    motion(150, 150, 0);
+    motion(160, 150, 0);
+    motion(500, 150, 0);
+    motion(150, 150, SDL_BUTTON_LMASK);  // a held button is the finger model's business
+    EXPECT_EQ(events, (Events{"b:enter", "b:leave"}));
 }
 
 TEST_F(PointerRouting, ClippedChildrenCannotBeTappedOutsideTheClip) {
