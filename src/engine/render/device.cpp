@@ -61,6 +61,7 @@ bool OpenOpenGl(DeviceState& _d) {
 }
 
 bool OpenSoftware(DeviceState& _d) {
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     if (_d.settings.headless) {
         _d.surface = SDL_CreateRGBSurfaceWithFormat(0, _d.settings.width, _d.settings.height, 32,

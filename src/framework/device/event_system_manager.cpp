@@ -1,6 +1,7 @@
 #include "framework/device/event_system_manager.h"
 
 #include "engine/core/reset.h"
+#include "engine/input/input.h"
 #include "engine/routines/routines.h"
 #include "engine/time/time.h"
 #include "engine/ui/pointer_router.h"
@@ -69,7 +70,8 @@ bool EventSystemManager::IsPointerOverElement() {
 }
 
 bool EventSystemManager::IsPointerOverElement(int _pointerId) {
-    return Engine::PointerRouter::StartedOverInterface(_pointerId);
+    const Engine::Finger* finger = Engine::Input::FindFinger(_pointerId);
+    return finger && Engine::PointerRouter::IsOverInterface(finger->position);
 }
 
 }  // namespace Vesk

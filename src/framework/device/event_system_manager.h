@@ -25,7 +25,7 @@ class EventSystemManager : public Singleton<EventSystemManager> {
     // Also true when the gate was closed during this very frame.
     static bool ClickEnabledBuffer();
 
-    // Whether the mouse, or the given finger, is over an interface element.
+    // Whether the mouse, or the given finger, is down over an interface element.
     static bool IsPointerOverElement();
     static bool IsPointerOverElement(int _pointerId);
 };

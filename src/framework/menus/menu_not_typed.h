@@ -61,7 +61,7 @@ class MenuNotTyped : public Engine::Component {
 
     friend class MenuManager;
     inline static Engine::Ref<MenuNotTyped> s_instance;
-    Engine::Ref<Engine::Component> animator;
+    Engine::Ref<Engine::Component> animator;  // the node's Engine::Animator, when it has one
     MenuManagers::Data data;
 };
 

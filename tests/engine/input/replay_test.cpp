@@ -103,7 +103,9 @@ class ReplayTest : public ::testing::Test {
                                   std::to_string(f->delta.y));
         }
     }
-    std::string path = ::testing::TempDir() + "salon_replay_test.txt";
+    // One file per case: ctest runs cases in parallel processes.
+    std::string path = ::testing::TempDir() + "salon_replay_" +
+                       ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".txt";
     Observed seen;
 };
 

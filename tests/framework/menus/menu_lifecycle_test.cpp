@@ -7,6 +7,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/time/time.h"
+#include "engine/ui/animator.h"
 #include "framework/menus/menu.h"
 
 namespace {
@@ -47,7 +48,15 @@ class Menus : public ::testing::Test {
         g_animation = {};
         Vesk::MenuManagers::MenuList::AddData("Popup", "Menus.Popup", "Menu_Popup");
         Engine::SceneManager::Register("Menu_Popup", [](Engine::Scene&) {
-            Popup* popup = Engine::Node::Create("Popup")->AddComponent<Popup>();
+            Engine::Node* node = Engine::Node::Create("Popup");
+            auto* animator = node->AddComponent<Engine::Animator>();
+            for (const char* trigger : {"Load", "Unload"}) {
+                animator->AddTrigger(trigger, [trigger] {
+                    Note(std::string("trigger ") + trigger);
+                    return Engine::Tween();
+                });
+            }
+            Popup* popup = node->AddComponent<Popup>();
             popup->animationAtLoad = g_animation.atLoad;
             popup->animationAtLoadTime = g_animation.loadTime;
             popup->animationAtUnload = g_animation.atUnload;
@@ -84,13 +93,13 @@ TEST_F(Menus, OpenAnimationDelaysTheEndByItsTime) {
     g_animation = {true, 0.5f, true, 0.75f};
     Popup::Loader().AtEnd([] { Note("AtEnd"); }).Start();
     Frames(3);
-    EXPECT_EQ(g_log,
-              (std::vector<std::string>{"OnLoadStarted loaded=1@2", "OnLoadEnded@4", "AtEnd@4"}));
+    EXPECT_EQ(g_log, (std::vector<std::string>{"OnLoadStarted loaded=1@2", "trigger Load@2",
+                                               "OnLoadEnded@4", "AtEnd@4"}));
     g_log.clear();
     Popup::Unloader().AtEnd([] { Note("Unloaded"); }).Start();
     Frames(4);
-    EXPECT_EQ(g_log, (std::vector<std::string>{"OnUnloadStarted@4", "OnUnloadEnded loaded=1@7",
-                                               "Unloaded@7"}));
+    EXPECT_EQ(g_log, (std::vector<std::string>{"trigger Unload@4", "OnUnloadStarted@4",
+                                               "OnUnloadEnded loaded=1@7", "Unloaded@7"}));
     EXPECT_FALSE(Popup::IsLoaded());
     EXPECT_EQ(Vesk::MenuNotTyped::instance(), nullptr);
 }

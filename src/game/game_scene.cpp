@@ -1,0 +1,18 @@
+#include "game/game_scene.h"
+
+#include <string>
+
+#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
+#include "game/game.h"
+#include "game/names/scenes.h"
+
+namespace Games {
+
+void RegisterGameScene() {
+    Engine::SceneManager::Register(std::string(Scenes::Game), [](Engine::Scene&) {
+        Engine::Node::Create(std::string(Game::kClassName))->AddComponent<Game>();
+    });
+}
+
+}  // namespace Games
