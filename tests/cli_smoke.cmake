@@ -69,3 +69,17 @@ foreach(renderer opengl software)
         message(FATAL_ERROR "the ${renderer} screenshot is not a 90x160 PNG: ${header}")
     endif()
 endforeach()
+
+# A menu preview writes the frame once the menu has opened; an unknown menu lists the known ones.
+set(shot ${CMAKE_CURRENT_BINARY_DIR}/cli_smoke_menu.png)
+file(REMOVE ${shot})
+execute_process(COMMAND ${SALON} --headless --menu SplashScreen --screenshot ${shot} --save-dir ${save_dir}
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
+if(NOT rc EQUAL 0 OR NOT EXISTS ${shot})
+    message(FATAL_ERROR "salon --menu SplashScreen --screenshot exited ${rc} without a picture:\n${err}")
+endif()
+execute_process(COMMAND ${SALON} --headless --menu Nowhere RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+string(FIND "${err}" "known: SplashScreen" at)
+if(NOT rc EQUAL 2 OR at EQUAL -1)
+    message(FATAL_ERROR "salon --menu Nowhere should exit 2 listing the menus, got ${rc}:\n${err}")
+endif()
