@@ -1,5 +1,8 @@
 #include "game/game.h"
 
+#include "framework/menus/menu_manager.h"
+#include "screens/splash_screen.h"
+
 #include "cutters/vibration.h"
 #include "economy/app_version.h"
 #include "economy/player_progress.h"
@@ -162,8 +165,11 @@ void Game::OpenVignette() {}
 // Equipping the selected tool belongs to the cutting tool, which is not built yet.
 void Game::LoadCutter() {}
 
-// The splash screen is not built yet: the application opens the game scene directly.
-void Game::UnloadSplashScreen() {}
+void Game::UnloadSplashScreen() {
+    if (Vesk::MenuManager::MenuIsLoaded<Menus::SplashScreen>()) {
+        Menus::SplashScreen::Unloader().Start();
+    }
+}
 
 // The wallet overlay is not built yet.
 void Game::OpenWallet() {}

@@ -7,6 +7,7 @@
 #include "engine/assets/image.h"
 #include "engine/render/camera.h"
 #include "engine/render/texture.h"
+#include "engine/render/texture_cache.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/page_snapper.h"
 #include "engine/ui/raw_image.h"
+#include "engine/ui/rect_extensions.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/ui_node.h"
@@ -69,9 +71,10 @@ Node* Caption(Node* _parent, const std::string& _text, Vector2 _topLeft, float _
     return n;
 }
 
-// A rounded button with a darker bottom edge and a label.
+// A rounded button with a darker bottom edge, an optional icon and a label.
 Button* MakeButton(Node* _parent, const std::string& _name, const std::string& _label,
-                   Vector2 _topLeft, Vector2 _size, Color _face, Color _edge) {
+                   Vector2 _topLeft, Vector2 _size, Color _face, Color _edge,
+                   const std::string& _icon = "") {
     Node* root = Element(_name, _parent, _topLeft, _size);
     Paint(root, _edge, 36);
     Node* face = CreateUiNode("Face", root);
@@ -81,6 +84,18 @@ Button* MakeButton(Node* _parent, const std::string& _name, const std::string& _
     faceImage->SetTapTarget(false);
     Node* label = CreateUiNode("Label", face);
     RectOf(*label).Stretch();
+    if (!_icon.empty()) {
+        Node* icon = CreateUiNode("Icon", face);
+        RectOf(*icon).SetAnchors({0, 0}, {0, 1});
+        RectOf(*icon).SetPivot({0, 0.5f});
+        RectOf(*icon).SetSizeDelta({_size.y - 40, -24});
+        RectOf(*icon).SetAnchoredPosition({24, 0});
+        Image* image = Paint(icon, Color::White());
+        image->SetSprite(Render::Textures::LoadSprite(_icon));
+        image->SetPreserveAspect(true);
+        image->SetTapTarget(false);
+        RectExtensions::SetLeft(RectOf(*label), _size.y - 16);
+    }
     Text* text = Label(label, _label, 72, Color::White(), Render::FontFace::Title);
     text->outline = 5;
     Button* button = root->AddComponent<Button>();
@@ -134,7 +149,8 @@ void BuildFills(Node* _card) {
 }
 
 void BuildButtons(Node* _card) {
-    MakeButton(_card, "PlayButton", "Play", {40, 340}, {440, 160}, kPrimary, kPrimaryDark);
+    MakeButton(_card, "PlayButton", "Play", {40, 340}, {440, 160}, kPrimary, kPrimaryDark,
+               "art/demo/scissors.png");
     Node* lockedGroup = Element("LockedGroup", _card, {504, 340}, {440, 160});
     lockedGroup->AddComponent<CanvasGroup>()->SetInteractable(false);
     lockedGroup->GetComponent<CanvasGroup>()->SetAlpha(0.5f);
@@ -210,9 +226,19 @@ void BuildPages(Node* _card) {
         Node* panel = CreateUiNode("Panel", page);
         RectOf(*panel).Stretch(24);
         Paint(panel, colors[i], 32)->SetTapTarget(false);
-        Text* t = Label(panel, "Page " + std::to_string(i + 1), 96, Color::White(),
+        Node* title = CreateUiNode("Title", panel);
+        RectOf(*title).Stretch();
+        Text* t = Label(title, "Page " + std::to_string(i + 1), 96, Color::White(),
                         Render::FontFace::Title);
         t->outline = 6;
+        if (i == 2) {
+            // The last page shows a wrapped paragraph under its title.
+            RectExtensions::SetBottom(RectOf(*title), 130);
+            Node* body = CreateUiNode("Body", panel);
+            RectOf(*body).Stretch(24);
+            RectExtensions::SetTop(RectOf(*body), 110);
+            Label(body, "Drag or swipe the pages; they snap to the nearest one.", 40, kBackground);
+        }
     }
     // One dot per page, lit for the page shown.
     Node* dots = Element("Dots", _card, {264, 1346}, {680, 40});

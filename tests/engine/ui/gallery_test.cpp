@@ -46,7 +46,12 @@ float ShareOfColour(const Engine::Image& _frame, Rect _screen, Engine::Color32 _
     return total > 0 ? static_cast<float>(hits) / total : 0.0f;
 }
 
-class GalleryScreen : public ::testing::TestWithParam<Engine::Vector2> {
+struct GalleryCase {
+    Engine::Vector2 size;
+    Engine::Render::Backend backend;
+};
+
+class GalleryScreen : public ::testing::TestWithParam<GalleryCase> {
   protected:
     void Frames(int _n) {
         for (int i = 0; i < _n; ++i)
@@ -55,9 +60,9 @@ class GalleryScreen : public ::testing::TestWithParam<Engine::Vector2> {
 };
 
 TEST_P(GalleryScreen, FillsDrawTheAskedFractionAndWidgetsAnswerTaps) {
-    Engine::Vector2 size = GetParam();
+    Engine::Vector2 size = GetParam().size;
     RenderTests::HeadlessDevice device(static_cast<int>(size.x), static_cast<int>(size.y),
-                                       Engine::Render::Backend::OpenGL);
+                                       GetParam().backend);
     if (!device.Open())
         GTEST_SKIP() << "no headless drawing here";
     Engine::LogCapture log;
@@ -112,11 +117,15 @@ TEST_P(GalleryScreen, FillsDrawTheAskedFractionAndWidgetsAnswerTaps) {
     EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0);
 }
 
+using Engine::Render::Backend;
 INSTANTIATE_TEST_SUITE_P(Sizes, GalleryScreen,
-                         ::testing::Values(Engine::Vector2{540, 960}, Engine::Vector2{1080, 1920}),
+                         ::testing::Values(GalleryCase{{540, 960}, Backend::OpenGL},
+                                           GalleryCase{{1080, 1920}, Backend::OpenGL},
+                                           GalleryCase{{540, 960}, Backend::Software}),
                          [](const auto& _info) {
-                             return std::to_string(static_cast<int>(_info.param.x)) + "x" +
-                                    std::to_string(static_cast<int>(_info.param.y));
+                             return std::to_string(static_cast<int>(_info.param.size.x)) + "x" +
+                                    std::to_string(static_cast<int>(_info.param.size.y)) +
+                                    RenderTests::BackendLabel(_info.param.backend);
                          });
 
 }  // namespace
