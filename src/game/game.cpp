@@ -148,11 +148,10 @@ void Game::InitializeShop() {
         shop->Initialize();
 }
 
-// The tween pool is preallocated at its fixed capacity and logs only errors, so there is nothing
-// to set at run time; the checks keep the capacity the game was tuned for.
+// Room for the busiest screens up front, so play never grows the pool. The tween module logs
+// only errors already.
 void Game::ConfigureTweens() {
-    static_assert(Engine::Tweens::kTweenCapacity == 2000);
-    static_assert(Engine::Tweens::kSequenceCapacity == 250);
+    Engine::Tweens::SetCapacity(2000, 250);
 }
 
 void Game::InitializeVibration() {
