@@ -145,15 +145,22 @@ bool StartedOverInterface(int _pointerId) {
     return it != S().pointers.end() && it->second.down && it->second.startedOver;
 }
 
+bool IsPointerOverInterface(int _pointerId) {
+    auto it = S().pointers.find(_pointerId);
+    return it != S().pointers.end() && IsOverInterface(it->second.lastPosition);
+}
+
 bool IsDown(int _pointerId) {
     auto it = S().pointers.find(_pointerId);
     return it != S().pointers.end() && it->second.down;
 }
 
 void Down(int _pointerId, Vector2 _screen) {
-    PointerState& p = S().pointers[_pointerId];
-    if (p.down)
+    // A second press without a release ends the first one (Cancel forgets the pointer, so the
+    // state is looked up afterwards).
+    if (IsDown(_pointerId))
         Cancel(_pointerId);
+    PointerState& p = S().pointers[_pointerId];
     Hit hit = HitTestWithCanvas(_screen);
     p.down = true;
     p.dragging = false;

@@ -21,11 +21,6 @@ int QuantisedPixels(float _pixels) {
 
 }  // namespace
 
-void Text::OnCreate() {
-    Graphic::OnCreate();
-    SetTapTarget(false);
-}
-
 void Text::SetText(std::string _text) {
     if (_text == m_text)
         return;
