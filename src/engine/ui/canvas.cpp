@@ -8,6 +8,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_node.h"
 #include "engine/ui/ui_system.h"
 
 namespace Engine::UI {
@@ -113,10 +114,10 @@ void Canvas::LayoutNode(Node& _node) {
     if (auto* rt = _node.GetComponent<RectTransform>(); rt && !_node.GetComponent<Canvas>()) {
         rt->Apply();
     }
-    for (LayoutGroup* group : _node.GetComponents<LayoutGroup>()) {
-        if (group->Enabled())
-            group->Arrange();
-    }
+    ForEachComponent<LayoutGroup>(_node, [](LayoutGroup* _group) {
+        if (_group->Enabled())
+            _group->Arrange();
+    });
     for (int i = 0; i < _node.ChildCount(); ++i)
         LayoutNode(*_node.Child(i));
 }

@@ -2,10 +2,6 @@
 
 #include "engine/core/math.h"
 
-namespace Engine {
-class Node;
-}  // namespace Engine
-
 namespace Engine::UI {
 
 class Graphic;

@@ -14,6 +14,7 @@
 #include "engine/ui/pointer_router.h"
 #include "engine/ui/rect_clip.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_node.h"
 #include "engine/ui/ui_painter.h"
 
 namespace Engine::UI::UiSystem {
@@ -68,10 +69,10 @@ void DrawNode(Node& _node, UiPainter& _painter) {
             clip = true;
         }
     }
-    for (Graphic* g : _node.GetComponents<Graphic>()) {
-        if (g->Enabled())
-            g->Draw(_painter);
-    }
+    ForEachComponent<Graphic>(_node, [&_painter](const Graphic* _g) {
+        if (_g->Enabled())
+            _g->Draw(_painter);
+    });
     for (int i = 0; i < _node.ChildCount(); ++i)
         DrawNode(*_node.Child(i), _painter);
     if (clip)
