@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/app/host.h"
+#include "engine/app/platform.h"
 #include "engine/core/reset.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
@@ -43,6 +44,10 @@ Vector2 Canvas::ScreenSize() {
     CanvasState& s = S();
     if (s.screenSet)
         return s.screen;
+    if (Platform::ScreenWidth() > 0 && Platform::ScreenHeight() > 0) {
+        return {static_cast<float>(Platform::ScreenWidth()),
+                static_cast<float>(Platform::ScreenHeight())};
+    }
     const HostSettings& host = Host::Settings();
     return {static_cast<float>(host.width), static_cast<float>(host.height)};
 }

@@ -4,7 +4,6 @@
 #include "engine/app/platform.h"
 #include "engine/core/reset.h"
 #include "engine/input/input.h"
-#include "engine/render/device.h"
 #include "engine/render/draw.h"
 #include "engine/render/frame.h"
 #include "engine/scene/node.h"
@@ -82,10 +81,6 @@ void DrawNode(Node& _node, UiPainter& _painter) {
 }  // namespace
 
 void DrawCanvases() {
-    if (Render::Device::IsOpen()) {
-        Canvas::SetScreenSize({static_cast<float>(Render::Device::Width()),
-                               static_cast<float>(Render::Device::Height())});
-    }
     UiPainter painter;
     for (Canvas* c : Canvas::All()) {
         c->Layout();
