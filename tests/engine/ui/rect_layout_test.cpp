@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_extensions.h"
 #include "engine/ui/rect_transform.h"
@@ -180,6 +182,18 @@ TEST_F(RectOnScreen, ScaledElementsFollowTheScreenAndItsOwnScale) {
     // Growing the node about its pivot (top-left) keeps that corner in place.
     box->SetLocalScale({2, 2});
     ExpectRect(RectOf(*box).ScreenBounds(), {50, 100, 300, 100});
+}
+
+TEST_F(RectOnScreen, SizeChangesAreRaisedOnceEachWhenTheScreenChanges) {
+    Engine::Node* panel = Engine::UI::CreateUiNode("panel", canvasNode);
+    RectOf(*panel).Stretch(48);
+    std::vector<Vector2> sizes;
+    RectOf(*panel).onSizeChanged.AddListener([&](Vector2 _size) { sizes.push_back(_size); });
+    canvas->Layout();
+    canvas->Layout();  // nothing changed
+    Engine::UI::Canvas::SetScreenSize({1080, 2400});
+    canvas->Layout();
+    EXPECT_EQ(sizes, (std::vector<Vector2>{{984, 1824}, {984, 2304}}));
 }
 
 TEST_F(RectOnScreen, MovingTheNodeDirectlyIsKeptByTheNextLayout) {
