@@ -1,11 +1,15 @@
 #include "game/game.h"
 
+#include "framework/menus/menu_manager.h"
+#include "screens/splash_screen.h"
+
 #include "cutters/vibration.h"
 #include "economy/app_version.h"
 #include "economy/player_progress.h"
 #include "economy/player_setting.h"
 #include "engine/core/reset.h"
 #include "engine/log/log.h"
+#include "engine/tween/tween.h"
 #include "game/character_vip_list.h"
 #include "game/setting.h"
 #include "shop/catalogue.h"
@@ -144,9 +148,12 @@ void Game::InitializeShop() {
         shop->Initialize();
 }
 
-// The tween pool is preallocated at its fixed capacity (2,000 tweens, 250 sequences) and logs
-// only errors, so there is nothing to set at run time.
-void Game::ConfigureTweens() {}
+// The tween pool is preallocated at its fixed capacity and logs only errors, so there is nothing
+// to set at run time; the checks keep the capacity the game was tuned for.
+void Game::ConfigureTweens() {
+    static_assert(Engine::Tweens::kTweenCapacity == 2000);
+    static_assert(Engine::Tweens::kSequenceCapacity == 250);
+}
 
 void Game::InitializeVibration() {
     Vibration::Initialize();
@@ -158,8 +165,11 @@ void Game::OpenVignette() {}
 // Equipping the selected tool belongs to the cutting tool, which is not built yet.
 void Game::LoadCutter() {}
 
-// The splash screen is not built yet: the application opens the game scene directly.
-void Game::UnloadSplashScreen() {}
+void Game::UnloadSplashScreen() {
+    if (Vesk::MenuManager::MenuIsLoaded<Menus::SplashScreen>()) {
+        Menus::SplashScreen::Unloader().Start();
+    }
+}
 
 // The wallet overlay is not built yet.
 void Game::OpenWallet() {}

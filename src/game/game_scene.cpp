@@ -9,10 +9,12 @@
 
 namespace Games {
 
+void BuildGameScene(Engine::Scene&) {
+    Engine::Node::Create(std::string(Game::kClassName))->AddComponent<Game>();
+}
+
 void RegisterGameScene() {
-    Engine::SceneManager::Register(std::string(Scenes::Game), [](Engine::Scene&) {
-        Engine::Node::Create(std::string(Game::kClassName))->AddComponent<Game>();
-    });
+    Engine::SceneManager::Register(std::string(Scenes::Game), BuildGameScene);
 }
 
 }  // namespace Games

@@ -9,10 +9,11 @@ if(NOT rc EQUAL 0 OR NOT out MATCHES "DefaultPlayerProgress: no file")
     message(FATAL_ERROR "save show on an empty folder gave ${rc}:\n${out}\n${err}")
 endif()
 
-execute_process(COMMAND ${SALON} --headless --frames 3 --save-dir ${save_dir}
+# Long enough for the splash to hand over to the game scene.
+execute_process(COMMAND ${SALON} --headless --frames 120 --save-dir ${save_dir}
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "salon --headless --frames 3 exited ${rc}:\n${err}")
+    message(FATAL_ERROR "salon --headless --frames 120 exited ${rc}:\n${err}")
 endif()
 
 execute_process(COMMAND ${SALON} save show --save-dir ${save_dir}

@@ -55,7 +55,10 @@ class FollowFinger : public Component {
             Node* node = &GetNode();
             m_punch.Kill(true);
             m_punch = Tweens::Punch([node] { return node->LocalScale().x; },
-                                    [node](float _s) { node->SetLocalScale({_s, _s}); }, 0.25f, 0.35f, 6)
+                                    [node](float _s) {
+                                        node->SetLocalScale({_s, _s});
+                                    },
+                                    0.25f, 0.35f, 6)
                           .SetOwner(node);
         });
         m_up = Input::AddFingerUp([this](const Finger& _f) {

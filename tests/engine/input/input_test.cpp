@@ -171,8 +171,8 @@ TEST_F(InputTest, DeviceEventsBecomeFingers) {
     Input::HandleSdlEvent(Mouse(SDL_MOUSEBUTTONDOWN, 10, 20));
     Input::HandleSdlEvent(Mouse(SDL_MOUSEMOTION, 12, 24));
     Input::HandleSdlEvent(Mouse(SDL_MOUSEBUTTONDOWN, 50, 50, SDL_TOUCH_MOUSEID));
-    // Screen positions count from the bottom. Two touches in normalised coordinates take ids 1 and 2; a touch made from the mouse is
-    // dropped.
+    // Screen positions count from the bottom. Two touches in normalised coordinates take ids 1 and
+    // 2; a touch made from the mouse is dropped.
     Input::HandleSdlEvent(Touch(SDL_FINGERDOWN, 901, 0.5f, 0.25f));
     Input::HandleSdlEvent(Touch(SDL_FINGERDOWN, 902, 0.1f, 0.1f));
     Input::HandleSdlEvent(Touch(SDL_FINGERDOWN, 903, 0.9f, 0.9f, SDL_MOUSE_TOUCHID));
