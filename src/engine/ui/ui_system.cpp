@@ -110,6 +110,9 @@ void Install() {
         Render::Frame::AddPass(kInterfacePass, "Interface", DrawCanvases);
         World::Get().AddFrameWalkHook(Input::kWalkOrder + 1, MoveFingers);
         Host::AddEventHandler(HandleSdlEvent);
+        // Every frame, drawn or not, once tweens have moved things: game code that reads an
+        // element's place on screen (a trail following a coin counter) sees this frame's.
+        Host::AddStage(HostStage::Tweens, Canvas::LayoutAll);
         RegisterReset("Engine.UiSystem", [] { g_fingersHooked = false; });
     }
     HookFingers();
