@@ -87,7 +87,8 @@ void Text::Draw(UiPainter&) const {
     spans.reserve(m_parsed.spans.size());
     for (const RichText::Span& s : m_parsed.spans) {
         Color c = s.color * Tint();
-        c.a *= groupAlpha;
+        // The label's own opacity and its groups' fade the coloured parts too.
+        c.a *= groupAlpha * GetColor().a;
         spans.push_back({s.begin, s.end, c});
     }
     Render::Text::DrawInRect(style, m_parsed.plain, pixels, verticalAlignment, spans);
