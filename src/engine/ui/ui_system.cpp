@@ -4,7 +4,6 @@
 #include "engine/app/platform.h"
 #include "engine/core/reset.h"
 #include "engine/input/input.h"
-#include "engine/render/device.h"
 #include "engine/render/draw.h"
 #include "engine/render/frame.h"
 #include "engine/scene/node.h"
@@ -14,6 +13,7 @@
 #include "engine/ui/pointer_router.h"
 #include "engine/ui/rect_clip.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_node.h"
 #include "engine/ui/ui_painter.h"
 
 namespace Engine::UI::UiSystem {
@@ -68,10 +68,10 @@ void DrawNode(Node& _node, UiPainter& _painter) {
             clip = true;
         }
     }
-    for (Graphic* g : _node.GetComponents<Graphic>()) {
-        if (g->Enabled())
-            g->Draw(_painter);
-    }
+    ForEachComponent<Graphic>(_node, [&_painter](const Graphic* _g) {
+        if (_g->Enabled())
+            _g->Draw(_painter);
+    });
     for (int i = 0; i < _node.ChildCount(); ++i)
         DrawNode(*_node.Child(i), _painter);
     if (clip)
@@ -81,10 +81,6 @@ void DrawNode(Node& _node, UiPainter& _painter) {
 }  // namespace
 
 void DrawCanvases() {
-    if (Render::Device::IsOpen()) {
-        Canvas::SetScreenSize({static_cast<float>(Render::Device::Width()),
-                               static_cast<float>(Render::Device::Height())});
-    }
     UiPainter painter;
     for (Canvas* c : Canvas::All()) {
         c->Layout();
@@ -114,6 +110,9 @@ void Install() {
         Render::Frame::AddPass(kInterfacePass, "Interface", DrawCanvases);
         World::Get().AddFrameWalkHook(Input::kWalkOrder + 1, MoveFingers);
         Host::AddEventHandler(HandleSdlEvent);
+        // Every frame, drawn or not, once tweens have moved things: game code that reads an
+        // element's place on screen (a trail following a coin counter) sees this frame's.
+        Host::AddStage(HostStage::Tweens, Canvas::LayoutAll);
         RegisterReset("Engine.UiSystem", [] { g_fingersHooked = false; });
     }
     HookFingers();

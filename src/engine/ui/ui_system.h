@@ -4,7 +4,8 @@
 
 namespace Engine::UI::UiSystem {
 
-// Wires the interface into the frame: the drawing pass over every canvas (after the world),
+// Wires the interface into the frame: a layout pass after the tweens, the drawing pass over
+// every canvas (after the world),
 // the finger model's "over the interface" answer and the fingers feeding the pointer router.
 // Every canvas calls it when created; after a fresh start it hooks the fingers up again.
 void Install();

@@ -181,6 +181,17 @@ TEST_F(PointerRouting, AMouseWithoutButtonsEntersAndLeavesButtonsOnly) {
     EXPECT_EQ(events, (Events{"b:enter", "b:leave"}));
 }
 
+TEST_F(PointerRouting, ASecondPressWithoutReleaseEndsTheFirstWithoutAClick) {
+    LoggingButton("a", {100, 100}, {200, 200});
+    LoggingButton("b", {500, 100}, {200, 200});
+    Router::Down(4, {150, 150});
+    Router::Down(4, {550, 150});  // the release of the first press was lost
+    Router::Up(4, {550, 150});
+    EXPECT_EQ(events, (Events{"a:enter", "a:press", "a:release", "a:leave", "b:enter", "b:press",
+                              "b:release", "b:click", "b:leave"}));
+    EXPECT_FALSE(Router::IsDown(4));
+}
+
 TEST_F(PointerRouting, ClippedChildrenCannotBeTappedOutsideTheClip) {
     Engine::Node* viewport = Box("viewport", {100, 100}, {200, 200});
     viewport->AddComponent<Engine::UI::RectClip>();
