@@ -110,6 +110,7 @@ void LayOut(uint32_t _index) {
                 continue;
             Record& child = s.records[e.child];
             child.lead = e.at - spans[k].start;
+            child.tail = std::max(0.0f, spans[k].end - e.at - TotalLength(e.child));
             child.leadLeft = child.lead;
             b.children.push_back(e.child);
             ++step.count;
@@ -117,6 +118,7 @@ void LayOut(uint32_t _index) {
         b.steps.push_back(step);
     }
     b.length = end;
+    b.backwards = false;
     b.current = 0;
 }
 

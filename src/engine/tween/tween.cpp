@@ -89,10 +89,6 @@ Tween& Tween::SetLoops(int _loops, LoopType _type) {
     if (Record* r = Editable(*this)) {
         r->loops = _loops == 0 ? 1 : _loops;
         r->loopType = _type;
-        if (r->kind == Kind::Sequence && _type == LoopType::Yoyo) {
-            Log::Warning("A sequence loops from its start: yoyo applies to single tweens");
-            r->loopType = LoopType::Restart;
-        }
     }
     return *this;
 }

@@ -13,7 +13,11 @@ class Node;
 
 enum class LoopType {
     Restart,  // every loop plays from the start again
-    Yoyo,     // every other loop plays backwards
+    // Every other loop plays backwards. A sequence then runs its steps in reverse, each tween
+    // from its end back to its start along its easing. A completion call (a callback step, or
+    // a child's OnComplete) sits at its tween's end and runs whenever the playhead passes that
+    // point, either way; right on a turning point it runs once there.
+    Yoyo,
 };
 
 // A handle to a tween or a sequence; zero is "none". Every call on a handle whose tween has

@@ -44,6 +44,7 @@ void Reclaim(uint32_t _index) {
             Reclaim(op.child);
         b.inUse = false;
         b.laidOut = false;
+        b.backwards = false;
         b.current = 0;
         b.length = 0.0f;
         b.ops.clear();

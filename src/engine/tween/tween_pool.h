@@ -31,6 +31,10 @@ struct Record {
     bool fromGetter = false;  // To: the start value is read when it starts
     bool addedThisPass = false;
     bool finishedInStep = false;  // inside a sequence: done for this play of its step
+    // Inside a sequence playing backwards: this record plays from its end back to its start.
+    bool reversed = false;
+    bool entered = false;  // reversed: its end (where its completion call sits) is passed
+    bool quiet = false;    // its end is the turning point just passed: no second call there
     Ease ease = Ease::OutQuad;
     LoopType loopType = LoopType::Restart;
     int loops = 1;
@@ -44,8 +48,9 @@ struct Record {
     float to = 0.0f;       // the end value, the change (Relative) or the strength (Punch)
     float applied = 0.0f;  // Relative: how much of the change is applied so far
     float elasticity = 1.0f;
-    float lead = 0.0f;  // inside a sequence: time from its step's start
-    float leadLeft = 0.0f;
+    float lead = 0.0f;          // inside a sequence: time from its step's start
+    float tail = 0.0f;          // inside a sequence: time from its end to its step's end
+    float leadLeft = 0.0f;      // the lead, or the tail when reversed, still to wait
     uint32_t parent = kNone;    // the sequence record holding it
     uint32_t sequence = kNone;  // Sequence: its body
     bool hasOwner = false;
@@ -75,7 +80,8 @@ struct StepSpan {
 struct Body {
     bool inUse = false;
     bool laidOut = false;
-    uint32_t current = 0;  // the running step
+    bool backwards = false;  // this play runs from the last step to the first
+    uint32_t current = 0;    // steps finished in this play
     float length = 0.0f;
     std::vector<Op> ops;
     std::vector<uint32_t> children;  // ordered by step
@@ -107,8 +113,10 @@ void LayOut(uint32_t _sequence);
 float TotalLength(uint32_t _index);  // delay + all loops (one loop when endless)
 // Steps a record by _dt, handing back what it did not use; true when it has finished.
 bool Step(uint32_t _index, float& _dt);
-// Puts a record back to its start for another loop of the sequence holding it.
-void Rewind(uint32_t _index);
+// Readies a child for another play of the sequence holding it: from its start, or from its
+// end when _backwards. _turn: that play starts at a yoyo's turning point, where a completion
+// call sitting right on it has just run.
+void Prepare(uint32_t _index, bool _backwards, bool _turn);
 // Jumps to the end, runs completion callbacks.
 void Complete(uint32_t _index);
 
