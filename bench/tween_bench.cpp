@@ -49,7 +49,8 @@ void BM_TweenFrame(benchmark::State& state) {
     namespace Tweens = Engine::Tweens;
     const int sequences = 200;
     int made = 0;
-    // Sequences of three tweens each, then plain endless tweens up to the capacity.
+    // Sequences of three tweens each (every other one a yoyo, so turning points are counted
+    // too), then plain endless tweens up to the capacity.
     for (int s = 0; s < sequences; ++s) {
         Engine::Tween seq = Tweens::Sequence();
         for (int k = 0; k < 3; ++k) {
@@ -58,7 +59,7 @@ void BM_TweenFrame(benchmark::State& state) {
                            *v = x;
                        }).SetEase(Engine::Ease::OutBack));
         }
-        seq.SetLoops(-1);
+        seq.SetLoops(-1, s % 2 ? Engine::LoopType::Yoyo : Engine::LoopType::Restart);
         ++made;
     }
     for (; made < Tweens::kTweenCapacity; ++made) {

@@ -126,6 +126,36 @@ TEST_F(SequenceYoyoTest, CallbacksRunWhenPassedEitherWayAndOnceAtATurn) {
     EXPECT_FALSE(s.IsActive());
 }
 
+TEST_F(SequenceYoyoTest, TweensOfOneStepKeepTheirPlacesOnTheWayBack) {
+    // One step of 1 s: p over all of it, q over its first half, r over [0.25, 0.75].
+    float p = -1.0f, q = -1.0f, r = -1.0f;
+    Tween s = Tweens::Sequence();
+    s.Append(Line(p, 0.0f, 1.0f, 1.0f, Ease::Linear))
+        .Join(Line(q, 0.0f, 1.0f, 0.5f, Ease::Linear))
+        .Insert(0.25f, Line(r, 0.0f, 1.0f, 0.5f, Ease::Linear))
+        .SetLoops(2, LoopType::Yoyo);
+    struct Sample {
+        float p, q, r;
+    };
+    const Sample samples[] = {
+        {0.25f, 0.5f, -1.0f},  // u 0.25: r not started
+        {0.5f, 1.0f, 0.5f},    // u 0.5
+        {0.75f, 1.0f, 1.0f},   // u 0.75
+        {1.0f, 1.0f, 1.0f},    // u 1, the turning point
+        {0.75f, 1.0f, 1.0f},   // back at u 0.75: q and r wait for their ends
+        {0.5f, 1.0f, 0.5f},    // u 0.5
+        {0.25f, 0.5f, 0.0f},   // u 0.25: r back at its start
+        {0.0f, 0.0f, 0.0f},    // u 0
+    };
+    for (int i = 0; i < 8; ++i) {
+        Frame();
+        EXPECT_FLOAT_EQ(p, samples[i].p) << "frame " << i;
+        EXPECT_FLOAT_EQ(q, samples[i].q) << "frame " << i;
+        EXPECT_FLOAT_EQ(r, samples[i].r) << "frame " << i;
+    }
+    EXPECT_FALSE(s.IsActive());
+}
+
 TEST_F(SequenceYoyoTest, NestedLoopsPlayBackwardsToo) {
     // The middle of the outer sequence loops twice from the start: x runs 0 → 1 twice, so the
     // backwards half tells the order of its loops apart.
