@@ -118,4 +118,27 @@ TEST_F(AnimatedButtons, AddOnStaysStillWhileTheButtonIsNotInteractable) {
     EXPECT_FLOAT_EQ(node->LocalScale().x, 1.0f);
 }
 
+TEST_F(AnimatedButtons, IdleSwaysBackAndForthAndPausesWhileDisabled) {
+    Engine::Node* node = Box("animated", {100, 100}, {400, 400});
+    Engine::Node* icon = Engine::UI::CreateUiNode("icon", node);
+    auto* button = node->AddComponent<Vesk::ButtonAnimated>();
+    button->iconTransform = icon;
+    Seconds(1.0f);  // one sway: -2.5 to +2.5 degrees, breathing in and out
+    EXPECT_NEAR(icon->LocalRotation(), 2.5f, 0.05f);
+    EXPECT_NEAR(icon->LocalScale().x, 1.0f, 1e-3f);
+    Seconds(0.5f);
+    EXPECT_NEAR(icon->LocalRotation(), 0.0f, 0.1f) << "on its way back";
+    EXPECT_NEAR(icon->LocalScale().x, 1.05f, 1e-3f);
+    Seconds(0.5f);
+    EXPECT_NEAR(icon->LocalRotation(), -2.5f, 0.05f);
+
+    button->SetEnabled(false);
+    const float paused = icon->LocalRotation();
+    Seconds(0.5f);
+    EXPECT_FLOAT_EQ(icon->LocalRotation(), paused);
+    button->SetEnabled(true);
+    Seconds(0.5f);
+    EXPECT_GT(icon->LocalRotation(), paused + 0.5f) << "resumes where it stopped";
+}
+
 }  // namespace
