@@ -33,7 +33,7 @@ const Engine::SpriteFrame kFrame{{0.5f, 0.5f}, 100.0f};
 void BM_CircleCastCustomer(benchmark::State& state) {
     Engine::ResetAll();
     Engine::Node* face = Engine::Node::Create("face");
-    Vesk::NodeExtensions::AddPolygonCollider2D(face, DiscArt(512), kFrame, 0.5f, 0.05f);
+    Vesk::NodeExtensions::AddPolygonCollider2D(*face, DiscArt(512), kFrame, 0.5f, 0.05f);
     for (int i = 0; i < 8; ++i) {
         Engine::Node* hat = Engine::Node::Create("hat");
         hat->SetLayer(10);
@@ -56,7 +56,7 @@ void BM_PointInFaceOutline(benchmark::State& state) {
     Engine::ResetAll();
     Engine::Node* face = Engine::Node::Create("face");
     auto* outline =
-        Vesk::NodeExtensions::AddPolygonCollider2D(face, DiscArt(512), kFrame, 0.5f, 0.05f);
+        Vesk::NodeExtensions::AddPolygonCollider2D(*face, DiscArt(512), kFrame, 0.5f, 0.05f);
     float x = -3.0f;
     for (auto _ : state) {
         x = x > 3.0f ? -3.0f : x + 0.01f;

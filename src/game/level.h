@@ -18,7 +18,7 @@ class Level {
     virtual ~Level() = default;
 
     // The customer in the chair, or none.
-    Character* CurrentCharacter() const { return currentCharacter.Get(); }
+    const Engine::Ref<Character>& CurrentCharacter() const { return currentCharacter; }
     int32_t CoinWin() const { return coinWin; }
 
     virtual void StartLevel() = 0;

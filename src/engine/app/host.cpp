@@ -98,12 +98,15 @@ bool OpenDrawing(const HostSettings& _settings) {
         AddStage(HostStage::Capture, Capture::RunPending);
         AddStage(HostStage::Present, Render::Frame::PresentIfDrawn);
     }
-    if (cl.Has("--screenshot")) {
-        if (_settings.frames > 0) {
-            Capture::ScreenshotAtFrame(cl.Value("--screenshot"), _settings.frames);
-        } else {
-            Log::Warning("--screenshot needs --frames N to know the last frame; no screenshot will be taken");
-        }
+    // Without --frames the game decides when to take the screenshot.
+    if (cl.Has("--screenshot") && _settings.frames > 0) {
+        Capture::ScreenshotAtFrame(cl.Value("--screenshot"), _settings.frames);
+    }
+    // A window reports its display's density unless --dpi told the game one.
+    float displayDpi = 0.0f;
+    if (!_settings.headless && !Platform::DpiReported() &&
+        SDL_GetDisplayDPI(0, &displayDpi, nullptr, nullptr) == 0 && displayDpi > 0.0f) {
+        Platform::SetDpi(displayDpi);
     }
     return true;
 }

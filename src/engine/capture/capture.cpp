@@ -127,15 +127,21 @@ void ScreenshotAtFrame(const std::string& _path, long _frameNumber) {
         CaptureState& s = C();
         if (s.screenshotPath.empty() || Time::FrameCount() != s.screenshotFrame)
             return;
-        std::string path = s.screenshotPath;
-        RequestFullFrame(Channels::RGBA, [path](const Image& _image) {
-            if (_image.Empty()) {
-                Log::Error("The screenshot " + path + " was not taken: nothing could be read");
-            } else if (WriteImage(path, _image, Channels::RGBA)) {
-                Log::Info("Wrote the screenshot " + path + " (" + std::to_string(_image.width) +
-                          "x" + std::to_string(_image.height) + ")");
-            }
-        });
+        ScreenshotNow(s.screenshotPath);
+    });
+}
+
+void ScreenshotNow(const std::string& _path, std::function<void(bool)> _done) {
+    RequestFullFrame(Channels::RGBA, [_path, _done](const Image& _image) {
+        bool written = false;
+        if (_image.Empty()) {
+            Log::Error("The screenshot " + _path + " was not taken: nothing could be read");
+        } else if (WriteImage(_path, _image, Channels::RGBA)) {
+            written = true;
+            Log::Info("Wrote the screenshot " + _path + " (" + std::to_string(_image.width) +
+                      "x" + std::to_string(_image.height) + ")");
+        }
+        if (_done) _done(written);
     });
 }
 

@@ -32,5 +32,8 @@ void RunPending();
 // Writes the last frame of the run to _path (PNG, or JPEG for .jpg / .jpeg) at frame
 // _frameNumber (1 = the first frame).
 void ScreenshotAtFrame(const std::string& _path, long _frameNumber);
+// Writes this frame (or the next, when this one is already drawn) to _path; _done learns
+// whether the file was written.
+void ScreenshotNow(const std::string& _path, std::function<void(bool)> _done = nullptr);
 
 }  // namespace Engine::Capture

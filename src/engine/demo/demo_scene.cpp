@@ -1,7 +1,9 @@
 #include "engine/demo/demo_scene.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw.h"
 #include "engine/render/frame.h"
@@ -15,6 +17,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/time/time.h"
+#include "engine/tween/tween.h"
 
 namespace Engine::Demo {
 namespace {
@@ -37,6 +40,52 @@ class Orbit : public Component {
     }
 };
 
+// Keeps its node under the first finger that touches outside the interface, until it lifts;
+// a touch gives the node a little punch.
+class FollowFinger : public Component {
+  public:
+    uint8_t Steps() const override { return kStepFrame; }
+
+  protected:
+    void OnEnable() override {
+        m_down = Input::AddFingerDown([this](const Finger& _f) {
+            if (m_finger >= 0 || _f.startedOverInterface)
+                return;
+            m_finger = _f.id;
+            Node* node = &GetNode();
+            m_punch.Kill(true);
+            m_punch = Tweens::Punch([node] { return node->LocalScale().x; },
+                                    [node](float _s) {
+                                        node->SetLocalScale({_s, _s});
+                                    },
+                                    0.25f, 0.35f, 6)
+                          .SetOwner(node);
+        });
+        m_up = Input::AddFingerUp([this](const Finger& _f) {
+            if (_f.id == m_finger)
+                m_finger = -1;
+        });
+    }
+    void OnDisable() override {
+        Input::RemoveHandler(m_down);
+        Input::RemoveHandler(m_up);
+        m_finger = -1;
+    }
+    void OnFrame() override {
+        const Finger* finger = Input::FindFinger(m_finger);
+        Camera* camera = Camera::Main();
+        if (!finger || !camera)
+            return;
+        Vector3 at = camera->ScreenToWorld(finger->position);
+        GetNode().SetPosition({at.x, at.y, GetNode().Position().z});
+    }
+
+  private:
+    int m_finger = -1;
+    int m_down = 0, m_up = 0;
+    Tween m_punch;
+};
+
 // Screen-space captions, one in each face, drawn above the world.
 class Caption : public Component {
   protected:
@@ -44,7 +93,8 @@ class Caption : public Component {
         m_pass = Frame::AddPass(100, "Demo captions", [] {
             float w = static_cast<float>(Draw::TargetWidth()),
                   h = static_cast<float>(Draw::TargetHeight());
-            float scale = w / 1080.0f;  // laid out at the 1080 x 1920 reference
+            // Laid out at the 1080 x 1920 reference, scaled to fit either way.
+            float scale = std::min(w / 1080.0f, h / 1920.0f);
             TextStyle title;
             title.face = FontFace::Title;
             title.size = static_cast<int>(140 * scale);
@@ -139,6 +189,7 @@ void BuildTool() {
                             {4.2f, -8.0f, 0.0f}, 20);
     tool->SetLocalRotation(-20.0f);
     tool->SetLocalScale({0.9f, 0.9f});
+    tool->AddComponent<FollowFinger>();
 }
 
 void BuildEffects() {

@@ -6,8 +6,8 @@
 
 namespace Engine {
 
-// One finger on the screen (the mouse is finger 0). Positions are in screen pixels, origin at
-// the top left.
+// One finger on the screen (the mouse is finger 0). Positions are in screen pixels with the
+// origin at the lower-left corner, y up, as the cameras convert them.
 struct Finger {
     int id = 0;
     Vector2 position;

@@ -23,7 +23,7 @@ struct InputState {
     std::vector<FingerEvent> frameEvents;
     std::vector<Handler> handlers;
     std::function<bool(Vector2)> overInterface;
-    int nextHandler = 1;
+    int nextHandler = 1;  // never reused, not even after a reset: old ids stay harmless
     int dispatchDepth = 0;
     bool deviceIgnored = false;
 };
@@ -50,7 +50,6 @@ void ResetInput() {
     s.frameEvents.clear();
     s.handlers.clear();
     s.overInterface = nullptr;
-    s.nextHandler = 1;
     s.dispatchDepth = 0;
     s.deviceIgnored = false;
 }

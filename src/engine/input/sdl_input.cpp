@@ -30,23 +30,28 @@ DeviceState& D() {
     return state;
 }
 
+// SDL counts from the top; screen positions count from the bottom, as the cameras do.
+Vector2 FromTop(Vector2 _p) {
+    return {_p.x, static_cast<float>(Platform::ScreenHeight()) - _p.y};
+}
+
 // Window coordinates to frame pixels (they differ on high-density screens).
 Vector2 MousePixels(Uint32 _windowId, int _x, int _y) {
     Vector2 p(static_cast<float>(_x), static_cast<float>(_y));
     SDL_Window* window = SDL_GetWindowFromID(_windowId);
-    if (!window)
-        return p;
     int w = 0, h = 0;
-    SDL_GetWindowSize(window, &w, &h);
-    if (w <= 0 || h <= 0)
-        return p;
-    return {p.x * static_cast<float>(Platform::ScreenWidth()) / static_cast<float>(w),
-            p.y * static_cast<float>(Platform::ScreenHeight()) / static_cast<float>(h)};
+    if (window)
+        SDL_GetWindowSize(window, &w, &h);
+    if (w > 0 && h > 0) {
+        p = {p.x * static_cast<float>(Platform::ScreenWidth()) / static_cast<float>(w),
+             p.y * static_cast<float>(Platform::ScreenHeight()) / static_cast<float>(h)};
+    }
+    return FromTop(p);
 }
 
 Vector2 TouchPixels(float _x, float _y) {
-    return {_x * static_cast<float>(Platform::ScreenWidth()),
-            _y * static_cast<float>(Platform::ScreenHeight())};
+    return FromTop({_x * static_cast<float>(Platform::ScreenWidth()),
+                    _y * static_cast<float>(Platform::ScreenHeight())});
 }
 
 // Touches take the lowest free id from 1; the mouse keeps 0.

@@ -1,6 +1,8 @@
 #include "engine/physics/contour.h"
 
+#include <algorithm>
 #include <array>
+#include <climits>
 
 namespace Engine::Contour {
 namespace {
@@ -10,8 +12,9 @@ constexpr std::array<std::array<int, 2>, 4> kCorner = {{{0, 0}, {1, 0}, {1, 1}, 
 
 struct Tracer {
     const ScalarGrid& grid;
-    std::vector<int> next;  // per crossing: the crossing the loop goes to next, or -1
-    std::vector<char> used;
+    // (crossing, the crossing the loop goes to next); only crossings are stored, so memory
+    // follows the outline's length rather than the image's size.
+    std::vector<std::pair<int, int>> links;
 
     // Horizontal edges (x, y)→(x + 1, y) are even ids, vertical ones (x, y)→(x, y + 1) odd.
     int EdgeId(int _x, int _y, int _k) const {
@@ -39,7 +42,14 @@ struct Tracer {
         return Vector2::Lerp(a, b, t);
     }
 
-    void Link(int _from, int _to) { next[_from] = _to; }
+    void Link(int _from, int _to) { links.emplace_back(_from, _to); }
+
+    // Index of the link leaving the crossing, or -1.
+    int Find(int _from) const {
+        auto it = std::lower_bound(links.begin(), links.end(), std::make_pair(_from, INT_MIN));
+        return (it != links.end() && it->first == _from) ? static_cast<int>(it - links.begin())
+                                                         : -1;
+    }
 
     void Cell(int _x, int _y) {
         std::array<float, 4> v;
@@ -83,26 +93,26 @@ OutlinePaths Trace(const ScalarGrid& _grid) {
     OutlinePaths loops;
     if (_grid.width < 2 || _grid.height < 2)
         return loops;
-    Tracer t{_grid, {}, {}};
-    t.next.assign(static_cast<size_t>(_grid.width) * _grid.height * 2, -1);
-    t.used.assign(t.next.size(), 0);
+    Tracer t{_grid, {}};
     for (int y = 0; y + 1 < _grid.height; ++y) {
         for (int x = 0; x + 1 < _grid.width; ++x)
             t.Cell(x, y);
     }
-    for (size_t start = 0; start < t.next.size(); ++start) {
-        if (t.next[start] < 0 || t.used[start])
+    std::sort(t.links.begin(), t.links.end());
+    std::vector<char> used(t.links.size(), 0);
+    for (size_t start = 0; start < t.links.size(); ++start) {
+        if (used[start])
             continue;
         OutlinePath loop;
-        int id = static_cast<int>(start);
+        int link = static_cast<int>(start);
         bool closed = false;
-        while (id >= 0 && !t.used[id]) {
-            t.used[id] = 1;
-            Vector2 p = t.CrossingPoint(id);
+        while (link >= 0 && !used[link]) {
+            used[link] = 1;
+            Vector2 p = t.CrossingPoint(t.links[link].first);
             if (loop.empty() || !(loop.back() == p))
                 loop.push_back(p);
-            id = t.next[id];
-            if (id == static_cast<int>(start))
+            link = t.Find(t.links[link].second);
+            if (link == static_cast<int>(start))
                 closed = true;
         }
         if (!closed)

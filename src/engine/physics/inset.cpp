@@ -116,9 +116,9 @@ OutlinePaths Inset(const OutlinePaths& _paths, float _offset, float _simplify) {
     OutlinePaths loops = Contour::Trace(grid);
     OutlinePaths out;
     out.reserve(loops.size());
-    const float speck = grid.cellSize * grid.cellSize;
+    const float minArea = grid.cellSize * grid.cellSize;
     for (const OutlinePath& loop : loops) {
-        if (std::fabs(Polygon::SignedArea(loop)) < speck)
+        if (std::fabs(Polygon::SignedArea(loop)) < minArea)
             continue;
         // Simplifying can fold a tight spot; back off until the loop stays simple. The traced
         // loop itself always is.

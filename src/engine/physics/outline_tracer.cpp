@@ -33,9 +33,9 @@ OutlinePaths Trace(const Image& _image, const SpriteFrame& _frame, float _tolera
     OutlinePaths loops = Contour::Trace(grid);
     OutlinePaths out;
     out.reserve(loops.size());
-    const float speck = unit * unit;
+    const float minArea = unit * unit;
     for (const OutlinePath& loop : loops) {
-        if (std::fabs(Polygon::SignedArea(loop)) < speck)
+        if (std::fabs(Polygon::SignedArea(loop)) < minArea)
             continue;
         OutlinePath simple = Polygon::SimplifyClosed(loop, _tolerance);
         if (simple.size() >= 3)

@@ -16,7 +16,7 @@ namespace Outline {
 
 // The outlines of the image's opaque parts: the contour where alpha crosses 0.5 (pixels count
 // at their centres), in the sprite's local units, each loop simplified with _tolerance (local
-// units) and specks smaller than one pixel dropped. Outer boundaries run counter-clockwise,
+// units) and crumbs smaller than one pixel dropped. Outer boundaries run counter-clockwise,
 // holes clockwise. An empty image or a bad frame gives no outline.
 OutlinePaths Trace(const Image& _image, const SpriteFrame& _frame, float _tolerance);
 

@@ -7,13 +7,17 @@
 namespace Engine::Render::Device {
 namespace {
 
+// Plain globals with no destructor: textures held by other statics ask for them while the
+// program exits, after function-local statics may be gone.
+constinit uint32_t g_generation = 0;
+constinit bool g_open = false;
+
 struct DeviceState {
     DeviceSettings settings;
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     SDL_Surface* surface = nullptr;  // headless software target
     Backend backend = Backend::None;
-    uint32_t generation = 0;
     FrameStats stats;
 };
 
@@ -61,6 +65,7 @@ bool OpenOpenGl(DeviceState& _d) {
 }
 
 bool OpenSoftware(DeviceState& _d) {
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     if (_d.settings.headless) {
         _d.surface = SDL_CreateRGBSurfaceWithFormat(0, _d.settings.width, _d.settings.height, 32,
@@ -108,7 +113,8 @@ bool Open(const DeviceSettings& _settings) {
         return false;
     }
     SDL_SetRenderDrawBlendMode(d.renderer, SDL_BLENDMODE_BLEND);
-    ++d.generation;
+    ++g_generation;
+    g_open = true;
     Platform::SetScreenSize(Width(), Height());
     return true;
 }
@@ -125,11 +131,12 @@ void Close() {
     d.surface = nullptr;
     d.window = nullptr;
     d.backend = Backend::None;
-    ++d.generation;
+    ++g_generation;
+    g_open = false;
 }
 
 bool IsOpen() {
-    return D().renderer != nullptr;
+    return g_open;
 }
 bool Headless() {
     return D().settings.headless;
@@ -174,7 +181,7 @@ int Height() {
 }
 
 uint32_t Generation() {
-    return D().generation;
+    return g_generation;
 }
 
 void Present() {

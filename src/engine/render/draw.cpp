@@ -1,5 +1,7 @@
 #include "engine/render/draw.h"
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/core/reset.h"
@@ -14,6 +16,7 @@ struct Batch {
     SDL_Texture* texture = nullptr;
     BlendMode blend = BlendMode::Alpha;
     std::vector<Texture*> targets;
+    std::vector<Rect> clips;
 };
 
 Batch& B() {
@@ -27,6 +30,7 @@ Batch& B() {
             b.indices.clear();
             b.texture = nullptr;
             b.targets.clear();
+            b.clips.clear();
         });
     }
     return batch;
@@ -75,7 +79,8 @@ float Flip(float _y) {
 
 void Flush() {
     Batch& b = B();
-    if (b.vertices.empty() || !Device::IsOpen()) {
+    // SDL reads vertices without indices as a plain triangle list: never send that.
+    if (b.vertices.empty() || b.indices.empty() || !Device::IsOpen()) {
         b.vertices.clear();
         b.indices.clear();
         return;
@@ -191,6 +196,49 @@ void PopTarget() {
 
 void ClearTarget(Color _color) {
     Clear(_color);
+}
+
+namespace {
+void ApplyClip() {
+    const Batch& b = B();
+    if (b.clips.empty()) {
+        SDL_RenderSetClipRect(Device::Sdl(), nullptr);
+        return;
+    }
+    const Rect& c = b.clips.back();
+    // SDL counts rows from the top; an empty clip still clips everything.
+    SDL_Rect r{static_cast<int>(std::floor(c.x)), static_cast<int>(std::floor(Flip(c.YMax()))),
+               std::max(0, static_cast<int>(std::ceil(c.width))),
+               std::max(0, static_cast<int>(std::ceil(c.height)))};
+    if (r.w == 0 || r.h == 0)
+        r = {-1, -1, 1, 1};
+    SDL_RenderSetClipRect(Device::Sdl(), &r);
+}
+}  // namespace
+
+void PushClip(Rect _pixels) {
+    if (!Device::IsOpen())
+        return;
+    Flush();
+    Batch& b = B();
+    Rect clip = _pixels;
+    if (!b.clips.empty()) {
+        const Rect& o = b.clips.back();
+        float x0 = std::max(clip.x, o.x), y0 = std::max(clip.y, o.y);
+        float x1 = std::min(clip.XMax(), o.XMax()), y1 = std::min(clip.YMax(), o.YMax());
+        clip = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+    }
+    b.clips.push_back(clip);
+    ApplyClip();
+}
+
+void PopClip() {
+    Batch& b = B();
+    if (!Device::IsOpen() || b.clips.empty())
+        return;
+    Flush();
+    b.clips.pop_back();
+    ApplyClip();
 }
 
 int TargetWidth() {

@@ -52,6 +52,10 @@ void Flush();
 void PushTarget(Texture* _target);
 void PopTarget();
 void ClearTarget(Color _color = Color::Clear());
+// Drawing is cut to _pixels (intersected with any clip already pushed) until PopClip.
+void PushClip(Rect _pixels);
+void PopClip();
+
 // Size of what is being drawn into now (the frame, or the innermost target).
 int TargetWidth();
 int TargetHeight();

@@ -1,10 +1,8 @@
 #include "engine/render/texture_cache.h"
 
-#include <cstring>
 #include <map>
 
-#include <stb/stb_image.h>
-
+#include "engine/assets/image_loader.h"
 #include "engine/assets/paths.h"
 #include "engine/core/reset.h"
 #include "engine/log/log.h"
@@ -27,31 +25,14 @@ std::map<std::string, Entry>& Cache() {
     return cache;
 }
 
-bool FromStb(unsigned char* _data, int _w, int _h, Image& _out) {
-    if (!_data)
-        return false;
-    _out.width = _w;
-    _out.height = _h;
-    _out.pixels.resize(static_cast<size_t>(_w) * _h);
-    std::memcpy(_out.pixels.data(), _data, _out.pixels.size() * 4);
-    stbi_image_free(_data);
-    return true;
-}
-
 }  // namespace
 
 bool DecodeFile(const std::string& _path, Image& _out) {
-    int w = 0, h = 0, n = 0;
-    unsigned char* data = stbi_load(_path.c_str(), &w, &h, &n, 4);
-    return FromStb(data, w, h, _out);
+    return Images::Load(_path, _out);
 }
 
 bool DecodeMemory(const void* _bytes, size_t _size, Image& _out) {
-    int w = 0, h = 0, n = 0;
-    // Decode first: w and h are only known afterwards.
-    unsigned char* data = stbi_load_from_memory(static_cast<const stbi_uc*>(_bytes),
-                                                static_cast<int>(_size), &w, &h, &n, 4);
-    return FromStb(data, w, h, _out);
+    return Images::Decode(static_cast<const unsigned char*>(_bytes), _size, _out);
 }
 
 std::shared_ptr<Texture> Load(const std::string& _dataPath, bool _readable) {
@@ -62,8 +43,9 @@ std::shared_ptr<Texture> Load(const std::string& _dataPath, bool _readable) {
         return nullptr;
     Image image;
     std::string path = Paths::Data(_dataPath);
-    if (!DecodeFile(path, image)) {
-        Log::Error("Image " + path + " could not be read (" + stbi_failure_reason() + ")");
+    std::string error;
+    if (!Images::Load(path, image, &error)) {
+        Log::Error(error + "; nothing is drawn from it");
         entry.failed = true;
         return nullptr;
     }

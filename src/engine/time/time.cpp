@@ -20,6 +20,11 @@ struct Clocks {
 
 Clocks& State() {
     static Clocks clocks;
+    static bool registered = false;
+    if (!registered) {
+        registered = true;
+        RegisterReset("Engine.Time", [] { clocks = Clocks(); });
+    }
     return clocks;
 }
 

@@ -11,7 +11,9 @@ namespace Engine::TweenPool {
 void AddOp(uint32_t _sequence, OpKind _kind, float _at, uint32_t _child) {
     State& s = S();
     s.records[_child].parent = _sequence;
-    s.bodies[s.records[_sequence].sequence].ops.push_back({_kind, _at, _child});
+    Body& b = s.bodies[s.records[_sequence].sequence];
+    b.ops.push_back({_kind, _at, _child});
+    b.laidOut = false;  // a duration asked for earlier is laid out again
 }
 
 float TotalLength(uint32_t _index) {

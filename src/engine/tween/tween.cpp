@@ -301,6 +301,22 @@ void KillAll(bool _complete) {
     }
 }
 
+void SetCapacity(int _tweens, int _sequences) {
+    State& s = S();
+    while (static_cast<int>(s.records.size()) < _tweens) {
+        s.freeRecords.insert(s.freeRecords.begin(), static_cast<uint32_t>(s.records.size()));
+        s.records.emplace_back();
+    }
+    while (static_cast<int>(s.bodies.size()) < _sequences) {
+        s.freeBodies.insert(s.freeBodies.begin(), static_cast<uint32_t>(s.bodies.size()));
+        Body& b = s.bodies.emplace_back();
+        b.ops.reserve(16);
+        b.children.reserve(16);
+        b.steps.reserve(16);
+    }
+    s.reclaimLater.reserve(s.records.size());
+}
+
 int ActiveCount() {
     return S().active;
 }

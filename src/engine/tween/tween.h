@@ -96,6 +96,10 @@ Tween Punch(Getter _get, Setter _set, float _strength, float _duration, int _vib
 Tween DelayedCall(float _seconds, std::function<void()> _call, bool _realTime = false);
 Tween Sequence();
 
+// Makes room for this many at once up front (the pool starts at the capacities above and
+// never shrinks).
+void SetCapacity(int _tweens, int _sequences);
+
 // Host side: one pass per frame, after the routines.
 void Update();
 void KillAll(bool _complete = false);

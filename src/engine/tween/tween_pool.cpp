@@ -30,6 +30,7 @@ void ResetPool() {
     }
     s.reclaimLater.clear();
     s.passDepth = 0;
+    s.warnedGrowth = false;
 }
 
 void Reclaim(uint32_t _index) {

@@ -163,8 +163,11 @@ bool Step(uint32_t _index, float& _dt) {
     bool loopedEmpty = false;
     for (;;) {
         if (r.kind == Kind::Sequence) {
-            if (!StepBody(_index, _dt)) {
-                if (!r.killed && r.onUpdate)
+            bool played = StepBody(_index, _dt);
+            if (r.killed)
+                return true;
+            if (!played) {
+                if (r.onUpdate)
                     r.onUpdate();
                 return r.killed;
             }

@@ -3,11 +3,13 @@
 #include <algorithm>
 
 #include "engine/app/host.h"
+#include "engine/app/platform.h"
 #include "engine/core/reset.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_node.h"
 #include "engine/ui/ui_system.h"
 
 namespace Engine::UI {
@@ -42,6 +44,10 @@ Vector2 Canvas::ScreenSize() {
     CanvasState& s = S();
     if (s.screenSet)
         return s.screen;
+    if (Platform::ScreenWidth() > 0 && Platform::ScreenHeight() > 0) {
+        return {static_cast<float>(Platform::ScreenWidth()),
+                static_cast<float>(Platform::ScreenHeight())};
+    }
     const HostSettings& host = Host::Settings();
     return {static_cast<float>(host.width), static_cast<float>(host.height)};
 }
@@ -113,10 +119,10 @@ void Canvas::LayoutNode(Node& _node) {
     if (auto* rt = _node.GetComponent<RectTransform>(); rt && !_node.GetComponent<Canvas>()) {
         rt->Apply();
     }
-    for (LayoutGroup* group : _node.GetComponents<LayoutGroup>()) {
-        if (group->Enabled())
-            group->Arrange();
-    }
+    ForEachComponent<LayoutGroup>(_node, [](LayoutGroup* _group) {
+        if (_group->Enabled())
+            _group->Arrange();
+    });
     for (int i = 0; i < _node.ChildCount(); ++i)
         LayoutNode(*_node.Child(i));
 }

@@ -24,8 +24,8 @@ class Canvas : public Component {
     // Pixels per canvas unit for a screen of this size.
     static float ScaleFor(Vector2 _screenPixels);
 
-    // The screen the interface is laid out on, in pixels. The drawing stage keeps it in step
-    // with the output; until then it is the host's window size.
+    // The screen the interface is laid out on, in pixels: the frame's size (which follows
+    // window resizes), unless a test set one.
     static Vector2 ScreenSize();
     static void SetScreenSize(Vector2 _pixels);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/node.h"
+#include "engine/ui/ui_node.h"
 
 namespace Engine::UI {
 
@@ -13,32 +14,34 @@ void CanvasGroup::SetAlpha(float _alpha) {
 float CanvasGroup::AlphaFor(const Node& _node) {
     float alpha = 1.0f;
     for (const Node* n = &_node; n; n = n->Parent()) {
-        for (const CanvasGroup* g : n->GetComponents<CanvasGroup>()) {
-            if (g->Enabled())
-                alpha *= g->m_alpha;
-        }
+        ForEachComponent<CanvasGroup>(*n, [&alpha](const CanvasGroup* _g) {
+            if (_g->Enabled())
+                alpha *= _g->m_alpha;
+        });
     }
     return alpha;
 }
 
 bool CanvasGroup::InteractableFor(const Node& _node) {
-    for (const Node* n = &_node; n; n = n->Parent()) {
-        for (const CanvasGroup* g : n->GetComponents<CanvasGroup>()) {
-            if (g->Enabled() && !g->m_interactable)
-                return false;
-        }
+    bool interactable = true;
+    for (const Node* n = &_node; n && interactable; n = n->Parent()) {
+        ForEachComponent<CanvasGroup>(*n, [&interactable](const CanvasGroup* _g) {
+            if (_g->Enabled() && !_g->m_interactable)
+                interactable = false;
+        });
     }
-    return true;
+    return interactable;
 }
 
 bool CanvasGroup::BlocksTapsFor(const Node& _node) {
-    for (const Node* n = &_node; n; n = n->Parent()) {
-        for (const CanvasGroup* g : n->GetComponents<CanvasGroup>()) {
-            if (g->Enabled() && !g->m_blocksTaps)
-                return false;
-        }
+    bool blocks = true;
+    for (const Node* n = &_node; n && blocks; n = n->Parent()) {
+        ForEachComponent<CanvasGroup>(*n, [&blocks](const CanvasGroup* _g) {
+            if (_g->Enabled() && !_g->m_blocksTaps)
+                blocks = false;
+        });
     }
-    return true;
+    return blocks;
 }
 
 }  // namespace Engine::UI

@@ -49,6 +49,10 @@ void PageSnapper::Arrange() {
         return;
     Rect r = rt->LocalRect();
     float stride = PageStride();
+    // Pages were removed from under the one shown: show the last one there is.
+    int count = PageCount();
+    if (count > 0 && m_page >= count && !m_dragging)
+        SetTarget(count - 1, false);
     // At rest the row sits exactly on its page, whatever the viewport's width became.
     if (!m_dragging && !m_snapping)
         m_offset = m_page * stride;

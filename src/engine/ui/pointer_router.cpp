@@ -10,6 +10,7 @@
 #include "engine/ui/pointer_events.h"
 #include "engine/ui/rect_clip.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_node.h"
 
 namespace Engine::UI::PointerRouter {
 namespace {
@@ -48,23 +49,23 @@ struct Hit {
 void Collect(Node& _node, Vector2 _screen, bool _blocks, Canvas* _canvas, Hit& _best) {
     if (!_node.ActiveInHierarchy() || _node.IsDestroying())
         return;
-    for (const CanvasGroup* g : _node.GetComponents<CanvasGroup>()) {
-        if (g->Enabled() && !g->BlocksTaps())
+    ForEachComponent<CanvasGroup>(_node, [&_blocks](const CanvasGroup* _g) {
+        if (_g->Enabled() && !_g->BlocksTaps())
             _blocks = false;
-    }
+    });
     if (_node.GetComponent<RectClip>()) {
         const auto* rt = _node.GetComponent<RectTransform>();
         if (rt && !rt->ContainsScreenPoint(_screen))
             return;
     }
     if (_blocks) {
-        for (Graphic* g : _node.GetComponents<Graphic>()) {
-            if (!g->Enabled() || !g->TapTarget())
-                continue;
-            const RectTransform* rt = g->GetRectTransform();
+        ForEachComponent<Graphic>(_node, [&](Graphic* _g) {
+            if (!_g->Enabled() || !_g->TapTarget())
+                return;
+            const RectTransform* rt = _g->GetRectTransform();
             if (rt && rt->ContainsScreenPoint(_screen))
-                _best = {g, _canvas};
-        }
+                _best = {_g, _canvas};
+        });
     }
     for (int i = 0; i < _node.ChildCount(); ++i) {
         Collect(*_node.Child(i), _screen, _blocks, _canvas, _best);
@@ -145,15 +146,22 @@ bool StartedOverInterface(int _pointerId) {
     return it != S().pointers.end() && it->second.down && it->second.startedOver;
 }
 
+bool IsPointerOverInterface(int _pointerId) {
+    auto it = S().pointers.find(_pointerId);
+    return it != S().pointers.end() && IsOverInterface(it->second.lastPosition);
+}
+
 bool IsDown(int _pointerId) {
     auto it = S().pointers.find(_pointerId);
     return it != S().pointers.end() && it->second.down;
 }
 
 void Down(int _pointerId, Vector2 _screen) {
-    PointerState& p = S().pointers[_pointerId];
-    if (p.down)
+    // A second press without a release ends the first one (Cancel forgets the pointer, so the
+    // state is looked up afterwards).
+    if (IsDown(_pointerId))
         Cancel(_pointerId);
+    PointerState& p = S().pointers[_pointerId];
     Hit hit = HitTestWithCanvas(_screen);
     p.down = true;
     p.dragging = false;

@@ -2,10 +2,6 @@
 
 #include "engine/core/math.h"
 
-namespace Engine {
-class Node;
-}  // namespace Engine
-
 namespace Engine::UI {
 
 class Graphic;
@@ -28,6 +24,8 @@ bool IsOverInterface(Vector2 _screen);
 // Whether the pointer, when it went down, was over the interface (false when it is not down).
 bool StartedOverInterface(int _pointerId);
 bool IsDown(int _pointerId);
+// Whether the pointer's latest position (pressed or hovering) is over the interface.
+bool IsPointerOverInterface(int _pointerId);
 
 // Feeding pointers. Down / Move / Up for a pressed pointer; Hover for a mouse moving with no
 // button held (enter / leave only).

@@ -88,6 +88,12 @@ void RectTransform::Apply() {
     }
     m_lastApplied = pivot;
     m_applied = true;
+    Vector2 size = Size();
+    if (!m_sized || size != m_lastSize) {
+        m_sized = true;
+        m_lastSize = size;
+        onSizeChanged.Invoke(size);
+    }
 }
 
 Vector2 RectTransform::ScreenToLocal(Vector2 _screen) const {

@@ -2,6 +2,7 @@
 
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
+#include "engine/ui/ui_event.h"
 
 namespace Engine::UI {
 
@@ -57,8 +58,10 @@ class RectTransform : public Component {
     // keeping anchors and pivot (layout groups place their children with it).
     void SetRectInParent(const Rect& _rect);
 
-    // Writes the pivot position to the node (the layout pass calls it top-down).
+    // Writes the pivot position to the node (the layout pass calls it top-down), and raises
+    // onSizeChanged on the first pass and whenever the size differs from the previous pass.
     void Apply();
+    UiEvent<Vector2> onSizeChanged;
 
     // Screen pixels (y down, origin top-left) to this element's local space and back.
     Vector2 ScreenToLocal(Vector2 _screen) const;
@@ -77,6 +80,8 @@ class RectTransform : public Component {
     Vector2 m_sizeDelta{100.0f, 100.0f};
     bool m_applied = false;
     Vector2 m_lastApplied;
+    bool m_sized = false;
+    Vector2 m_lastSize;
 };
 
 }  // namespace Engine::UI

@@ -21,11 +21,6 @@ int QuantisedPixels(float _pixels) {
 
 }  // namespace
 
-void Text::OnCreate() {
-    Graphic::OnCreate();
-    SetTapTarget(false);
-}
-
 void Text::SetText(std::string _text) {
     if (_text == m_text)
         return;
@@ -92,7 +87,8 @@ void Text::Draw(UiPainter&) const {
     spans.reserve(m_parsed.spans.size());
     for (const RichText::Span& s : m_parsed.spans) {
         Color c = s.color * Tint();
-        c.a *= groupAlpha;
+        // The label's own opacity and its groups' fade the coloured parts too.
+        c.a *= groupAlpha * GetColor().a;
         spans.push_back({s.begin, s.end, c});
     }
     Render::Text::DrawInRect(style, m_parsed.plain, pixels, verticalAlignment, spans);

@@ -32,11 +32,7 @@ class Text : public Graphic {
     // Width and height the text needs at its size, in canvas units (wrapping at _maxWidth
     // when it is above zero).
     Vector2 PreferredSize(float _maxWidth = 0.0f) const;
-    // Texts are not tap targets unless asked.
     void Draw(UiPainter& _painter) const override;
-
-  protected:
-    void OnCreate() override;
 
   private:
     void Reparse();

@@ -1,13 +1,19 @@
 #include "engine/ui/ui_system.h"
 
-#include "engine/render/device.h"
+#include "engine/app/host.h"
+#include "engine/app/platform.h"
+#include "engine/core/reset.h"
+#include "engine/input/input.h"
 #include "engine/render/draw.h"
 #include "engine/render/frame.h"
 #include "engine/scene/node.h"
+#include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/pointer_router.h"
 #include "engine/ui/rect_clip.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_node.h"
 #include "engine/ui/ui_painter.h"
 
 namespace Engine::UI::UiSystem {
@@ -15,6 +21,42 @@ namespace {
 
 // Draws after the world and its effects.
 constexpr int kInterfacePass = 1000;
+
+// The finger model forgets its handlers on a fresh start, so the hookup is redone by the
+// next canvas.
+bool g_fingersHooked = false;
+
+void HookFingers() {
+    if (g_fingersHooked)
+        return;
+    g_fingersHooked = true;
+    Input::SetOverInterfaceQuery(
+        [](Vector2 _screen) { return PointerRouter::IsOverInterface(_screen); });
+    Input::AddFingerDown([](const Finger& _f) { PointerRouter::Down(_f.id, _f.position); });
+    Input::AddFingerUp([](const Finger& _f) { PointerRouter::Up(_f.id, _f.position); });
+}
+
+// Right after the finger events: fingers that moved drag what they pressed.
+void MoveFingers() {
+    if (!g_fingersHooked)
+        return;
+    for (const Finger& f : Input::Fingers()) {
+        if (PointerRouter::IsDown(f.id))
+            PointerRouter::Move(f.id, f.position);
+    }
+}
+
+// Window coordinates to frame pixels (they differ on high-density screens).
+Vector2 WindowToFrame(Uint32 _windowId, int _x, int _y) {
+    Vector2 p(static_cast<float>(_x), static_cast<float>(_y));
+    SDL_Window* window = SDL_GetWindowFromID(_windowId);
+    int w = 0, h = 0;
+    if (window)
+        SDL_GetWindowSize(window, &w, &h);
+    if (w <= 0 || h <= 0)
+        return p;
+    return {p.x * Platform::ScreenWidth() / w, p.y * Platform::ScreenHeight() / h};
+}
 
 void DrawNode(Node& _node, UiPainter& _painter) {
     if (!_node.ActiveInHierarchy() || _node.IsDestroying())
@@ -26,10 +68,10 @@ void DrawNode(Node& _node, UiPainter& _painter) {
             clip = true;
         }
     }
-    for (Graphic* g : _node.GetComponents<Graphic>()) {
-        if (g->Enabled())
-            g->Draw(_painter);
-    }
+    ForEachComponent<Graphic>(_node, [&_painter](const Graphic* _g) {
+        if (_g->Enabled())
+            _g->Draw(_painter);
+    });
     for (int i = 0; i < _node.ChildCount(); ++i)
         DrawNode(*_node.Child(i), _painter);
     if (clip)
@@ -39,10 +81,6 @@ void DrawNode(Node& _node, UiPainter& _painter) {
 }  // namespace
 
 void DrawCanvases() {
-    if (Render::Device::IsOpen()) {
-        Canvas::SetScreenSize({static_cast<float>(Render::Device::Width()),
-                               static_cast<float>(Render::Device::Height())});
-    }
     UiPainter painter;
     for (Canvas* c : Canvas::All()) {
         c->Layout();
@@ -51,12 +89,33 @@ void DrawCanvases() {
     Render::Draw::Flush();
 }
 
-void Install() {
-    static bool installed = false;
-    if (installed)
+void HandleSdlEvent(const SDL_Event& _e) {
+    if (!g_fingersHooked || Input::DeviceInputIgnored())
         return;
-    installed = true;
-    Render::Frame::AddPass(kInterfacePass, "Interface", DrawCanvases);
+    if (_e.type == SDL_MOUSEMOTION && _e.motion.which != SDL_TOUCH_MOUSEID &&
+        _e.motion.state == 0) {
+        PointerRouter::Hover(Input::kMouseFinger,
+                             WindowToFrame(_e.motion.windowID, _e.motion.x, _e.motion.y));
+    } else if (_e.type == SDL_WINDOWEVENT && _e.window.event == SDL_WINDOWEVENT_LEAVE &&
+               !PointerRouter::IsDown(Input::kMouseFinger)) {
+        PointerRouter::Hover(Input::kMouseFinger, {-1e6f, -1e6f});
+    }
+}
+
+void Install() {
+    static bool wired = false;
+    if (!wired) {
+        wired = true;
+        Input::Install();
+        Render::Frame::AddPass(kInterfacePass, "Interface", DrawCanvases);
+        World::Get().AddFrameWalkHook(Input::kWalkOrder + 1, MoveFingers);
+        Host::AddEventHandler(HandleSdlEvent);
+        // Every frame, drawn or not, once tweens have moved things: game code that reads an
+        // element's place on screen (a trail following a coin counter) sees this frame's.
+        Host::AddStage(HostStage::Tweens, Canvas::LayoutAll);
+        RegisterReset("Engine.UiSystem", [] { g_fingersHooked = false; });
+    }
+    HookFingers();
 }
 
 }  // namespace Engine::UI::UiSystem

@@ -19,17 +19,13 @@ Engine::OutlinePaths InsetSpriteOutline(const Engine::Image& _image,
     return Engine::Outline::Inset(traced, _offset, _simplify);
 }
 
-Engine::PolygonCollider2D* AddPolygonCollider2D(Engine::Node* _node, const Engine::Image& _image,
+Engine::PolygonCollider2D* AddPolygonCollider2D(Engine::Node& _node, const Engine::Image& _image,
                                                 const Engine::SpriteFrame& _frame, float _offset,
                                                 float _simplify) {
-    if (!_node) {
-        Engine::Log::Error("Cannot add a polygon outline to a missing node");
-        return nullptr;
-    }
-    auto* collider = _node->AddComponent<Engine::PolygonCollider2D>();
+    auto* collider = _node.AddComponent<Engine::PolygonCollider2D>();
     Engine::OutlinePaths paths = InsetSpriteOutline(_image, _frame, _offset, _simplify);
     if (paths.empty()) {
-        Engine::Log::Warning("The sprite of node \"" + _node->Name() +
+        Engine::Log::Warning("The sprite of node \"" + _node.Name() +
                              "\" has no outline left after shrinking it; its outline is empty");
     }
     collider->SetPaths(std::move(paths));
@@ -42,23 +38,19 @@ Engine::OutlinePaths InsetSpriteOutline(const Engine::Render::Sprite& _sprite, f
                               _offset, _simplify);
 }
 
-Engine::PolygonCollider2D* AddPolygonCollider2D(Engine::Node* _node, float _offset,
+Engine::PolygonCollider2D* AddPolygonCollider2D(Engine::Node& _node, float _offset,
                                                 float _simplify) {
-    if (!_node) {
-        Engine::Log::Error("Cannot add a polygon outline to a missing node");
-        return nullptr;
-    }
-    auto* renderer = _node->GetComponent<Engine::Render::SpriteRenderer>();
+    auto* renderer = _node.GetComponent<Engine::Render::SpriteRenderer>();
     const Engine::Render::Sprite* sprite = renderer ? renderer->sprite.get() : nullptr;
     if (!sprite || !sprite->Readable()) {
-        Engine::Log::Warning("Node \"" + _node->Name() +
+        Engine::Log::Warning("Node \"" + _node.Name() +
                              "\" has no readable sprite to outline; its outline is empty");
-        return _node->AddComponent<Engine::PolygonCollider2D>();
+        return _node.AddComponent<Engine::PolygonCollider2D>();
     }
-    auto* collider = _node->AddComponent<Engine::PolygonCollider2D>();
+    auto* collider = _node.AddComponent<Engine::PolygonCollider2D>();
     Engine::OutlinePaths paths = InsetSpriteOutline(*sprite, _offset, _simplify);
     if (paths.empty()) {
-        Engine::Log::Warning("The sprite of node \"" + _node->Name() +
+        Engine::Log::Warning("The sprite of node \"" + _node.Name() +
                              "\" has no outline left after shrinking it; its outline is empty");
     }
     // The renderer mirrors about the pivot; a mirrored loop is reversed to keep its winding.

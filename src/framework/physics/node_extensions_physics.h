@@ -13,11 +13,11 @@ namespace Vesk::NodeExtensions {
 // is built directly as the inset of the traced alpha contour, so it is always made of simple
 // loops inside the sprite, mirrored with the renderer's flips. A node without a readable
 // sprite gets an empty outline (it contains nothing) and a warning.
-Engine::PolygonCollider2D* AddPolygonCollider2D(Engine::Node* _node, float _offset,
+Engine::PolygonCollider2D* AddPolygonCollider2D(Engine::Node& _node, float _offset,
                                                 float _simplify);
 
 // The same from a sprite's pixels and frame, for sprites that are not drawn by the node.
-Engine::PolygonCollider2D* AddPolygonCollider2D(Engine::Node* _node, const Engine::Image& _image,
+Engine::PolygonCollider2D* AddPolygonCollider2D(Engine::Node& _node, const Engine::Image& _image,
                                                 const Engine::SpriteFrame& _frame, float _offset,
                                                 float _simplify);
 

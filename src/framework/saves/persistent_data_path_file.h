@@ -34,6 +34,7 @@ class PersistentDataPathFile : public SaveSystem<T> {
     }
 
     bool Load() override {
+        SaveWriter::Flush();  // a save still in flight must be read back, not the file before it
         std::error_code ec;
         if (!std::filesystem::exists(filePath, ec))
             return true;  // a first start

@@ -171,17 +171,17 @@ TEST_F(InputTest, DeviceEventsBecomeFingers) {
     Input::HandleSdlEvent(Mouse(SDL_MOUSEBUTTONDOWN, 10, 20));
     Input::HandleSdlEvent(Mouse(SDL_MOUSEMOTION, 12, 24));
     Input::HandleSdlEvent(Mouse(SDL_MOUSEBUTTONDOWN, 50, 50, SDL_TOUCH_MOUSEID));
-    // Two touches in normalised coordinates take ids 1 and 2; a touch made from the mouse is
-    // dropped.
+    // Screen positions count from the bottom. Two touches in normalised coordinates take ids 1 and
+    // 2; a touch made from the mouse is dropped.
     Input::HandleSdlEvent(Touch(SDL_FINGERDOWN, 901, 0.5f, 0.25f));
     Input::HandleSdlEvent(Touch(SDL_FINGERDOWN, 902, 0.1f, 0.1f));
     Input::HandleSdlEvent(Touch(SDL_FINGERDOWN, 903, 0.9f, 0.9f, SDL_MOUSE_TOUCHID));
     Frame();
     ASSERT_EQ(Input::Fingers().size(), 3u);
-    EXPECT_EQ(Input::FindFinger(0)->position, Vector2(12, 24));
-    EXPECT_EQ(Input::FindFinger(0)->delta, Vector2(2, 4));
-    EXPECT_EQ(Input::FindFinger(1)->position, Vector2(100, 100));
-    EXPECT_EQ(Input::FindFinger(2)->position, Vector2(20, 40));
+    EXPECT_EQ(Input::FindFinger(0)->position, Vector2(12, 376));
+    EXPECT_EQ(Input::FindFinger(0)->delta, Vector2(2, -4));
+    EXPECT_EQ(Input::FindFinger(1)->position, Vector2(100, 300));
+    EXPECT_EQ(Input::FindFinger(2)->position, Vector2(20, 360));
     Input::HandleSdlEvent(Touch(SDL_FINGERUP, 901, 0.5f, 0.5f));
     Input::HandleSdlEvent(Touch(SDL_FINGERDOWN, 904, 0.0f, 0.0f));  // reuses the free id 1
     Input::HandleSdlEvent(Mouse(SDL_MOUSEBUTTONUP, 12, 24));

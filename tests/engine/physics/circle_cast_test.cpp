@@ -178,6 +178,19 @@ TEST(CircleCast, FollowsTheNodeTransformAndForgetsDestroyedColliders) {
     EXPECT_EQ(Physics2D::CircleCast({0, 4}, 0.5f, {1, 0}, 30.0f, Engine::kAllLayers, hits), 0);
 }
 
+TEST(CircleCast, InsideAHoleIsOutsideTheShape) {
+    Node* ring = Node::Create("ring");
+    ring->AddComponent<PolygonCollider2D>()->SetPaths(
+        {{{-5, -5}, {5, -5}, {5, 5}, {-5, 5}}, {{-2, -2}, {-2, 2}, {2, 2}, {2, -2}}});
+    std::vector<CastHit2D> hits;
+    ASSERT_EQ(Physics2D::CircleCast({0, 0}, 0.5f, {1, 0}, 10.0f, Engine::kAllLayers, hits), 1);
+    EXPECT_NEAR(hits[0].distance, 1.5f, 1e-4f) << "stopped by the hole's edge";
+    EXPECT_NEAR(hits[0].normal.x, -1.0f, 1e-4f);
+    EXPECT_EQ(Physics2D::CircleCast({0, 0}, 0.5f, {1, 0}, 1.0f, Engine::kAllLayers, hits), 0);
+    EXPECT_EQ(Physics2D::CircleCast({3, 0}, 0.5f, {1, 0}, 1.0f, Engine::kAllLayers, hits), 1)
+        << "in the solid part from the start";
+}
+
 TEST(Linecast, FirstHitAndOverlapPoint) {
     BoxAt("a", {3, 0}, {1, 1});
     BoxAt("b", {6, 0}, {1, 1});

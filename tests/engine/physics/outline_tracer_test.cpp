@@ -79,7 +79,7 @@ TEST(OutlineTracer, RingGivesAnOuterLoopAndAHoleWoundTheOtherWay) {
     EXPECT_TRUE(Polygon::Contains(loops, {3, 0}));
 }
 
-TEST(OutlineTracer, SpecksAndHalfTransparentPixelsAreNotOutlined) {
+TEST(OutlineTracer, StrayPixelsAndHalfTransparentPixelsAreNotOutlined) {
     Engine::Image clean = PhysicsTest::Square(40, 20.0f);
     Engine::Image noisy = clean;
     noisy.At(1, 1).a = 255;  // a single stray pixel

@@ -34,8 +34,9 @@ TEST(ColorGradient, EvaluatesColourAndAlphaKeys) {
         EXPECT_NEAR(got.r, c.expected.r, 1e-4f) << c.what;
         EXPECT_NEAR(got.g, c.expected.g, 1e-4f) << c.what;
         EXPECT_NEAR(got.b, c.expected.b, 1e-4f) << c.what;
-        if (c.mode == GradientMode::Blend)
+        if (c.mode == GradientMode::Blend) {
             EXPECT_NEAR(got.a, c.expected.a, 1e-4f) << c.what;
+        }
     }
 }
 

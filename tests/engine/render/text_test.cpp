@@ -70,8 +70,9 @@ TEST(Text, WrapsAtSpacesWithinTheWidth) {
         for (const TextLine& line : lines) {
             std::string_view part = text.substr(line.begin, line.end - line.begin);
             bool oneWord = part.find(' ') == std::string_view::npos;
-            if (s.maxWidth > 0.0f && !oneWord)
+            if (s.maxWidth > 0.0f && !oneWord) {
                 EXPECT_LE(line.width, s.maxWidth) << part;
+            }
             EXPECT_TRUE(part.empty() || (part.front() != ' ' && part.back() != ' '))
                 << "[" << part << "]";
         }

@@ -169,6 +169,22 @@ TEST_F(SequenceTest, KillingAChildOrTheSequence) {
     EXPECT_EQ(Tweens::ActiveCount(), 0);
 }
 
+TEST_F(SequenceTest, KilledFromInsideItsOwnStep) {
+    float a = -1.0f, b = -1.0f;
+    Tween s = Tweens::Sequence();
+    s.Append(Line(a, 0.0f, 1.0f, 0.5f))
+        .AppendCallback([&] { s.Kill(); })
+        .Append(Line(b, 0.0f, 1.0f, 0.5f));
+    EXPECT_FLOAT_EQ(s.Duration(), 1.0f);
+    s.AppendInterval(0.5f);  // built further after asking its length: laid out again
+    EXPECT_FLOAT_EQ(s.Duration(), 1.5f);
+    Frame(2.0f);
+    Frame();
+    EXPECT_EQ(a, 1.0f);
+    EXPECT_EQ(b, -1.0f);
+    EXPECT_EQ(Tweens::ActiveCount(), 0);
+}
+
 TEST_F(SequenceTest, ChildrenCannotJoinTwiceOrAfterPlaying) {
     float a = 0.0f;
     Tween child = Line(a, 0.0f, 1.0f, 1.0f);

@@ -256,6 +256,18 @@ TEST_F(TweenTest, PoolGrowsPastItsCapacityWithOneWarning) {
     EXPECT_TRUE(extra.IsActive());
     Frame();
     EXPECT_EQ(writes, Tweens::kTweenCapacity + 2);
+
+    // Room made up front takes more without a word (a sequence takes a tween's room too).
+    Engine::ResetAll();
+    Engine::LogCapture quiet;
+    Tweens::SetCapacity(2800, 300);
+    for (int i = 0; i < 2500; ++i)
+        Tweens::FromTo(0.0f, 1.0f, 1.0f, Write());
+    for (int i = 0; i < 300; ++i)
+        Tweens::Sequence();
+    EXPECT_EQ(quiet.Count(Engine::LogLevel::Warning), 0);
+    Tweens::Sequence();
+    EXPECT_EQ(quiet.Count(Engine::LogLevel::Warning), 1);
 }
 
 }  // namespace

@@ -103,6 +103,15 @@ TEST_F(PageSnapping, SnapEasesOverItsDurationAndGoToPageRaisesTheChange) {
     EXPECT_EQ(changes, (std::vector<int>{2, 1, 0}));
 }
 
+TEST_F(PageSnapping, RemovingTheShownPageFallsBackToTheLastOne) {
+    snapper->GoToPage(2, false);
+    pages[2]->SetActive(false);
+    Engine::UI::Canvas::LayoutAll();
+    EXPECT_EQ(snapper->CurrentPage(), 1);
+    EXPECT_EQ(changes, (std::vector<int>{2, 1}));
+    EXPECT_NEAR(PageLeft(1), 0.0f, 0.01f);
+}
+
 TEST_F(PageSnapping, AButtonOnAPageStillClicksButADragOverItDoesNot) {
     int clicks = 0;
     auto* b = LoggingButton("b", {100, 100}, {300, 200}, pages[0]);

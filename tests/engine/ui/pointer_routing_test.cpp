@@ -4,11 +4,13 @@
 #include <vector>
 
 #include "engine/app/host.h"
+#include "engine/input/input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/pointer_router.h"
 #include "engine/ui/rect_clip.h"
 #include "engine/ui/toggle.h"
+#include "engine/ui/ui_system.h"
 #include "ui_fixture.h"
 
 namespace {
@@ -140,6 +142,54 @@ TEST_F(PointerRouting, AFingerThatStartsOverAButtonCountsAsOverTheInterface) {
         Router::Up(7, c.movedTo);
         EXPECT_FALSE(Router::StartedOverInterface(7));
     }
+}
+
+TEST_F(PointerRouting, FingersFromTheFingerModelTapButtonsAndKnowWhereTheyStarted) {
+    LoggingButton("b", {100, 100}, {200, 200});
+    Engine::Input::InjectDown(1, {150, 150});
+    Engine::Input::InjectDown(2, {900, 1500});
+    Engine::Host::RunFrame(1.0f / 60);
+    ASSERT_NE(Engine::Input::FindFinger(1), nullptr);
+    EXPECT_TRUE(Engine::Input::FindFinger(1)->startedOverInterface);
+    EXPECT_FALSE(Engine::Input::FindFinger(2)->startedOverInterface);
+    // Moving away and back between frames, then lifting on the button, clicks it.
+    Engine::Input::InjectMove(1, {600, 150});
+    Engine::Host::RunFrame(1.0f / 60);
+    Engine::Input::InjectMove(1, {160, 160});
+    Engine::Host::RunFrame(1.0f / 60);
+    Engine::Input::InjectUp(1, {160, 160});
+    Engine::Input::InjectUp(2, {900, 1500});
+    Engine::Host::RunFrame(1.0f / 60);
+    EXPECT_EQ(events, (Events{"b:enter", "b:press", "b:leave", "b:enter", "b:release", "b:click",
+                              "b:leave"}));
+}
+
+TEST_F(PointerRouting, AMouseWithoutButtonsEntersAndLeavesButtonsOnly) {
+    LoggingButton("b", {100, 100}, {200, 200});
+    auto motion = [](int _x, int _y, Uint32 _buttons) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEMOTION;
+        e.motion.x = _x;
+        e.motion.y = _y;
+        e.motion.state = _buttons;
+        Engine::UI::UiSystem::HandleSdlEvent(e);
+    };
+    motion(150, 150, 0);
+    motion(160, 150, 0);
+    motion(500, 150, 0);
+    motion(150, 150, SDL_BUTTON_LMASK);  // a held button is the finger model's business
+    EXPECT_EQ(events, (Events{"b:enter", "b:leave"}));
+}
+
+TEST_F(PointerRouting, ASecondPressWithoutReleaseEndsTheFirstWithoutAClick) {
+    LoggingButton("a", {100, 100}, {200, 200});
+    LoggingButton("b", {500, 100}, {200, 200});
+    Router::Down(4, {150, 150});
+    Router::Down(4, {550, 150});  // the release of the first press was lost
+    Router::Up(4, {550, 150});
+    EXPECT_EQ(events, (Events{"a:enter", "a:press", "a:release", "a:leave", "b:enter", "b:press",
+                              "b:release", "b:click", "b:leave"}));
+    EXPECT_FALSE(Router::IsDown(4));
 }
 
 TEST_F(PointerRouting, ClippedChildrenCannotBeTappedOutsideTheClip) {

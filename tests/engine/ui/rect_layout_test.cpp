@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "engine/app/host.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_extensions.h"
 #include "engine/ui/rect_transform.h"
@@ -180,6 +184,32 @@ TEST_F(RectOnScreen, ScaledElementsFollowTheScreenAndItsOwnScale) {
     // Growing the node about its pivot (top-left) keeps that corner in place.
     box->SetLocalScale({2, 2});
     ExpectRect(RectOf(*box).ScreenBounds(), {50, 100, 300, 100});
+}
+
+TEST_F(RectOnScreen, SizeChangesAreRaisedOnceEachWhenTheScreenChanges) {
+    Engine::Node* panel = Engine::UI::CreateUiNode("panel", canvasNode);
+    RectOf(*panel).Stretch(48);
+    std::vector<Vector2> sizes;
+    RectOf(*panel).onSizeChanged.AddListener([&](Vector2 _size) { sizes.push_back(_size); });
+    canvas->Layout();
+    canvas->Layout();  // nothing changed
+    Engine::UI::Canvas::SetScreenSize({1080, 2400});
+    canvas->Layout();
+    EXPECT_EQ(sizes, (std::vector<Vector2>{{984, 1824}, {984, 2304}}));
+}
+
+TEST_F(RectOnScreen, ATweenedAnchoredPositionIsOnScreenAtTheEndOfTheFrameWithoutDrawing) {
+    Engine::Node* box = Box("box", {100, 200}, {300, 100});
+    Engine::UI::RectTransform* rt = &RectOf(*box);
+    Engine::Tweens::To([rt] { return rt->AnchoredPosition().x; },
+                       [rt](float _x) {
+                           rt->SetAnchoredPosition({_x, rt->AnchoredPosition().y});
+                       },
+                       400.0f, 0.1f);
+    for (int i = 0; i < 10; ++i)
+        Engine::Host::RunFrame(1.0f / 60.0f);
+    EXPECT_NEAR(box->Position().x, 400.0f, 1e-3f);
+    EXPECT_NEAR(RectOf(*box).ScreenBounds().x, 400.0f, 1e-3f);
 }
 
 TEST_F(RectOnScreen, MovingTheNodeDirectlyIsKeptByTheNextLayout) {

@@ -28,7 +28,7 @@ TEST(AddPolygonCollider2D, SpriteOutlineShrunkByTheOffset) {
     for (const Case& c : cases) {
         Engine::Node* node = Engine::Node::Create(c.what);
         auto* collider =
-            Vesk::NodeExtensions::AddPolygonCollider2D(node, c.image, kFrame, c.offset, 0.05f);
+            Vesk::NodeExtensions::AddPolygonCollider2D(*node, c.image, kFrame, c.offset, 0.05f);
         ASSERT_NE(collider, nullptr);
         EXPECT_EQ(node->GetComponent<Engine::PolygonCollider2D>(), collider);
         ASSERT_EQ(collider->PathCount(), 1) << c.what;
@@ -46,7 +46,7 @@ TEST(AddPolygonCollider2D, SpriteOutlineShrunkByTheOffset) {
 TEST(AddPolygonCollider2D, OutlineFollowsTheNodeInQueries) {
     Engine::Node* node = Engine::Node::Create("face");
     node->SetLocalPosition({10, 0, 0});
-    Vesk::NodeExtensions::AddPolygonCollider2D(node, PhysicsTest::Disc(100, 40.0f), kFrame, 0.5f,
+    Vesk::NodeExtensions::AddPolygonCollider2D(*node, PhysicsTest::Disc(100, 40.0f), kFrame, 0.5f,
                                                0.05f);
     // Inside the art but within the offset of its edge, the outline does not reach.
     EXPECT_NE(Engine::Physics2D::OverlapPoint({13.3f, 0}, Engine::kAllLayers), nullptr);
@@ -81,7 +81,7 @@ TEST(AddPolygonCollider2D, TakesTheSpriteTheNodeDrawsWithItsFlips) {
     };
     for (const Case& c : cases) {
         Engine::Node* node = NodeDrawingC("c", true, c.flipX, c.flipY);
-        auto* collider = Vesk::NodeExtensions::AddPolygonCollider2D(node, 0.25f, 0.05f);
+        auto* collider = Vesk::NodeExtensions::AddPolygonCollider2D(*node, 0.25f, 0.05f);
         ASSERT_EQ(collider->PathCount(), 1);
         EXPECT_TRUE(collider->OverlapPoint(c.back)) << c.flipX << c.flipY;
         EXPECT_FALSE(collider->OverlapPoint(c.notch)) << c.flipX << c.flipY;
@@ -95,8 +95,7 @@ TEST(AddPolygonCollider2D, NoReadableSpriteGivesAnEmptyOutlineAndAWarning) {
     Engine::Node* bare = Engine::Node::Create("bare");
     Engine::Node* locked = NodeDrawingC("locked", false, false, false);
     for (Engine::Node* node : {bare, locked}) {
-        auto* collider = Vesk::NodeExtensions::AddPolygonCollider2D(node, 0.25f, 0.05f);
-        ASSERT_NE(collider, nullptr);
+        auto* collider = Vesk::NodeExtensions::AddPolygonCollider2D(*node, 0.25f, 0.05f);
         EXPECT_EQ(collider->PathCount(), 0);
         EXPECT_TRUE(log.Contains(node->Name(), Engine::LogLevel::Warning));
     }
@@ -105,14 +104,12 @@ TEST(AddPolygonCollider2D, NoReadableSpriteGivesAnEmptyOutlineAndAWarning) {
 TEST(AddPolygonCollider2D, NothingLeftGivesAnEmptyOutlineAndAWarning) {
     Engine::LogCapture log;
     Engine::Node* node = Engine::Node::Create("tiny");
-    auto* collider = Vesk::NodeExtensions::AddPolygonCollider2D(node, PhysicsTest::Disc(20, 3.0f),
+    auto* collider = Vesk::NodeExtensions::AddPolygonCollider2D(*node, PhysicsTest::Disc(20, 3.0f),
                                                                 kFrame, 0.5f, 0.05f);
     ASSERT_NE(collider, nullptr);
     EXPECT_EQ(collider->PathCount(), 0);
     EXPECT_FALSE(collider->OverlapPoint({0, 0}));
     EXPECT_TRUE(log.Contains("tiny", Engine::LogLevel::Warning));
-    EXPECT_EQ(Vesk::NodeExtensions::AddPolygonCollider2D(nullptr, 0.5f, 0.05f), nullptr);
-    EXPECT_TRUE(log.Contains("missing node", Engine::LogLevel::Error));
 }
 
 }  // namespace

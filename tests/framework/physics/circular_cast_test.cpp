@@ -55,7 +55,7 @@ TEST(CircularCast, FindsTheFirstHitAlongTheArc) {
     }
 }
 
-TEST(CircularCast, RespectsTheLayerMaskAndTheTriggerHandling) {
+TEST(CircularCast, KeepsToTheLayerMaskAndTheTriggerHandling) {
     BoxOnCircle("near", 30.0f, 3);
     Node* trigger = BoxOnCircle("trigger", 10.0f, 4);
     trigger->GetComponent<Engine::BoxCollider2D>()->SetTrigger(true);

@@ -66,7 +66,7 @@ TEST(FaceOutline, EachFaceGivesOneSimpleInsetInsideItsArt) {
         node->AddComponent<Engine::Render::SpriteRenderer>()->sprite =
             Engine::Render::Sprite::Create(texture, kFaceFrame.pixelsPerUnit, kFaceFrame.pivot);
 
-        auto* collider = Vesk::NodeExtensions::AddPolygonCollider2D(node, kOffset, kSimplify);
+        auto* collider = Vesk::NodeExtensions::AddPolygonCollider2D(*node, kOffset, kSimplify);
         ASSERT_NE(collider, nullptr);
         const OutlinePaths& inset = collider->GetPaths();
         OutlinePaths traced = Engine::Outline::Trace(img, kFaceFrame, 0.005f);

@@ -199,7 +199,7 @@ TEST(SaveSystem, ManySavesInFlightEndWithTheLatest) {
         record->Save();  // the text is taken here, so the next change cannot leak into it
     }
     record->level = -1;
-    Flush();
+    // No flush: a load reads what was saved before it, even while the writer is still busy.
     auto loaded = OneField::Create("Busy");
     loaded->Load();
     EXPECT_EQ(loaded->level, 500);

@@ -1,0 +1,233 @@
+#include "game/game.h"
+
+#include "framework/menus/menu_manager.h"
+#include "screens/splash_screen.h"
+
+#include "cutters/vibration.h"
+#include "economy/app_version.h"
+#include "economy/player_progress.h"
+#include "economy/player_setting.h"
+#include "engine/core/reset.h"
+#include "engine/log/log.h"
+#include "engine/tween/tween.h"
+#include "game/character_vip_list.h"
+#include "game/setting.h"
+#include "shop/catalogue.h"
+#include "shop/catalogue_loader.h"
+
+namespace Games {
+namespace {
+
+// Process-wide: they outlive a reload of the game scene.
+struct Statics {
+    std::unique_ptr<Levels::Level> currentLevel;
+    std::unique_ptr<Saves::PlayerProgress> playerProgress;
+    std::unique_ptr<Saves::PlayerSetting> playerSetting;
+    int32_t levelsPlayedDuringSession = 0;
+    int32_t crossPromoEvery = 3;
+    int32_t bonusCoin = 200;
+};
+
+Statics& S() {
+    static Statics statics;
+    static bool registered = [] {
+        Engine::RegisterReset("Games::Game", [] {
+            S() = Statics{};
+            Game::OnStep() = nullptr;
+        });
+        return true;
+    }();
+    (void)registered;
+    return statics;
+}
+
+// No level catalogue is authored yet, so there is no level to start.
+std::unique_ptr<Levels::Level> CopyLevelFor(int32_t) {
+    return nullptr;
+}
+
+}  // namespace
+
+const std::vector<Game::Step>& Game::CreationSteps() {
+    static const std::vector<Step> steps = {
+        {"Register", &Game::Register},
+        {"ReadAppVersion", &Game::ReadAppVersion},
+        {"LoadVipList", &Game::LoadVipList},
+        {"LoadSetting", &Game::LoadSetting},
+        {"LoadPlayerProgress", &Game::LoadPlayerProgress},
+        {"LoadPlayerSetting", &Game::LoadPlayerSetting},
+        {"InitializeShop", &Game::InitializeShop},
+        {"ConfigureTweens", &Game::ConfigureTweens},
+        {"InitializeVibration", &Game::InitializeVibration},
+        {"OpenVignette", &Game::OpenVignette},
+    };
+    return steps;
+}
+
+const std::vector<Game::Step>& Game::FirstFrameSteps() {
+    static const std::vector<Step> steps = {
+        {"LoadCutter", &Game::LoadCutter},
+        {"UnloadSplashScreen", &Game::UnloadSplashScreen},
+        {"OpenWallet", &Game::OpenWallet},
+        {"NextLevel", &Game::StartNextLevel},
+    };
+    return steps;
+}
+
+std::function<void(std::string_view)>& Game::OnStep() {
+    static std::function<void(std::string_view)> onStep;
+    return onStep;
+}
+
+Game::Game() {
+    S();
+    shop = Shops::LoadShop();
+    for (const auto& category : shop->Categories()) {
+        if (!shopCutter)
+            shopCutter = dynamic_cast<Shops::Selectable*>(category.get());
+        if (!shopVip)
+            shopVip = dynamic_cast<Shops::Poolable*>(category.get());
+    }
+    if (!shopCutter)
+        Engine::Log::Warning("The shop has no tool category: no tool can be equipped");
+    if (!shopVip)
+        Engine::Log::Warning("The shop has no VIP category");
+}
+
+Game::~Game() = default;
+
+void Game::RunSteps(const std::vector<Step>& _steps) {
+    for (const Step& step : _steps) {
+        if (OnStep())
+            OnStep()(step.name);
+        (this->*step.run)();
+    }
+}
+
+void Game::OnCreate() {
+    RunSteps(CreationSteps());
+}
+
+void Game::OnStart() {
+    RunSteps(FirstFrameSteps());
+}
+
+void Game::OnDestroy() {
+    SceneSingle<Game>::OnDestroy();
+    Vibration::Destroy();
+}
+
+void Game::Register() {
+    SceneSingle<Game>::OnCreate();
+}
+
+void Game::ReadAppVersion() {
+    Saves::AppVersion::Initialize();
+}
+
+void Game::LoadVipList() {
+    CharacterVipList::Load();
+}
+
+void Game::LoadSetting() {
+    Setting::Load();
+}
+
+void Game::LoadPlayerProgress() {
+    S().playerProgress = Saves::PlayerProgress::Create(Saves::PlayerProgress::kSaveName);
+    S().playerProgress->Load();
+}
+
+void Game::LoadPlayerSetting() {
+    S().playerSetting = Saves::PlayerSetting::Create(Saves::PlayerSetting::kSaveName);
+    S().playerSetting->Load();
+}
+
+void Game::InitializeShop() {
+    if (shop)
+        shop->Initialize();
+}
+
+// Room for the busiest screens up front, so play never grows the pool. The tween module logs
+// only errors already.
+void Game::ConfigureTweens() {
+    Engine::Tweens::SetCapacity(2000, 250);
+}
+
+void Game::InitializeVibration() {
+    Vibration::Initialize();
+}
+
+// The vignette overlay belongs to the outcome screens, which are not built yet.
+void Game::OpenVignette() {}
+
+// Equipping the selected tool belongs to the cutting tool, which is not built yet.
+void Game::LoadCutter() {}
+
+void Game::UnloadSplashScreen() {
+    if (Vesk::MenuManager::MenuIsLoaded<Menus::SplashScreen>()) {
+        Menus::SplashScreen::Unloader().Start();
+    }
+}
+
+// The wallet overlay is not built yet.
+void Game::OpenWallet() {}
+
+void Game::StartNextLevel() {
+    NextLevel();
+}
+
+void Game::NextLevel() {
+    int32_t level = S().playerProgress ? S().playerProgress->Level() : 0;
+    std::unique_ptr<Levels::Level> copy = CopyLevelFor(level);
+    if (!copy)
+        return;
+    S().currentLevel = std::move(copy);  // the previous copy is released here
+    S().currentLevel->StartLevel();
+}
+
+void Game::LevelsPlayedDuringSessionIncrement() {
+    ++S().levelsPlayedDuringSession;
+}
+
+void Game::DebugEndCurrentLevel() {
+    if (S().currentLevel)
+        S().currentLevel->FinishLevel();
+}
+
+// Completing the customer in the chair is the level controller's; without one there is none.
+void Game::DebugNextCharacter() {}
+
+int32_t Game::CrossPromoEvery() {
+    return S().crossPromoEvery;
+}
+int32_t Game::BonusCoin() {
+    return S().bonusCoin;
+}
+Levels::Level* Game::CurrentLevel() {
+    return S().currentLevel.get();
+}
+Saves::PlayerProgress* Game::PlayerProgress() {
+    return S().playerProgress.get();
+}
+Saves::PlayerSetting* Game::PlayerSetting() {
+    return S().playerSetting.get();
+}
+int32_t Game::LevelsPlayedDuringSession() {
+    return S().levelsPlayedDuringSession;
+}
+
+Shops::Shop* Game::Shop() {
+    Game* game = instance();
+    return game ? game->shop.get() : nullptr;
+}
+Shops::Selectable* Game::ShopCutter() {
+    Game* game = instance();
+    return game ? game->shopCutter : nullptr;
+}
+Shops::Poolable* Game::ShopVip() {
+    Game* game = instance();
+    return game ? game->shopVip : nullptr;
+}
+
+}  // namespace Games

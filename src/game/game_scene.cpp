@@ -1,0 +1,20 @@
+#include "game/game_scene.h"
+
+#include <string>
+
+#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
+#include "game/game.h"
+#include "game/names/scenes.h"
+
+namespace Games {
+
+void BuildGameScene(Engine::Scene&) {
+    Engine::Node::Create(std::string(Game::kClassName))->AddComponent<Game>();
+}
+
+void RegisterGameScene() {
+    Engine::SceneManager::Register(std::string(Scenes::Game), BuildGameScene);
+}
+
+}  // namespace Games

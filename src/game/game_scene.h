@@ -1,0 +1,14 @@
+#pragma once
+
+namespace Engine {
+class Scene;
+}
+
+namespace Games {
+
+// Registers the game scene "Game": one node holding the session object.
+void RegisterGameScene();
+// What the game scene's builder makes.
+void BuildGameScene(Engine::Scene& _scene);
+
+}  // namespace Games

@@ -1,0 +1,52 @@
+# "salon save show" decodes what a first start wrote, reports a damaged file without touching
+# it, and "salon save reset" deletes the records.
+set(save_dir ${CMAKE_CURRENT_BINARY_DIR}/save_cli_saves)
+file(REMOVE_RECURSE ${save_dir})
+
+execute_process(COMMAND ${SALON} save show --save-dir ${save_dir}
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0 OR NOT out MATCHES "DefaultPlayerProgress: no file")
+    message(FATAL_ERROR "save show on an empty folder gave ${rc}:\n${out}\n${err}")
+endif()
+
+# Long enough for the splash to hand over to the game scene.
+execute_process(COMMAND ${SALON} --headless --frames 120 --save-dir ${save_dir}
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "salon --headless --frames 120 exited ${rc}:\n${err}")
+endif()
+
+execute_process(COMMAND ${SALON} save show --save-dir ${save_dir}
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+foreach(expected
+        "DefaultPlayerProgress: no file"
+        "DefaultPlayerSetting: no file"
+        "DefaultPlayerShop: {\"lastCutterUsed\":\"0c3c5c36-439d-43c0-b07c-dfe8dd161395\",\"unlockedCutter\":[]}"
+        "AppVersion: {\"version\":\"")
+    string(FIND "${out}" "${expected}" at)
+    if(at EQUAL -1)
+        message(FATAL_ERROR "save show after a first start lacks ${expected}:\n${out}\n${err}")
+    endif()
+endforeach()
+
+set(shop_file ${save_dir}/00440065006600610075006c00740050006c006100790065007200530068006f0070.save)
+file(WRITE ${shop_file} "007b0")
+execute_process(COMMAND ${SALON} save show --save-dir ${save_dir}
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+file(READ ${shop_file} after)
+string(FIND "${err}" "Error reading the file \"00440065006600610075006c00740050006c006100790065007200530068006f0070\"" at)
+if(NOT rc EQUAL 0 OR at EQUAL -1 OR NOT out MATCHES "DefaultPlayerShop: damaged" OR NOT after STREQUAL "007b0")
+    message(FATAL_ERROR "a damaged shop record was not reported and kept (${rc}):\n${out}\n${err}")
+endif()
+
+execute_process(COMMAND ${SALON} save reset --save-dir ${save_dir}
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+file(GLOB left ${save_dir}/*.save)
+if(NOT rc EQUAL 0 OR left)
+    message(FATAL_ERROR "save reset left ${left} (${rc}):\n${err}")
+endif()
+
+execute_process(COMMAND ${SALON} save wipe RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 2)
+    message(FATAL_ERROR "salon save wipe exited ${rc}, expected 2")
+endif()

@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/device.h"
+#include "engine/render/draw.h"
+#include "render_fixture.h"
+
+using namespace Engine;
+using namespace Engine::Render;
+
+namespace {
+
+class DrawOnBackend : public ::testing::TestWithParam<Backend> {};
+
+TEST_P(DrawOnBackend, ClipsNestByIntersection) {
+    RenderTests::HeadlessDevice device(40, 40, GetParam());
+    ASSERT_TRUE(device.Open());
+    Draw::Clear(Color::Black());
+    Draw::PushClip({0.0f, 0.0f, 20.0f, 40.0f});  // left half
+    Draw::PushClip({0.0f, 0.0f, 40.0f, 10.0f});  // and the bottom quarter
+    Draw::Fill({0.0f, 0.0f, 40.0f, 40.0f}, Color(1, 0, 0));
+    Draw::PopClip();
+    Draw::Fill({0.0f, 30.0f, 40.0f, 10.0f}, Color(0, 1, 0));  // only the left half's top
+    Draw::PopClip();
+    Draw::Flush();
+    Image frame = RenderTests::ReadFrame();
+    const struct {
+        int x, y;
+        Color32 expected;
+    } probes[] = {
+        {5, 5, {255, 0, 0, 255}},  {25, 5, {0, 0, 0, 255}},  {5, 20, {0, 0, 0, 255}},
+        {5, 35, {0, 255, 0, 255}}, {35, 35, {0, 0, 0, 255}},
+    };
+    for (const auto& p : probes) {
+        EXPECT_EQ(RenderTests::PixelFromBottom(frame, p.x, p.y), p.expected) << p.x << "," << p.y;
+    }
+}
+
+TEST_P(DrawOnBackend, RenderTargetsComposeOntoTheFrameTheRightWayUp) {
+    RenderTests::HeadlessDevice device(40, 40, GetParam());
+    ASSERT_TRUE(device.Open());
+    auto target = Texture::CreateTarget(20, 20);
+    Draw::PushTarget(target.get());
+    EXPECT_EQ(Draw::TargetWidth(), 20);
+    Draw::ClearTarget(Color::Clear());
+    Draw::Fill({0.0f, 0.0f, 20.0f, 5.0f}, Color(0, 0, 1));  // a blue strip at the target's bottom
+    Draw::PopTarget();
+    EXPECT_EQ(Draw::TargetWidth(), 40);
+    Draw::Clear(Color::White());
+    Draw::Rectangle(target.get(), {10.0f, 10.0f, 20.0f, 20.0f}, kFullUv, Color::White(),
+                    BlendMode::Premultiplied);
+    Draw::Flush();
+    Image frame = RenderTests::ReadFrame();
+    EXPECT_EQ(RenderTests::PixelFromBottom(frame, 20, 12), (Color32{0, 0, 255, 255}));
+    EXPECT_EQ(RenderTests::PixelFromBottom(frame, 20, 25),
+              (Color32{255, 255, 255, 255}));  // clear stays clear
+    EXPECT_EQ(RenderTests::PixelFromBottom(frame, 5, 5), (Color32{255, 255, 255, 255}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, DrawOnBackend,
+                         ::testing::Values(Backend::OpenGL, Backend::Software),
+                         [](const auto& _info) {
+                             return std::string(RenderTests::BackendLabel(_info.param));
+                         });
+
+TEST(Draw, BadTrianglesAreDroppedAndNothingRunsWithoutADevice) {
+    const Vertex v[3] = {
+        {{0, 0}, Color::White(), {}}, {{1, 0}, Color::White(), {}}, {{0, 1}, Color::White(), {}}};
+    const int bad[3] = {0, 1, 7};
+    Draw::Geometry(nullptr, v, bad);  // no device: ignored
+    RenderTests::HeadlessDevice device(8, 8, Backend::OpenGL);
+    ASSERT_TRUE(device.Open());
+    Device::Stats() = {};
+    Draw::Geometry(nullptr, v, bad);
+    Draw::Flush();
+    EXPECT_EQ(Device::Stats().geometrySubmissions, 0);  // nothing valid was left to draw
+    const int good[6] = {0, 1, 2, 2, 1, 9};
+    Draw::Geometry(nullptr, v, good);
+    Draw::Flush();
+    EXPECT_EQ(Device::Stats().geometrySubmissions, 1);
+    EXPECT_EQ(Device::Stats().vertices, 3);
+}
+
+}  // namespace

@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include "engine/log/log.h"
+#include "engine/render/sprite.h"
+#include "engine/render/texture_cache.h"
+#include "render_fixture.h"
+
+using namespace Engine;
+using namespace Engine::Render;
+
+namespace {
+
+TEST(Textures, AMissingFileIsLoggedOnceAndGivesNoTexture) {
+    LogCapture log;
+    EXPECT_EQ(Textures::Load("art/no_such_file.png"), nullptr);
+    EXPECT_EQ(Textures::LoadSprite("art/no_such_file.png"), nullptr);
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+    EXPECT_TRUE(log.Contains("no_such_file.png", LogLevel::Error));
+}
+
+TEST(Textures, ReadableLoadsKeepPixelsAndArePromoted) {
+    auto plain = Textures::Load("art/engine_dot.png");
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(plain->Pixels(), nullptr);
+    auto readable = Textures::Load("art/engine_dot.png", true);
+    ASSERT_NE(readable, nullptr);
+    ASSERT_NE(readable->Pixels(), nullptr);
+    EXPECT_EQ(readable->Pixels()->width, readable->Width());
+    EXPECT_EQ(Textures::Load("art/engine_dot.png"), readable);  // shared from then on
+}
+
+// Sprites as the outline tracer reads them: the region's pixels, the pivot and the scale.
+TEST(Sprite, RegionPivotAndPixelsPerUnit) {
+    Image image = RenderTests::Solid(8, 4, {0, 0, 0, 0});
+    image.At(5, 1) = {255, 0, 0, 255};
+    TextureOptions options;
+    options.readable = true;
+    auto texture = Texture::FromImage(image, options);
+    auto sprite = Sprite::Create(texture, RectInt{4, 0, 4, 4}, 2.0f, {0.25f, 0.5f});
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->Size(), Vector2(2.0f, 2.0f));
+    EXPECT_EQ(sprite->LocalBounds(), (Rect{-0.5f, -1.0f, 2.0f, 2.0f}));
+    Image pixels = sprite->ReadablePixels();
+    ASSERT_EQ(pixels.width, 4);
+    EXPECT_EQ(pixels.At(1, 1), (Color32{255, 0, 0, 255}));
+
+    // A region past the texture is clamped to it, and a bad scale becomes the default.
+    auto clamped = Sprite::Create(texture, RectInt{6, 2, 10, 10}, -1.0f, {0.5f, 0.5f});
+    EXPECT_EQ(clamped->Region(), (RectInt{6, 2, 2, 2}));
+    EXPECT_EQ(clamped->PixelsPerUnit(), 100.0f);
+
+    auto hidden = Sprite::Create(Texture::FromImage(image));
+    EXPECT_FALSE(hidden->Readable());
+    EXPECT_TRUE(hidden->ReadablePixels().Empty());
+}
+
+TEST(Textures, EmptyImagesAreRefused) {
+    LogCapture log;
+    EXPECT_EQ(Texture::FromImage(Image{}), nullptr);
+    Image broken;
+    broken.width = 4;
+    broken.height = 4;  // no pixels behind the size
+    EXPECT_EQ(Texture::FromImage(broken), nullptr);
+    EXPECT_EQ(log.Count(LogLevel::Error), 2);
+}
+
+}  // namespace

@@ -1,0 +1,105 @@
+#include "game/game.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "economy/app_version.h"
+#include "economy/player_progress.h"
+#include "economy/player_setting.h"
+#include "engine/app/host.h"
+#include "engine/assets/temp_folder.h"
+#include "engine/haptics/recording_haptics.h"
+#include "engine/scene/node.h"
+#include "framework/saves/hex_text.h"
+#include "framework/saves/save_writer.h"
+#include "game/setting.h"
+#include "shop/catalogue.h"
+
+namespace {
+
+using Games::Game;
+
+const std::string kClippers = "0c3c5c36-439d-43c0-b07c-dfe8dd161395";
+
+std::vector<std::string> StartGame(Engine::Node*& _node) {
+    std::vector<std::string> steps;
+    Game::OnStep() = [&](std::string_view _name) { steps.emplace_back(_name); };
+    _node = Engine::Node::Create("Game");
+    _node->AddComponent<Game>();
+    steps.push_back("-- created --");
+    Engine::Host::RunFrame(0.02f);
+    Game::OnStep() = nullptr;
+    return steps;
+}
+
+TEST(Game, StartsUpInOrderAndWritesOnlyTheVersionAndTheShop) {
+    TestSupport::TempFolder folder;
+    auto& haptics = Engine::RecordingHaptics::Install();
+    Engine::Node* node = nullptr;
+    std::vector<std::string> steps = StartGame(node);
+    EXPECT_EQ(steps, (std::vector<std::string>{
+                         "Register", "ReadAppVersion", "LoadVipList", "LoadSetting",
+                         "LoadPlayerProgress", "LoadPlayerSetting", "InitializeShop",
+                         "ConfigureTweens", "InitializeVibration", "OpenVignette", "-- created --",
+                         "LoadCutter", "UnloadSplashScreen", "OpenWallet", "NextLevel"}));
+
+    ASSERT_EQ(Game::instance(), node->GetComponent<Game>());
+    ASSERT_NE(Game::PlayerProgress(), nullptr);
+    ASSERT_NE(Game::PlayerSetting(), nullptr);
+    EXPECT_EQ(Game::PlayerProgress()->Level(), 0);  // a first start plays level number 0
+    EXPECT_TRUE(Game::PlayerSetting()->VibratorEnabled());
+    EXPECT_TRUE(Saves::AppVersion::VersionUpdated());
+    EXPECT_EQ(Games::Setting::HairColors().size() >= 8, true);
+    ASSERT_NE(Game::ShopCutter(), nullptr);
+    ASSERT_NE(Game::ShopVip(), nullptr);
+    ASSERT_NE(Game::ShopCutter()->SelectedItem(), nullptr);
+    EXPECT_EQ(Game::ShopCutter()->SelectedItem()->ID(), kClippers);
+    EXPECT_EQ(haptics.prepared, 1);
+    EXPECT_EQ(Game::CurrentLevel(), nullptr);  // no level catalogue yet
+    EXPECT_EQ(Game::CrossPromoEvery(), 3);
+    EXPECT_EQ(Game::BonusCoin(), 200);
+
+    Vesk::Saves::SaveWriter::Flush();
+    using Vesk::Saves::ConvertAsciiToHex;
+    EXPECT_TRUE(folder.Has(ConvertAsciiToHex("AppVersion") + ".save"));
+    EXPECT_TRUE(folder.Has(ConvertAsciiToHex("DefaultPlayerShop") + ".save"));
+    EXPECT_EQ(folder.Count(), 2);
+
+    node->Destroy();
+    Engine::Host::RunFrame(0.02f);
+    EXPECT_EQ(Game::instance(), nullptr);
+    EXPECT_EQ(haptics.released, 1);
+}
+
+TEST(Game, ASecondStartReadsWhatTheFirstSaved) {
+    TestSupport::TempFolder folder;
+    Engine::Node* node = nullptr;
+    StartGame(node);
+    Game::PlayerProgress()->AddMoney(35);
+    Game::PlayerProgress()->IncrementLevel();
+    Game::PlayerProgress()->Save();
+    Game::LevelsPlayedDuringSessionIncrement();
+    EXPECT_EQ(Game::LevelsPlayedDuringSession(), 1);
+    node->Destroy();
+    Engine::Host::RunFrame(0.02f);
+
+    // Same process, the scene again: the records are loaded again, the counter lives on.
+    StartGame(node);
+    EXPECT_EQ(Game::PlayerProgress()->Money(), 35);
+    EXPECT_EQ(Game::PlayerProgress()->Level(), 1);
+    EXPECT_EQ(Game::LevelsPlayedDuringSession(), 1);
+    EXPECT_FALSE(Saves::AppVersion::VersionUpdated());
+
+    // A new process: the session counter starts again at 0.
+    Engine::ResetAll();
+    Engine::Paths::SetPersistentDir(folder.Path());
+    EXPECT_EQ(Game::LevelsPlayedDuringSession(), 0);
+    StartGame(node);
+    EXPECT_EQ(Game::PlayerProgress()->Money(), 35);
+    node->GetComponent<Game>()->DebugEndCurrentLevel();  // no level: nothing happens
+    node->GetComponent<Game>()->DebugNextCharacter();
+}
+
+}  // namespace
