@@ -5,6 +5,7 @@
 
 #include "engine/app/platform.h"
 #include "engine/capture/capture.h"
+#include "engine/core/leak_check.h"
 #include "engine/core/reset.h"
 #include "engine/input/input.h"
 #include "engine/log/log.h"
@@ -122,7 +123,12 @@ bool Start(const HostSettings& _settings) {
         Log::Error("No display is available: run with --headless to play without a window");
         return false;
     }
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+    int initResult = 0;
+    {
+        LeakCheckPause pause;
+        initResult = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
+    }
+    if (initResult != 0) {
         Log::Error(std::string("SDL could not start (") + SDL_GetError() +
                    (_settings.headless ? ")" : "): run with --headless to play without a window"));
         return false;
@@ -209,7 +215,10 @@ void Shutdown() {
     RunStage(HostStage::Shutdown);
     World::Get().Clear();
     Render::Device::Close();
-    if (s.started) SDL_Quit();
+    if (s.started) {
+        LeakCheckPause pause;
+        SDL_Quit();
+    }
     s.started = false;
 }
 

@@ -1,6 +1,7 @@
 #include "engine/render/device.h"
 
 #include "engine/app/platform.h"
+#include "engine/core/leak_check.h"
 #include "engine/core/reset.h"
 #include "engine/log/log.h"
 
@@ -99,6 +100,7 @@ bool Open(const DeviceSettings& _settings) {
     d.settings = _settings;
     bool ok = false;
     if (!_settings.forceSoftware) {
+        LeakCheckPause pause;
         ok = OpenOpenGl(d);
         if (!ok) {
             Log::Warning(std::string("No OpenGL context could be had (") + SDL_GetError() +
@@ -121,6 +123,7 @@ bool Open(const DeviceSettings& _settings) {
 
 void Close() {
     DeviceState& d = D();
+    LeakCheckPause pause;
     if (d.renderer)
         SDL_DestroyRenderer(d.renderer);
     if (d.surface)

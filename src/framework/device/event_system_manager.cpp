@@ -1,8 +1,6 @@
 #include "framework/device/event_system_manager.h"
 
-#include "engine/app/platform.h"
 #include "engine/core/reset.h"
-#include "engine/input/input.h"
 #include "engine/routines/routines.h"
 #include "engine/time/time.h"
 #include "engine/ui/pointer_router.h"
@@ -71,12 +69,7 @@ bool EventSystemManager::IsPointerOverElement() {
 }
 
 bool EventSystemManager::IsPointerOverElement(int _pointerId) {
-    const Engine::Finger* finger = Engine::Input::FindFinger(_pointerId);
-    if (!finger) return false;
-    // Fingers count y up from the bottom of the screen; the interface counts it down.
-    const Engine::Vector2 p = finger->position;
-    return Engine::PointerRouter::IsOverInterface(
-        {p.x, static_cast<float>(Engine::Platform::ScreenHeight()) - p.y});
+    return Engine::PointerRouter::IsPointerOverInterface(_pointerId);
 }
 
 }  // namespace Vesk
