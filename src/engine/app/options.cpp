@@ -15,7 +15,7 @@ CommandLine::CommandLine() {
     Add({"--data", "DIR", "folder of the authored data (default: beside the program)", nullptr});
     Add({"--record", "FILE", "write the seed, frame steps and finger events of this run to FILE", nullptr});
     Add({"--replay", "FILE", "play back a recorded run exactly (also headless)", nullptr});
-    Add({"--screenshot", "FILE", "write the last frame to FILE (PNG, or JPEG for .jpg); needs --frames", nullptr});
+    Add({"--screenshot", "FILE", "write a frame to FILE (PNG, or JPEG for .jpg): the last of --frames N, or a preview's", nullptr});
     Add({"--draw-every-frame", "", "headless: draw every frame, not only the captured ones", nullptr});
     Add({"--renderer", "NAME", "opengl (default) or software", [](const std::string& v) {
              return v == "opengl" || v == "software" ? std::string() : std::string("expected opengl or software");
