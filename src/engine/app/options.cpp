@@ -50,19 +50,19 @@ std::string CommandLine::Parse(const std::vector<std::string>& _args) {
             value = arg.substr(eq + 1);
             inlineValue = true;
         }
-        const OptionSpec* spec = nullptr;
+        const OptionSpec* option = nullptr;
         for (const auto& s : m_specs) {
-            if (s.name == name) spec = &s;
+            if (s.name == name) option = &s;
         }
-        if (!spec) return "unknown option " + name;
-        if (spec->valueName.empty()) {
+        if (!option) return "unknown option " + name;
+        if (option->valueName.empty()) {
             if (inlineValue) return "option " + name + " takes no value";
         } else if (!inlineValue) {
-            if (i + 1 >= _args.size()) return "option " + name + " needs a value " + spec->valueName;
+            if (i + 1 >= _args.size()) return "option " + name + " needs a value " + option->valueName;
             value = _args[++i];
         }
-        if (spec->check) {
-            std::string problem = spec->check(value);
+        if (option->check) {
+            std::string problem = option->check(value);
             if (!problem.empty()) return "bad value \"" + value + "\" for " + name + ": " + problem;
         }
         m_values[name] = value;
