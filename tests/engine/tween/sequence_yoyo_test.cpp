@@ -138,7 +138,7 @@ TEST_F(SequenceYoyoTest, TweensOfOneStepKeepTheirPlacesOnTheWayBack) {
         float p, q, r;
     };
     const Sample samples[] = {
-        {0.25f, 0.5f, -1.0f},  // u 0.25: r not started
+        {0.25f, 0.5f, 0.0f},   // u 0.25: r starts here
         {0.5f, 1.0f, 0.5f},    // u 0.5
         {0.75f, 1.0f, 1.0f},   // u 0.75
         {1.0f, 1.0f, 1.0f},    // u 1, the turning point
