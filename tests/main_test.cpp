@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/leak_check.h"
 #include "engine/core/reset.h"
+#include "engine/render/device.h"
 
 // Every case starts from a fresh engine.
 class FreshEngine : public ::testing::EmptyTestEventListener {
@@ -11,5 +13,6 @@ class FreshEngine : public ::testing::EmptyTestEventListener {
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new FreshEngine);
-    return RUN_ALL_TESTS();
+    int status = RUN_ALL_TESTS();
+    return Engine::FinishProcess(status, Engine::Render::Device::OpenGlLoaded());
 }

@@ -56,19 +56,23 @@ void ResetHostState() {
 
 void RunStage(HostStage _stage) {
     for (auto& [stage, work] : S().stages) {
-        if (stage == _stage) work();
+        if (stage == _stage)
+            work();
     }
 }
 
 void PumpEvents() {
-    if (!S().started) return;
+    if (!S().started)
+        return;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
-        if (e.type == SDL_QUIT) S().quit = true;
+        if (e.type == SDL_QUIT)
+            S().quit = true;
         if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
             Platform::SetScreenSize(Render::Device::Width(), Render::Device::Height());
         }
-        for (auto& handler : S().eventHandlers) handler(e);
+        for (auto& handler : S().eventHandlers)
+            handler(e);
     }
 }
 
@@ -87,9 +91,11 @@ bool OpenDrawing(const HostSettings& _settings) {
     device.height = _settings.height;
     device.fullscreen = _settings.fullscreen;
     device.forceSoftware = cl.Value("--renderer") == "software";
-    if (!Render::Device::Open(device)) return false;
-    Log::Info(std::string("Drawing with the ") + Render::Device::BackendName(Render::Device::GetBackend()) +
-              " renderer at " + std::to_string(Render::Device::Width()) + "x" +
+    if (!Render::Device::Open(device))
+        return false;
+    Log::Info(std::string("Drawing with the ") +
+              Render::Device::BackendName(Render::Device::GetBackend()) + " renderer at " +
+              std::to_string(Render::Device::Width()) + "x" +
               std::to_string(Render::Device::Height()));
     Render::Frame::SetDrawEveryFrame(cl.Has("--draw-every-frame"));
     static bool wired = false;
@@ -157,7 +163,8 @@ void RunFrame(float _delta) {
     s.physicsAccumulator += Time::Delta();
     int steps = 0;
     constexpr double kEpsilon = 1e-6;
-    while (s.physicsAccumulator + kEpsilon >= Time::kFixedDelta && steps < kMaxPhysicsStepsPerFrame) {
+    while (s.physicsAccumulator + kEpsilon >= Time::kFixedDelta &&
+           steps < kMaxPhysicsStepsPerFrame) {
         Time::BeginPhysicsStep();
         world.PhysicsWalk();
         Time::EndPhysicsStep();
@@ -167,7 +174,8 @@ void RunFrame(float _delta) {
     if (steps == kMaxPhysicsStepsPerFrame && s.physicsAccumulator + kEpsilon >= Time::kFixedDelta) {
         s.physicsAccumulator = 0.0;
     }
-    if (s.physicsAccumulator < 0.0) s.physicsAccumulator = 0.0;
+    if (s.physicsAccumulator < 0.0)
+        s.physicsAccumulator = 0.0;
     s.lastPhysicsSteps = steps;
 
     SceneManager::CompletePending();
@@ -196,8 +204,10 @@ void Run() {
             Uint64 now = SDL_GetPerformanceCounter();
             delta = static_cast<float>((now - last) / frequency);
             last = now;
-            if (delta > 0.25f) delta = 0.25f;  // a stall (debugger, drag) is one long frame
-            if (frame == 0) delta = 1.0f / 60.0f;
+            if (delta > 0.25f)
+                delta = 0.25f;  // a stall (debugger, drag) is one long frame
+            if (frame == 0)
+                delta = 1.0f / 60.0f;
         }
         RunFrame(delta);
         ++frame;
@@ -205,7 +215,8 @@ void Run() {
             // Keep a window near 60 frames a second when the renderer does not wait for vsync.
             Uint64 spent = SDL_GetPerformanceCounter() - last;
             double left = 1.0 / 60.0 - spent / frequency;
-            if (left > 0.002) SDL_Delay(static_cast<Uint32>(left * 1000.0));
+            if (left > 0.002)
+                SDL_Delay(static_cast<Uint32>(left * 1000.0));
         }
     }
 }
@@ -213,6 +224,8 @@ void Run() {
 void Shutdown() {
     HostState& s = S();
     RunStage(HostStage::Shutdown);
+    // Routines still waiting hold their frames; nothing will resume them now.
+    Routines::StopAll();
     World::Get().Clear();
     Render::Device::Close();
     if (s.started) {
@@ -222,11 +235,21 @@ void Shutdown() {
     s.started = false;
 }
 
-void RequestQuit() { S().quit = true; }
-bool QuitRequested() { return S().quit; }
-const HostSettings& Settings() { return S().settings; }
-bool Headless() { return S().settings.headless; }
-int LastPhysicsSteps() { return S().lastPhysicsSteps; }
+void RequestQuit() {
+    S().quit = true;
+}
+bool QuitRequested() {
+    return S().quit;
+}
+const HostSettings& Settings() {
+    return S().settings;
+}
+bool Headless() {
+    return S().settings.headless;
+}
+int LastPhysicsSteps() {
+    return S().lastPhysicsSteps;
+}
 
 void AddStage(HostStage _stage, std::function<void()> _work) {
     S().stages.emplace_back(_stage, std::move(_work));
@@ -240,7 +263,8 @@ void SetFrameStepOverride(std::function<float(float)> _override) {
     S().stepOverride = std::move(_override);
 }
 
-CommandLine& Options() { return S().commandLine; }
-
+CommandLine& Options() {
+    return S().commandLine;
+}
 
 }  // namespace Engine::Host

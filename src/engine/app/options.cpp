@@ -15,7 +15,7 @@ CommandLine::CommandLine() {
     Add({"--data", "DIR", "folder of the authored data (default: beside the program)", nullptr});
     Add({"--record", "FILE", "write the seed, frame steps and finger events of this run to FILE", nullptr});
     Add({"--replay", "FILE", "play back a recorded run exactly (also headless)", nullptr});
-    Add({"--screenshot", "FILE", "write the last frame to FILE (PNG, or JPEG for .jpg); needs --frames", nullptr});
+    Add({"--screenshot", "FILE", "write a frame to FILE (PNG, or JPEG for .jpg): the last of --frames N, or a preview's", nullptr});
     Add({"--draw-every-frame", "", "headless: draw every frame, not only the captured ones", nullptr});
     Add({"--renderer", "NAME", "opengl (default) or software", [](const std::string& v) {
              return v == "opengl" || v == "software" ? std::string() : std::string("expected opengl or software");
@@ -50,19 +50,19 @@ std::string CommandLine::Parse(const std::vector<std::string>& _args) {
             value = arg.substr(eq + 1);
             inlineValue = true;
         }
-        const OptionSpec* spec = nullptr;
+        const OptionSpec* option = nullptr;
         for (const auto& s : m_specs) {
-            if (s.name == name) spec = &s;
+            if (s.name == name) option = &s;
         }
-        if (!spec) return "unknown option " + name;
-        if (spec->valueName.empty()) {
+        if (!option) return "unknown option " + name;
+        if (option->valueName.empty()) {
             if (inlineValue) return "option " + name + " takes no value";
         } else if (!inlineValue) {
-            if (i + 1 >= _args.size()) return "option " + name + " needs a value " + spec->valueName;
+            if (i + 1 >= _args.size()) return "option " + name + " needs a value " + option->valueName;
             value = _args[++i];
         }
-        if (spec->check) {
-            std::string problem = spec->check(value);
+        if (option->check) {
+            std::string problem = option->check(value);
             if (!problem.empty()) return "bad value \"" + value + "\" for " + name + ": " + problem;
         }
         m_values[name] = value;

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <cstdio>
+#include <cstdlib>
+
+#include "engine/core/reset.h"
+
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
 #endif
@@ -24,5 +29,22 @@ class LeakCheckPause {
     LeakCheckPause(const LeakCheckPause&) = delete;
     LeakCheckPause& operator=(const LeakCheckPause&) = delete;
 };
+
+// The status main() returns. In sanitizer builds, a process that loaded the system's graphics
+// driver (_skipLeakCheck) ends here instead, after every module's reset has flushed what it
+// keeps: the driver's own worker threads leave allocations that cannot be told from ours, so
+// its exit-time leak check would only report noise. Every other process is checked as usual.
+inline int FinishProcess(int _status, bool _skipLeakCheck) {
+#if defined(__SANITIZE_ADDRESS__)
+    if (_skipLeakCheck) {
+        ResetAll();
+        std::fflush(nullptr);
+        std::_Exit(_status);
+    }
+#else
+    (void)_skipLeakCheck;
+#endif
+    return _status;
+}
 
 }  // namespace Engine

@@ -12,6 +12,7 @@ namespace {
 // program exits, after function-local statics may be gone.
 constinit uint32_t g_generation = 0;
 constinit bool g_open = false;
+constinit bool g_openGlLoaded = false;
 
 struct DeviceState {
     DeviceSettings settings;
@@ -101,6 +102,7 @@ bool Open(const DeviceSettings& _settings) {
     bool ok = false;
     if (!_settings.forceSoftware) {
         LeakCheckPause pause;
+        g_openGlLoaded = true;
         ok = OpenOpenGl(d);
         if (!ok) {
             Log::Warning(std::string("No OpenGL context could be had (") + SDL_GetError() +
@@ -119,6 +121,10 @@ bool Open(const DeviceSettings& _settings) {
     g_open = true;
     Platform::SetScreenSize(Width(), Height());
     return true;
+}
+
+bool OpenGlLoaded() {
+    return g_openGlLoaded;
 }
 
 void Close() {

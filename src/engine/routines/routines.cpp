@@ -177,6 +177,10 @@ bool IsRunning(RoutineHandle _handle) {
     return e && !e->dead && !OwnerGone(*e);
 }
 
+void StopAll() {
+    ResetState();
+}
+
 void StopAllOwnedBy(Ref<Node> _owner) {
     if (_owner.IsNone())
         return;

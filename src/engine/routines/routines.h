@@ -99,6 +99,8 @@ RoutineHandle Start(Routine _routine, Ref<Node> _owner = {});
 void Stop(RoutineHandle& _handle);
 bool IsRunning(RoutineHandle _handle);
 void StopAllOwnedBy(Ref<Node> _owner);
+// Stops every routine and frees its frame at once (the host's shutdown).
+void StopAll();
 // A delayed call: a one-line routine that waits, then calls. _seconds <= 0 waits one frame.
 RoutineHandle Delay(float _seconds, std::function<void()> _call, bool _realTime = false,
                     Ref<Node> _owner = {});

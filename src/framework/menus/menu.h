@@ -5,6 +5,7 @@
 #include <typeinfo>
 #include <utility>
 
+#include "engine/log/log.h"
 #include "engine/routines/routines.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
@@ -82,6 +83,12 @@ class Loader {
   private:
     static Engine::Routine Run(MenuManagers::Data _data, std::function<void()> _loaded,
                                std::function<void()> _loadData, std::string _onScene) {
+        if (_data.scene.empty() && !MenuManager::GetLoadedMenu<T>()) {
+            Engine::Log::Error("The menu " + _data.type +
+                               " has no entry in data/Datas/Vesk.MenuManagers.MenuList.json: "
+                               "add one with its scene to open it");
+            co_return;
+        }
         if (!MenuManager::MenuIsLoadedOrInLoad(_data.type)) {
             MenuManager::AddMenuInLoad(_data.type);
             if (!_onScene.empty()) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/app/host.h"
+#include "engine/log/log.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/time/time.h"
@@ -159,6 +160,31 @@ TEST_F(Menus, LoadedMenusSurviveTheGameSceneBeingReplaced) {
     Engine::SceneManager::LoadAsync("Game", Engine::LoadMode::Replace);
     Frame();
     EXPECT_TRUE(Popup::IsLoaded());
+}
+
+}  // namespace
+
+namespace {
+
+class Unlisted : public Vesk::Menu<Unlisted> {
+  public:
+    static constexpr std::string_view kClassName = "Menus.Unlisted";
+
+  protected:
+    void OnLoadStarted() override {}
+    void OnLoadEnded() override {}
+    void OnUnloadStarted() override {}
+    void OnUnloadEnded() override {}
+};
+
+TEST(MenuList, AMenuWithoutAnEntryIsRefusedWithAMessageThatSaysWhere) {
+    Engine::LogCapture log;
+    bool ended = false;
+    Unlisted::Loader().AtEnd([&] { ended = true; }).Start();
+    Engine::Host::RunFrame(0.25f);
+    EXPECT_FALSE(ended);
+    EXPECT_TRUE(log.Contains("Vesk.MenuManagers.MenuList.json", Engine::LogLevel::Error));
+    EXPECT_FALSE(Vesk::MenuManager::MenuIsLoadedOrInLoad("Menus.Unlisted"));
 }
 
 }  // namespace
