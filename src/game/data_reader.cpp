@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/color_text.h"
 #include "engine/log/log.h"
 
 namespace Games {
@@ -10,16 +11,6 @@ namespace {
 
 bool IsFinite(const nlohmann::json& _j) {
     return _j.is_number() && std::isfinite(_j.get<double>());
-}
-
-int HexDigit(char _c) {
-    if (_c >= '0' && _c <= '9')
-        return _c - '0';
-    if (_c >= 'a' && _c <= 'f')
-        return _c - 'a' + 10;
-    if (_c >= 'A' && _c <= 'F')
-        return _c - 'A' + 10;
-    return -1;
 }
 
 }  // namespace
@@ -146,22 +137,13 @@ void DataReader::Read(const char* _key, Engine::Curve& _value) const {
 bool DataReader::ParseColor(const nlohmann::json& _json, Engine::Color& _color) {
     if (_json.is_string()) {
         std::string s = _json.get<std::string>();
-        if (!s.empty() && s[0] == '#')
-            s.erase(0, 1);
-        if (s.size() != 6 && s.size() != 8)
+        // Data files may leave the '#' out.
+        if (s.empty() || s[0] != '#')
+            s.insert(0, 1, '#');
+        std::optional<Engine::Color> color = Engine::ParseHexColor(s);
+        if (!color)
             return false;
-        uint32_t v = 0;
-        for (char c : s) {
-            int d = HexDigit(c);
-            if (d < 0)
-                return false;
-            v = (v << 4) | static_cast<uint32_t>(d);
-        }
-        if (s.size() == 8) {
-            _color = Engine::Color::FromHex(v >> 8, (v & 0xFF) / 255.0f);
-        } else {
-            _color = Engine::Color::FromHex(v);
-        }
+        _color = *color;
         return true;
     }
     if (_json.is_array() && (_json.size() == 3 || _json.size() == 4)) {

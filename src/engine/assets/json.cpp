@@ -73,10 +73,13 @@ std::optional<OrderedJson> Parse(std::string_view _text, std::string_view _sourc
     return std::nullopt;
 }
 
-std::optional<OrderedJson> LoadFile(const std::string& _path, std::string* _error) {
+std::optional<OrderedJson> LoadFile(const std::string& _path, std::string* _error,
+                                    ReadResult* _read) {
     std::string text;
     std::string readError;
     ReadResult r = Files::Read(_path, text, Files::kDefaultMaxBytes, &readError);
+    if (_read)
+        *_read = r;
     if (r != ReadResult::Ok) {
         if (_error)
             *_error = readError;

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/assets/files.h"
+
 namespace Engine {
 
 using OrderedJson = nlohmann::ordered_json;
@@ -16,8 +18,10 @@ namespace Json {
 // Parses text; on failure returns nothing and sets _error to "<source>:<line>:<column>: <why>".
 std::optional<OrderedJson> Parse(std::string_view _text, std::string_view _source,
                                  std::string* _error = nullptr);
-// Reads and parses a file. A missing file is reported as missing, not as a syntax error.
-std::optional<OrderedJson> LoadFile(const std::string& _path, std::string* _error = nullptr);
+// Reads and parses a file. A missing file is reported as missing, not as a syntax error; _read
+// tells how reading the file went, for callers that treat a missing file as no error.
+std::optional<OrderedJson> LoadFile(const std::string& _path, std::string* _error = nullptr,
+                                    ReadResult* _read = nullptr);
 // The same, logging the error as a warning.
 std::optional<OrderedJson> LoadFileLogged(const std::string& _path);
 // Compact text; invalid UTF-8 in strings is replaced rather than thrown on.

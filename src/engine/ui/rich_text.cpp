@@ -2,18 +2,10 @@
 
 #include <cctype>
 
+#include "engine/core/color_text.h"
+
 namespace Engine::UI {
 namespace {
-
-int HexDigit(char _c) {
-    if (_c >= '0' && _c <= '9')
-        return _c - '0';
-    if (_c >= 'a' && _c <= 'f')
-        return _c - 'a' + 10;
-    if (_c >= 'A' && _c <= 'F')
-        return _c - 'A' + 10;
-    return -1;
-}
 
 bool EqualsIgnoreCase(std::string_view _a, std::string_view _b) {
     if (_a.size() != _b.size())
@@ -33,17 +25,10 @@ bool RichText::ParseColor(std::string_view _text, Color& _out) {
         _text = _text.substr(1, _text.size() - 2);
     }
     if (!_text.empty() && _text[0] == '#') {
-        std::string_view hex = _text.substr(1);
-        if (hex.size() != 6 && hex.size() != 8)
+        std::optional<Color> color = ParseHexColor(_text);
+        if (!color)
             return false;
-        int bytes[4] = {0, 0, 0, 255};
-        for (size_t i = 0; i < hex.size(); i += 2) {
-            int hi = HexDigit(hex[i]), lo = HexDigit(hex[i + 1]);
-            if (hi < 0 || lo < 0)
-                return false;
-            bytes[i / 2] = hi * 16 + lo;
-        }
-        _out = {bytes[0] / 255.0f, bytes[1] / 255.0f, bytes[2] / 255.0f, bytes[3] / 255.0f};
+        _out = *color;
         return true;
     }
     struct Named {
