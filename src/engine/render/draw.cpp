@@ -110,17 +110,27 @@ void Clear(Color _color) {
     SDL_RenderClear(Device::Sdl());
 }
 
-void Quad(Texture* _texture, const Vector2 (&_corners)[4], Rect _uv, Color _color,
-          BlendMode _blend) {
-    if (!Device::IsOpen())
-        return;
+namespace {
+
+// Joins the batch of _texture (none: untextured) and _blend; false when the texture has no
+// GPU side, so the shape is dropped.
+bool BeginShape(Texture* _texture, BlendMode _blend) {
     SDL_Texture* sdl = nullptr;
     if (_texture) {
         sdl = _texture->Sdl();
         if (!sdl)
-            return;
+            return false;
     }
     Prepare(sdl, _blend);
+    return true;
+}
+
+}  // namespace
+
+void Quad(Texture* _texture, const Vector2 (&_corners)[4], Rect _uv, Color _color,
+          BlendMode _blend) {
+    if (!Device::IsOpen() || !BeginShape(_texture, _blend))
+        return;
     Batch& b = B();
     int base = static_cast<int>(b.vertices.size());
     SDL_Color color = ToSdlColor(_color);
@@ -149,13 +159,8 @@ void Geometry(Texture* _texture, std::span<const Vertex> _vertices, std::span<co
               BlendMode _blend) {
     if (!Device::IsOpen() || _vertices.empty() || _indices.size() < 3)
         return;
-    SDL_Texture* sdl = nullptr;
-    if (_texture) {
-        sdl = _texture->Sdl();
-        if (!sdl)
-            return;
-    }
-    Prepare(sdl, _blend);
+    if (!BeginShape(_texture, _blend))
+        return;
     Batch& b = B();
     int base = static_cast<int>(b.vertices.size());
     for (const Vertex& v : _vertices) {
