@@ -30,19 +30,13 @@ Engine::Tween IdleLoop(Engine::Node* _icon, float _rotation, float _scale, float
     };
     _icon->SetLocalRotation(-_rotation);
     const float half = _duration * 0.5f;
-    // Sequences loop from their start, so the way back is laid out explicitly: the sway
-    // returns, and the breathing (symmetric) plays once more.
+    // Played forwards, then backwards: the sway returns and the breathing plays again.
     Engine::Tween seq = Engine::Tweens::Sequence();
     seq.Insert(0.0f, Engine::Tweens::FromTo(-_rotation, _rotation, _duration, turn)
                          .SetEase(Engine::Ease::InOutQuad))
-        .Insert(_duration, Engine::Tweens::FromTo(_rotation, -_rotation, _duration, turn)
-                               .SetEase(Engine::Ease::InOutQuad));
-    for (int k = 0; k < 2; ++k) {
-        const float at = _duration * static_cast<float>(k);
-        seq.Insert(at, AddScale(_icon, _scale, half, Engine::Ease::InOutSine))
-            .Insert(at + half, AddScale(_icon, -_scale, half, Engine::Ease::InOutSine));
-    }
-    seq.SetLoops(-1, Engine::LoopType::Restart).SetOwner(_icon).Pause();
+        .Insert(0.0f, AddScale(_icon, _scale, half, Engine::Ease::InOutSine))
+        .Insert(half, AddScale(_icon, -_scale, half, Engine::Ease::InOutSine));
+    seq.SetLoops(-1, Engine::LoopType::Yoyo).SetOwner(_icon).Pause();
     return seq;
 }
 

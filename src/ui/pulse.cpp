@@ -4,14 +4,11 @@ namespace Vesk {
 
 namespace {
 
-// There (min to max) in the first half of the cycle and back in the second, InOutSine both
-// ways; the sequence then restarts, so the pair plays back and forth forever.
-void ThereAndBack(Engine::Tween& _sequence, Range _range, float _half,
+// Min to max in half a cycle; the sequence's back-and-forth loops bring it back.
+void MinToMax(Engine::Tween& _sequence, Range _range, float _half,
                   const Engine::Tweens::Setter& _set) {
     _sequence.Insert(0.0f, Engine::Tweens::FromTo(_range.min, _range.max, _half, _set)
                                .SetEase(Engine::Ease::InOutSine));
-    _sequence.Insert(_half, Engine::Tweens::FromTo(_range.max, _range.min, _half, _set)
-                                .SetEase(Engine::Ease::InOutSine));
 }
 
 }  // namespace
@@ -24,7 +21,7 @@ void Pulse::OnStart() {
         ++aspects;
         group->SetAlpha(fadeRange.min);
         Engine::Ref<Engine::UI::CanvasGroup> ref(group);
-        ThereAndBack(sequence, fadeRange, half, [ref](float _a) {
+        MinToMax(sequence, fadeRange, half, [ref](float _a) {
             if (ref)
                 ref->SetAlpha(_a);
         });
@@ -34,7 +31,7 @@ void Pulse::OnStart() {
     if (scale && node) {
         ++aspects;
         node->SetLocalScale({scaleRange.min, scaleRange.min});
-        ThereAndBack(sequence, scaleRange, half, [ref](float _s) {
+        MinToMax(sequence, scaleRange, half, [ref](float _s) {
             if (ref)
                 ref->SetLocalScale({_s, _s});
         });
@@ -42,7 +39,7 @@ void Pulse::OnStart() {
     if (rotation && node) {
         ++aspects;
         node->SetLocalRotation(rotationRange.min);
-        ThereAndBack(sequence, rotationRange, half, [ref](float _deg) {
+        MinToMax(sequence, rotationRange, half, [ref](float _deg) {
             if (ref)
                 ref->SetLocalRotation(_deg);
         });
@@ -52,7 +49,7 @@ void Pulse::OnStart() {
         sequence.Kill();
         return;
     }
-    sequence.SetLoops(-1, Engine::LoopType::Restart).SetOwner(&GetNode());
+    sequence.SetLoops(-1, Engine::LoopType::Yoyo).SetOwner(&GetNode());
 }
 
 void Pulse::OnDestroy() {
