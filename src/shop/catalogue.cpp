@@ -65,8 +65,8 @@ int RewardedVideoIncremental::CostForNextItem() const {
 }
 
 bool RewardedVideoIncremental::UpdateCost() {
-    if (NbUnlockedItems() >= static_cast<int>(m_items.size()))
-        return false;  // nothing left
+    if (AllUnlocked())
+        return false;
     m_costToUnlockItem -= 1;
     if (m_costToUnlockItem > 0)
         return false;

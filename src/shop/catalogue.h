@@ -106,11 +106,11 @@ class RewardedVideo : public Group {
 class RewardedVideoIncremental : public RewardedVideo {
   public:
     static constexpr std::string_view kClassName = "Shops.RewardedVideoIncremental";
-    int Cost() const { return m_costToUnlockItem; }
+    // Once every item is unlocked there is nothing left to earn: the cost is 0.
+    int Cost() const { return AllUnlocked() ? 0 : m_costToUnlockItem; }
     int NbUnlockedItems() const;
-    // After each watched video: true when enough were watched and the caller should unlock.
-    // Once every item is unlocked there is nothing left to earn: the cost stays 0 and this
-    // returns false.
+    // After each watched video: true when enough were watched and the caller should unlock;
+    // always false once every item is unlocked.
     bool UpdateCost();
 
     std::vector<int> m_nbRVToWatchByItem;
@@ -119,6 +119,7 @@ class RewardedVideoIncremental : public RewardedVideo {
     void OnInitialize() override { m_costToUnlockItem = CostForNextItem(); }
 
   private:
+    bool AllUnlocked() const { return NbUnlockedItems() >= static_cast<int>(m_items.size()); }
     int CostForNextItem() const;
     int m_costToUnlockItem = 0;
 };

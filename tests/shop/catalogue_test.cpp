@@ -209,10 +209,27 @@ TEST(ShopCatalogue, LookupOrderIncrementalCostAndLoaderMistakes) {
     EXPECT_FALSE(rv->UpdateCost());
     EXPECT_TRUE(rv->UpdateCost());
     rv->Items()[1]->SetIsUnlocked(true);
-    EXPECT_EQ(rv->Cost(), 3);
-    // Everything unlocked: no index past the table, no more unlocks.
+    // Everything unlocked: nothing left to pay for, no index past the table, no more unlocks.
+    EXPECT_EQ(rv->Cost(), 0);
     for (int i = 0; i < 5; ++i)
         EXPECT_FALSE(rv->UpdateCost());
+    EXPECT_EQ(rv->Cost(), 0);
+}
+
+TEST(ShopCatalogue, IncrementalGroupUnlockedFromTheStartCostsNothing) {
+    TestSupport::TempFolder folder;
+    // The table runs past the items, so the slot after the last item holds a count.
+    const char* text = R"({"m_ID": "shop", "m_categories": [
+        {"kind": "Poolable", "m_ID": "c", "m_groups": [
+          {"kind": "RewardedVideoIncremental", "m_ID": "g", "m_nbRVToWatchByItem": [2, 4, 6],
+           "m_items": [{"kind": "ItemVIP", "m_ID": "v", "m_isUnlockedDefault": true}]}]}]})";
+    auto shop = Shops::DecodeShop(*Engine::Json::Parse(text, "test"), "test.json");
+    shop->Initialize();
+    auto* rv = dynamic_cast<Shops::RewardedVideoIncremental*>(
+        shop->Categories().at(0)->Groups().at(0).get());
+    ASSERT_NE(rv, nullptr);
+    EXPECT_EQ(rv->Cost(), 0);
+    EXPECT_FALSE(rv->UpdateCost());
 }
 
 }  // namespace
