@@ -12,9 +12,14 @@
 #include "engine/assets/temp_folder.h"
 #include "engine/haptics/recording_haptics.h"
 #include "engine/scene/node.h"
+#include "engine/scene/scene.h"
+#include "framework/menus/menu_manager.h"
 #include "framework/saves/hex_text.h"
 #include "framework/saves/save_writer.h"
+#include "game/game_scene.h"
 #include "game/setting.h"
+#include "screens/splash_scene.h"
+#include "screens/splash_screen.h"
 #include "shop/catalogue.h"
 
 namespace {
@@ -100,6 +105,26 @@ TEST(Game, ASecondStartReadsWhatTheFirstSaved) {
     EXPECT_EQ(Game::PlayerProgress()->Money(), 35);
     node->GetComponent<Game>()->DebugEndCurrentLevel();  // no level: nothing happens
     node->GetComponent<Game>()->DebugNextCharacter();
+}
+
+TEST(Game, TheSplashHandsOverToTheGameSceneWhichClosesIt) {
+    TestSupport::TempFolder folder;
+    Menus::RegisterSplashScene();
+    Games::RegisterGameScene();
+    Engine::SceneManager::LoadAsync("Menu_SplashScreen", Engine::LoadMode::Replace);
+    int frame = 0;
+    for (; frame < 40 && !Game::instance(); ++frame)
+        Engine::Host::RunFrame(0.25f);
+    ASSERT_NE(Game::instance(), nullptr);
+    ASSERT_NE(Game::PlayerProgress(), nullptr);
+    EXPECT_EQ(Game::PlayerProgress()->Level(), 0);
+
+    // The session's first frame starts closing the splash, which then goes with its animation.
+    for (int i = 0; i < 6; ++i)
+        Engine::Host::RunFrame(0.25f);
+    EXPECT_FALSE(Vesk::MenuManager::MenuIsLoaded<Menus::SplashScreen>());
+    ASSERT_NE(Game::ShopCutter(), nullptr);
+    EXPECT_NE(Game::ShopCutter()->SelectedItem(), nullptr);
 }
 
 }  // namespace
