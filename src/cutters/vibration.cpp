@@ -47,7 +47,10 @@ void Vibration::CutWrong() {
     if (!Enabled())
         return;
     float now = Vesk::VeskTime::Current();
-    if (now < P().nextWrong)
+    // Game time is a float sum of frame steps: half a second of 0.02 s steps can add up to a
+    // hair under 0.5, which would push every warning one step late. Rounding slack absorbs it.
+    constexpr float kRoundingSlack = 1e-4f;
+    if (now + kRoundingSlack < P().nextWrong)
         return;
     P().nextWrong = now + kWrongEvery;
     Engine::Haptics::Warning();

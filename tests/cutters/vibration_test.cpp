@@ -8,6 +8,7 @@
 #include "economy/player_setting.h"
 #include "engine/app/host.h"
 #include "engine/assets/temp_folder.h"
+#include "engine/core/reset.h"
 #include "engine/haptics/recording_haptics.h"
 #include "engine/scene/node.h"
 #include "framework/time/vesk_time.h"
@@ -44,19 +45,24 @@ class VibrationTest : public ::testing::Test {
 };
 
 TEST_F(VibrationTest, HeldWrongCutWarnsEveryHalfSecond) {
-    float start = 0.0f;
-    // Physics steps of 1/64 s add up exactly, so the half seconds fall on steps.
-    std::vector<float> times = Run(2.0f, 1.0f / 64.0f, [&] {
-        if (start == 0.0f)
-            start = Vesk::VeskTime::Current();
-        Vibration::CutWrong();
-        Vibration::CutWrong();  // several physics steps in one frame still give one warning
-    });
-    ASSERT_EQ(times.size(), 4u);
-    for (size_t i = 0; i < times.size(); ++i) {
-        EXPECT_NEAR(times[i] - start, 0.5f * i, 1e-4f) << i;
+    // 1/64 s steps add up exactly; 0.02 s (the physics step) and 1/60 s steps add up with float
+    // rounding, which must not make any warning a step late.
+    for (float step : {1.0f / 64.0f, 0.02f, 1.0f / 60.0f}) {
+        Engine::ResetAll();
+        SetUp();
+        float start = 0.0f;
+        std::vector<float> times = Run(2.0f, step, [&] {
+            if (start == 0.0f)
+                start = Vesk::VeskTime::Current();
+            Vibration::CutWrong();
+            Vibration::CutWrong();  // several physics steps in one frame still give one warning
+        });
+        ASSERT_EQ(times.size(), 4u) << step;
+        for (size_t i = 0; i < times.size(); ++i) {
+            EXPECT_NEAR(times[i] - start, 0.5f * i, 1e-3f) << "step " << step << ", warning " << i;
+        }
+        EXPECT_EQ(haptics->played, std::vector<HapticKind>(4, HapticKind::Warning)) << step;
     }
-    EXPECT_EQ(haptics->played, std::vector<HapticKind>(4, HapticKind::Warning));
 }
 
 TEST_F(VibrationTest, CutIntensityPicksTheImpact) {
