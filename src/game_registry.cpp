@@ -11,6 +11,9 @@
 #include "engine/ui/gallery_scene.h"
 #include "framework/core/singleton.h"
 #include "framework/core/singleton_list.h"
+#include "framework/device/color_list.h"
+#include "framework/device/languages.h"
+#include "framework/menus/menu_list.h"
 #include "game/game_scene.h"
 #include "game/names/layers.h"
 #include "game/names/scenes.h"
@@ -66,6 +69,10 @@ Engine::AppHooks AppHooks() {
         // The auto-created singletons exist before the first scene.
         Vesk::RegisterSingletons();
         Vesk::SingletonBase::OnBeforeSceneLoad();
+        // The asset lists every screen reads, loaded once before the first scene.
+        Vesk::MenuManagers::MenuList::LoadResource();
+        Vesk::ColorList::LoadResource();
+        Vesk::Languages::LangueList::LoadResource();
         RegisterScenes();
         if (_cl.Has("--screenshot") && !_cl.Has("--frames") && !_cl.Has("--menu")) {
             Engine::Log::Warning(

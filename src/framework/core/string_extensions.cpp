@@ -56,8 +56,9 @@ std::string ClassNameClean(std::string_view _text) {
 }
 
 std::string FileNameClean(std::string_view _text) {
+    // An empty name is cleaned like any other, so it comes out as "Unnamed".
     if (_text.empty())
-        return "unnamed";
+        _text = "unnamed";
     std::string out;
     bool upperNext = true;
     for (char c : _text) {

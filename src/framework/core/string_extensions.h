@@ -18,7 +18,7 @@ std::optional<std::string> ConvertHexToAscii(std::string_view _hex);
 // moves digits at the very start to the end: "3d model" gives "dModel3".
 std::string ClassNameClean(std::string_view _text);
 // Keeps only a–z, A–Z, 0–9, upper-casing the first kept character and each one after a dropped
-// one: "my file-name" gives "MyFileName". Empty text gives "unnamed".
+// one: "my file-name" gives "MyFileName". Empty text is read as "unnamed", giving "Unnamed".
 std::string FileNameClean(std::string_view _text);
 
 // UTF-8 ↔ UTF-16 code units.

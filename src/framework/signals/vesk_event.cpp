@@ -1,6 +1,6 @@
 #include "framework/signals/vesk_event.h"
 
-#include <map>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -10,28 +10,30 @@
 namespace Vesk {
 namespace {
 
+// One subscription of a key, kept in the order subscribed.
 struct Entry {
     DelegateId id;
-    std::function<void(const void*)> call;
+    VeskEvent::OnEventWrapper call;
 };
 
-using EventKey = std::pair<std::type_index, std::string>;
+using EventKey = VeskEvent::EventKey;
+using ObserverDictionary = std::unordered_map<EventKey, std::vector<Entry>, EventKey::Hash>;
 
-std::map<EventKey, std::vector<Entry>>& Observers() {
-    static std::map<EventKey, std::vector<Entry>> observers;
+ObserverDictionary& Observers() {
+    static ObserverDictionary observerDictionary;
     static bool registered = false;
     if (!registered) {
         registered = true;
         Engine::RegisterReset("Vesk.VeskEvent", [] { Observers().clear(); });
     }
-    return observers;
+    return observerDictionary;
 }
 
 }  // namespace
 
 void VeskEvent::Add(std::type_index _type, std::string_view _tag, const DelegateId& _id,
-                    Wrapper _wrapper) {
-    auto& entries = Observers()[EventKey(_type, std::string(_tag))];
+                    OnEventWrapper _wrapper) {
+    auto& entries = Observers()[EventKey{_type, std::string(_tag)}];
     for (Entry& e : entries) {
         if (e.id == _id) {
             e.call = std::move(_wrapper);
@@ -43,7 +45,7 @@ void VeskEvent::Add(std::type_index _type, std::string_view _tag, const Delegate
 
 void VeskEvent::Remove(std::type_index _type, std::string_view _tag, const DelegateId& _id) {
     auto& observers = Observers();
-    auto it = observers.find(EventKey(_type, std::string(_tag)));
+    auto it = observers.find(EventKey{_type, std::string(_tag)});
     if (it == observers.end())
         return;
     std::erase_if(it->second, [&](const Entry& e) { return e.id == _id; });
@@ -51,7 +53,7 @@ void VeskEvent::Remove(std::type_index _type, std::string_view _tag, const Deleg
 
 bool VeskEvent::Send(std::type_index _type, std::string_view _tag, const void* _value) {
     auto& observers = Observers();
-    auto it = observers.find(EventKey(_type, std::string(_tag)));
+    auto it = observers.find(EventKey{_type, std::string(_tag)});
     if (it == observers.end())
         return false;
     // Subscriptions made or dropped by a callback count from the next dispatch.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -22,6 +23,20 @@ class VeskEvent : public Singleton<VeskEvent> {
 
     template <class T>
     using OnEvent = Delegate<const T&>;
+    // Converts the dispatched value back to its type and calls the subscribed callback.
+    using OnEventWrapper = std::function<void(const void*)>;
+
+    // What a dispatch is routed by: the value's exact type and the tag.
+    struct EventKey {
+        std::type_index Type;
+        std::string Tag;
+        bool operator==(const EventKey&) const = default;
+        struct Hash {
+            std::size_t operator()(const EventKey& _key) const {
+                return std::hash<std::string>{}(_key.Tag) ^ std::hash<std::type_index>{}(_key.Type);
+            }
+        };
+    };
 
     template <class T>
     static void Subscribe(OnEvent<T> _callback) {
@@ -56,9 +71,8 @@ class VeskEvent : public Singleton<VeskEvent> {
     }
 
   private:
-    using Wrapper = std::function<void(const void*)>;
     static void Add(std::type_index _type, std::string_view _tag, const DelegateId& _id,
-                    Wrapper _wrapper);
+                    OnEventWrapper _wrapper);
     static void Remove(std::type_index _type, std::string_view _tag, const DelegateId& _id);
     // False when the key never had a subscriber.
     static bool Send(std::type_index _type, std::string_view _tag, const void* _value);

@@ -59,7 +59,7 @@ TEST(StringExtensions, FileNameClean) {
         const char* clean;
     };
     const Case cases[] = {
-        {"my file-name", "MyFileName"}, {"", "unnamed"}, {"VIP #1: Ana", "VIP1Ana"},
+        {"my file-name", "MyFileName"}, {"", "Unnamed"}, {"VIP #1: Ana", "VIP1Ana"},
         {"\xC3\xA9t\xC3\xA9", "T"},     {"ok", "Ok"},
     };
     for (const Case& c : cases)

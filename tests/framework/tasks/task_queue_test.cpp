@@ -6,6 +6,7 @@
 
 #include "engine/app/host.h"
 #include "engine/core/reset.h"
+#include "engine/log/log.h"
 #include "engine/routines/routines.h"
 #include "engine/time/time.h"
 #include "framework/tasks/task_queue.h"
@@ -73,6 +74,20 @@ TEST_F(Queue, AStepAddedWhileRunningWaitsItsTurn) {
     queue->AddTask(Noting("b"));
     queue->Start();
     EXPECT_EQ(log, (std::vector<std::string>{"a", "a done", "b", "added"}));
+}
+
+TEST_F(Queue, ASecondStartIsIgnoredWithAWarning) {
+    queue->AddWait(0.5f);
+    queue->AddTask(Noting("after wait"));
+    queue->Start();
+    Engine::LogCapture capture;
+    queue->Start();
+    EXPECT_TRUE(log.empty()) << "a second start must not run the step behind the wait";
+    EXPECT_TRUE(capture.Contains("TaskQueue.Start was called on a queue that has already started",
+                                 Engine::LogLevel::Warning));
+    Frame();
+    Frame();
+    EXPECT_EQ(log, std::vector<std::string>{"after wait"});
 }
 
 TEST_F(Queue, ConditionalTaskEndsAfterEveryCompletionInEitherOrder) {
