@@ -128,6 +128,16 @@ TEST(CharacterVipList, DrawsFromTheLoadedListAndReportsAnEmptyOne) {
     }
     EXPECT_TRUE(seen[0] && seen[1]);
 
+    // A list where the asset's object should be is named, not silently taken as empty.
+    {
+        data.Asset("Games.CharacterVipList", R"(["characters/a.json"])");
+        Engine::LogCapture log;
+        Games::CharacterVipList::Load();
+        EXPECT_TRUE(log.Contains("Datas/Games.CharacterVipList.json is not a JSON object",
+                                 Engine::LogLevel::Warning));
+        EXPECT_TRUE(Games::CharacterVipList::Vips().empty());
+    }
+
     data.Asset("Games.CharacterVipList", R"({"_vips": []})");
     Games::CharacterVipList::Load();
     Engine::LogCapture log;
