@@ -113,8 +113,12 @@ void Game::OnStart() {
 }
 
 void Game::OnDestroy() {
+    // An older session replaced by a newer one leaves the haptics prepared for the newer one.
+    Game* current = instance();
+    bool replaced = current && current != this;
     SceneSingle<Game>::OnDestroy();
-    Vibration::Destroy();
+    if (!replaced)
+        Vibration::Destroy();
 }
 
 void Game::Register() {

@@ -107,6 +107,22 @@ TEST(Game, ASecondStartReadsWhatTheFirstSaved) {
     node->GetComponent<Game>()->DebugNextCharacter();
 }
 
+TEST(Game, AReplacedSessionLeavesTheHapticsToTheNewOne) {
+    TestSupport::TempFolder folder;
+    auto& haptics = Engine::RecordingHaptics::Install();
+    Engine::Node* first = nullptr;
+    StartGame(first);
+    Engine::Node* second = nullptr;
+    StartGame(second);  // the newest wins; the first goes at the end of the frame
+    EXPECT_EQ(Game::instance(), second->GetComponent<Game>());
+    EXPECT_EQ(haptics.prepared, 2);
+    EXPECT_EQ(haptics.released, 0);
+
+    second->Destroy();
+    Engine::Host::RunFrame(0.02f);
+    EXPECT_EQ(haptics.released, 1);
+}
+
 TEST(Game, TheSplashHandsOverToTheGameSceneWhichClosesIt) {
     TestSupport::TempFolder folder;
     Menus::RegisterSplashScene();
