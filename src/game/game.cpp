@@ -10,6 +10,7 @@
 #include "engine/core/reset.h"
 #include "engine/log/log.h"
 #include "engine/tween/tween.h"
+#include "engine/tween/tween_log.h"
 #include "game/character_vip_list.h"
 #include "game/setting.h"
 #include "shop/catalogue.h"
@@ -156,6 +157,7 @@ void Game::InitializeShop() {
 // only errors already.
 void Game::ConfigureTweens() {
     Engine::Tweens::SetCapacity(2000, 250);
+    Engine::Tweens::SetLogLevel(Engine::Tweens::LogLevel::ErrorsOnly);
 }
 
 void Game::InitializeVibration() {

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/log/log.h"
+#include "engine/tween/tween_log.h"
 #include "engine/tween/tween_pool.h"
 
 namespace Engine::TweenPool {
@@ -51,7 +52,7 @@ void LayOut(uint32_t _index) {
     for (const Op& op : b.ops) {
         Record& child = s.records[op.child];
         if (child.loops < 0) {
-            Log::Warning(
+            Tweens::Warn(
                 "An endless tween inside a sequence plays once: loop the sequence instead");
             child.loops = 1;
         }

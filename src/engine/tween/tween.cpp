@@ -5,6 +5,7 @@
 #include "engine/log/log.h"
 #include "engine/scene/node.h"
 #include "engine/time/time.h"
+#include "engine/tween/tween_log.h"
 #include "engine/tween/tween_pool.h"
 
 namespace Engine {
@@ -45,11 +46,11 @@ bool CanAdd(const Tween& _sequence, const Tween& _child) {
     if (!seq || !child)
         return false;
     if (seq->kind != Kind::Sequence) {
-        Log::Warning("Only a sequence takes other tweens: the tween is left as it is");
+        Tweens::Warn("Only a sequence takes other tweens: the tween is left as it is");
         return false;
     }
     if (child == seq || child->parent != kNone || child->started) {
-        Log::Warning("A tween that already plays or belongs to a sequence cannot join another one");
+        Tweens::Warn("A tween that already plays or belongs to a sequence cannot join another one");
         return false;
     }
     return true;
@@ -118,7 +119,7 @@ Tween& Tween::SetOwner(Node* _owner) {
 Tween& Tween::OnComplete(std::function<void()> _call) {
     if (Record* r = Get(*this)) {
         if (r->kind == Kind::Callback) {
-            Log::Warning("A callback step has its call already: OnComplete is ignored");
+            Tweens::Warn("A callback step has its call already: OnComplete is ignored");
         } else {
             r->onComplete = std::move(_call);
         }

@@ -2,6 +2,7 @@
 
 #include "engine/core/reset.h"
 #include "engine/log/log.h"
+#include "engine/tween/tween_log.h"
 
 namespace Engine::TweenPool {
 namespace {
@@ -103,7 +104,7 @@ uint32_t Allocate(Kind _kind) {
     if (s.freeRecords.empty() || (_kind == Kind::Sequence && s.freeBodies.empty())) {
         if (!s.warnedGrowth) {
             s.warnedGrowth = true;
-            Log::Warning("More than " + std::to_string(Tweens::kTweenCapacity) + " tweens or " +
+            Tweens::Warn("More than " + std::to_string(Tweens::kTweenCapacity) + " tweens or " +
                          std::to_string(Tweens::kSequenceCapacity) +
                          " sequences run at once: the pool grows; raise its capacity");
         }

@@ -8,6 +8,7 @@
 #include "engine/scene/node.h"
 #include "engine/time/time.h"
 #include "engine/tween/tween.h"
+#include "engine/tween/tween_log.h"
 
 namespace {
 
@@ -268,6 +269,21 @@ TEST_F(TweenTest, PoolGrowsPastItsCapacityWithOneWarning) {
     EXPECT_EQ(quiet.Count(Engine::LogLevel::Warning), 0);
     Tweens::Sequence();
     EXPECT_EQ(quiet.Count(Engine::LogLevel::Warning), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TweenLog, ErrorsOnlySilencesTheModulesWarnings) {
+    Engine::LogCapture log;
+    Engine::Tweens::SetLogLevel(Engine::Tweens::LogLevel::ErrorsOnly);
+    Engine::Tween single = Engine::Tweens::FromTo(0.0f, 1.0f, 1.0f, [](float) {});
+    single.Append(Engine::Tweens::FromTo(0.0f, 1.0f, 1.0f, [](float) {}));  // not a sequence
+    EXPECT_EQ(log.Count(Engine::LogLevel::Warning), 0);
+    Engine::Tweens::SetLogLevel(Engine::Tweens::LogLevel::Warnings);
+    single.Append(Engine::Tweens::FromTo(0.0f, 1.0f, 1.0f, [](float) {}));
+    EXPECT_EQ(log.Count(Engine::LogLevel::Warning), 1);
 }
 
 }  // namespace
