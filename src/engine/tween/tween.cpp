@@ -300,6 +300,8 @@ void KillAll(bool _complete) {
 
 void SetCapacity(int _tweens, int _sequences) {
     State& s = S();
+    s.tweenCapacity = std::max(s.tweenCapacity, _tweens);
+    s.sequenceCapacity = std::max(s.sequenceCapacity, _sequences);
     while (static_cast<int>(s.records.size()) < _tweens) {
         s.freeRecords.insert(s.freeRecords.begin(), static_cast<uint32_t>(s.records.size()));
         s.records.emplace_back();

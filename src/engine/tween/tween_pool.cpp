@@ -31,6 +31,9 @@ void ResetPool() {
     }
     s.reclaimLater.clear();
     s.passDepth = 0;
+    // A fresh start asks for the default room again (records already made stay for reuse).
+    s.tweenCapacity = Tweens::kTweenCapacity;
+    s.sequenceCapacity = Tweens::kSequenceCapacity;
     s.warnedGrowth = false;
 }
 
@@ -101,13 +104,15 @@ Record* Resolve(uint32_t _slot, uint32_t _generation) {
 
 uint32_t Allocate(Kind _kind) {
     State& s = S();
+    const bool overCapacity = s.active >= s.tweenCapacity ||
+                              (_kind == Kind::Sequence && s.activeSequences >= s.sequenceCapacity);
+    if (overCapacity && !s.warnedGrowth) {
+        s.warnedGrowth = true;
+        Tweens::Warn("More than " + std::to_string(s.tweenCapacity) + " tweens or " +
+                     std::to_string(s.sequenceCapacity) +
+                     " sequences run at once: the pool grows; raise its capacity");
+    }
     if (s.freeRecords.empty() || (_kind == Kind::Sequence && s.freeBodies.empty())) {
-        if (!s.warnedGrowth) {
-            s.warnedGrowth = true;
-            Tweens::Warn("More than " + std::to_string(Tweens::kTweenCapacity) + " tweens or " +
-                         std::to_string(Tweens::kSequenceCapacity) +
-                         " sequences run at once: the pool grows; raise its capacity");
-        }
         if (s.freeRecords.empty()) {
             s.freeRecords.push_back(static_cast<uint32_t>(s.records.size()));
             s.records.emplace_back();

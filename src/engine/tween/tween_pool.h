@@ -98,6 +98,9 @@ struct State {
     int passDepth = 0;
     int active = 0;
     int activeSequences = 0;
+    // The room asked for; the pool may hold more records after growing past it once.
+    int tweenCapacity = Tweens::kTweenCapacity;
+    int sequenceCapacity = Tweens::kSequenceCapacity;
     bool warnedGrowth = false;
 };
 
