@@ -44,6 +44,9 @@ const std::vector<FingerEvent>& FrameEvents();
 void SetDeviceInputIgnored(bool _ignored);
 bool DeviceInputIgnored();
 
+// A window's mouse coordinates as finger positions: frame pixels counted from the bottom.
+Vector2 WindowToScreen(Uint32 _windowId, int _x, int _y);
+
 // Host side.
 void Install();  // once: the SDL event handler and the per-frame walk step
 void HandleSdlEvent(const SDL_Event& _event);

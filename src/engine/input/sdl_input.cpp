@@ -35,8 +35,11 @@ Vector2 FromTop(Vector2 _p) {
     return {_p.x, static_cast<float>(Platform::ScreenHeight()) - _p.y};
 }
 
-// Window coordinates to frame pixels (they differ on high-density screens).
-Vector2 MousePixels(Uint32 _windowId, int _x, int _y) {
+}  // namespace
+
+// Window coordinates to frame pixels (they differ on high-density screens), counted from the
+// bottom.
+Vector2 WindowToScreen(Uint32 _windowId, int _x, int _y) {
     Vector2 p(static_cast<float>(_x), static_cast<float>(_y));
     SDL_Window* window = SDL_GetWindowFromID(_windowId);
     int w = 0, h = 0;
@@ -48,6 +51,8 @@ Vector2 MousePixels(Uint32 _windowId, int _x, int _y) {
     }
     return FromTop(p);
 }
+
+namespace {
 
 Vector2 TouchPixels(float _x, float _y) {
     return FromTop({_x * static_cast<float>(Platform::ScreenWidth()),
@@ -93,13 +98,13 @@ void HandleSdlEvent(const SDL_Event& _e) {
                 return;
             d.mouseDown = true;
             Push({FingerEventKind::Down, kMouseFinger,
-                  MousePixels(_e.button.windowID, _e.button.x, _e.button.y)});
+                  WindowToScreen(_e.button.windowID, _e.button.x, _e.button.y)});
             break;
         case SDL_MOUSEMOTION:
             if (_e.motion.which == SDL_TOUCH_MOUSEID || !d.mouseDown)
                 return;
             Push({FingerEventKind::Move, kMouseFinger,
-                  MousePixels(_e.motion.windowID, _e.motion.x, _e.motion.y)});
+                  WindowToScreen(_e.motion.windowID, _e.motion.x, _e.motion.y)});
             break;
         case SDL_MOUSEBUTTONUP:
             if (_e.button.which == SDL_TOUCH_MOUSEID || _e.button.button != SDL_BUTTON_LEFT ||
@@ -107,7 +112,7 @@ void HandleSdlEvent(const SDL_Event& _e) {
                 return;
             d.mouseDown = false;
             Push({FingerEventKind::Up, kMouseFinger,
-                  MousePixels(_e.button.windowID, _e.button.x, _e.button.y)});
+                  WindowToScreen(_e.button.windowID, _e.button.x, _e.button.y)});
             break;
         case SDL_FINGERDOWN:
             if (_e.tfinger.touchId == SDL_MOUSE_TOUCHID)

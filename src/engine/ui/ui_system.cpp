@@ -19,6 +19,12 @@
 namespace Engine::UI::UiSystem {
 namespace {
 
+// Fingers count y up from the bottom of the screen, as the cameras do; the interface counts it
+// down from the top.
+Vector2 InterfacePoint(Vector2 _screen) {
+    return {_screen.x, Canvas::ScreenSize().y - _screen.y};
+}
+
 // Draws after the world and its effects.
 constexpr int kInterfacePass = 1000;
 
@@ -31,9 +37,11 @@ void HookFingers() {
         return;
     g_fingersHooked = true;
     Input::SetOverInterfaceQuery(
-        [](Vector2 _screen) { return PointerRouter::IsOverInterface(_screen); });
-    Input::AddFingerDown([](const Finger& _f) { PointerRouter::Down(_f.id, _f.position); });
-    Input::AddFingerUp([](const Finger& _f) { PointerRouter::Up(_f.id, _f.position); });
+        [](Vector2 _screen) { return PointerRouter::IsOverInterface(InterfacePoint(_screen)); });
+    Input::AddFingerDown(
+        [](const Finger& _f) { PointerRouter::Down(_f.id, InterfacePoint(_f.position)); });
+    Input::AddFingerUp(
+        [](const Finger& _f) { PointerRouter::Up(_f.id, InterfacePoint(_f.position)); });
 }
 
 // Right after the finger events: fingers that moved drag what they pressed.
@@ -42,20 +50,8 @@ void MoveFingers() {
         return;
     for (const Finger& f : Input::Fingers()) {
         if (PointerRouter::IsDown(f.id))
-            PointerRouter::Move(f.id, f.position);
+            PointerRouter::Move(f.id, InterfacePoint(f.position));
     }
-}
-
-// Window coordinates to frame pixels (they differ on high-density screens).
-Vector2 WindowToFrame(Uint32 _windowId, int _x, int _y) {
-    Vector2 p(static_cast<float>(_x), static_cast<float>(_y));
-    SDL_Window* window = SDL_GetWindowFromID(_windowId);
-    int w = 0, h = 0;
-    if (window)
-        SDL_GetWindowSize(window, &w, &h);
-    if (w <= 0 || h <= 0)
-        return p;
-    return {p.x * Platform::ScreenWidth() / w, p.y * Platform::ScreenHeight() / h};
 }
 
 void DrawNode(Node& _node, UiPainter& _painter) {
@@ -94,8 +90,9 @@ void HandleSdlEvent(const SDL_Event& _e) {
         return;
     if (_e.type == SDL_MOUSEMOTION && _e.motion.which != SDL_TOUCH_MOUSEID &&
         _e.motion.state == 0) {
-        PointerRouter::Hover(Input::kMouseFinger,
-                             WindowToFrame(_e.motion.windowID, _e.motion.x, _e.motion.y));
+        PointerRouter::Hover(
+            Input::kMouseFinger,
+            InterfacePoint(Input::WindowToScreen(_e.motion.windowID, _e.motion.x, _e.motion.y)));
     } else if (_e.type == SDL_WINDOWEVENT && _e.window.event == SDL_WINDOWEVENT_LEAVE &&
                !PointerRouter::IsDown(Input::kMouseFinger)) {
         PointerRouter::Hover(Input::kMouseFinger, {-1e6f, -1e6f});

@@ -146,19 +146,19 @@ TEST_F(PointerRouting, AFingerThatStartsOverAButtonCountsAsOverTheInterface) {
 
 TEST_F(PointerRouting, FingersFromTheFingerModelTapButtonsAndKnowWhereTheyStarted) {
     LoggingButton("b", {100, 100}, {200, 200});
-    Engine::Input::InjectDown(1, {150, 150});
-    Engine::Input::InjectDown(2, {900, 1500});
+    Engine::Input::InjectDown(1, FingerAt({150, 150}));
+    Engine::Input::InjectDown(2, FingerAt({900, 1500}));
     Engine::Host::RunFrame(1.0f / 60);
     ASSERT_NE(Engine::Input::FindFinger(1), nullptr);
     EXPECT_TRUE(Engine::Input::FindFinger(1)->startedOverInterface);
     EXPECT_FALSE(Engine::Input::FindFinger(2)->startedOverInterface);
     // Moving away and back between frames, then lifting on the button, clicks it.
-    Engine::Input::InjectMove(1, {600, 150});
+    Engine::Input::InjectMove(1, FingerAt({600, 150}));
     Engine::Host::RunFrame(1.0f / 60);
-    Engine::Input::InjectMove(1, {160, 160});
+    Engine::Input::InjectMove(1, FingerAt({160, 160}));
     Engine::Host::RunFrame(1.0f / 60);
-    Engine::Input::InjectUp(1, {160, 160});
-    Engine::Input::InjectUp(2, {900, 1500});
+    Engine::Input::InjectUp(1, FingerAt({160, 160}));
+    Engine::Input::InjectUp(2, FingerAt({900, 1500}));
     Engine::Host::RunFrame(1.0f / 60);
     EXPECT_EQ(events, (Events{"b:enter", "b:press", "b:leave", "b:enter", "b:release", "b:click",
                               "b:leave"}));

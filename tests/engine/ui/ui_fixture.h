@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/platform.h"
 #include "engine/scene/node.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -17,8 +18,14 @@ class UiFixture : public ::testing::Test {
   protected:
     void SetUp() override {
         Engine::UI::Canvas::SetScreenSize({1080, 1920});
+        Engine::Platform::SetScreenSize(1080, 1920);
         canvasNode = Engine::Node::Create("Canvas");
         canvas = canvasNode->AddComponent<Engine::UI::Canvas>();
+    }
+
+    // Where a finger at a point of the canvas (y down) is in the finger model (y up).
+    static Engine::Vector2 FingerAt(Engine::Vector2 _canvas) {
+        return {_canvas.x, 1920 - _canvas.y};
     }
 
     // A tap target at a point of the canvas (y down from the top, as on screen).
