@@ -1,5 +1,6 @@
 #include "engine/core/reset.h"
 
+#include <mutex>
 #include <vector>
 
 namespace Engine {
@@ -10,28 +11,44 @@ struct ResetEntry {
     std::function<void()> reset;
 };
 
-std::vector<ResetEntry>& Entries() {
-    static std::vector<ResetEntry> entries;
-    return entries;
+// Modules register lazily, and the save writer's thread may be the first to touch one, so the
+// list is shared between threads and guarded.
+struct ResetList {
+    std::mutex mutex;
+    std::vector<ResetEntry> entries;
+};
+
+ResetList& List() {
+    static ResetList list;
+    return list;
 }
 
 }  // namespace
 
 void RegisterReset(std::string _name, std::function<void()> _reset) {
-    for (auto& e : Entries()) {
+    ResetList& list = List();
+    std::lock_guard lock(list.mutex);
+    for (auto& e : list.entries) {
         if (e.name == _name) {
             e.reset = std::move(_reset);
             return;
         }
     }
-    Entries().push_back({std::move(_name), std::move(_reset)});
+    list.entries.push_back({std::move(_name), std::move(_reset)});
 }
 
 void ResetAll() {
-    // Copy: a reset may register another module's reset.
-    auto entries = Entries();
+    // A copy, walked without the lock: a reset may register another module's reset, and the
+    // save writer's reset waits for its thread, which may be registering one.
+    std::vector<ResetEntry> entries;
+    {
+        ResetList& list = List();
+        std::lock_guard lock(list.mutex);
+        entries = list.entries;
+    }
     for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
-        if (it->reset) it->reset();
+        if (it->reset)
+            it->reset();
     }
 }
 
