@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <string_view>
 
 #include "framework/saves/data.h"
@@ -18,15 +19,16 @@ class PlayerProgress : public Vesk::Saves::Data<PlayerProgress> {
     int32_t Money() const { return money; }
     int32_t MoneyTotal() const { return moneyTotal; }
 
-    void IncrementNumberCutDone() { ++numberCutDone; }
+    // Counters stop at the 32-bit limits rather than wrapping round to the other sign.
+    void IncrementNumberCutDone() { numberCutDone = Saturated(numberCutDone, 1); }
     void ResetNumberCutDone(int32_t _numberCutDone) { numberCutDone = _numberCutDone; }
-    void IncrementLevel() { ++level; }
+    void IncrementLevel() { level = Saturated(level, 1); }
     void ResetLevel(int32_t _numberGame) { level = _numberGame; }
     // Spending passes a negative value; only gains count towards the total.
     void AddMoney(int32_t _value) {
-        money += _value;
+        money = Saturated(money, _value);
         if (_value >= 1)
-            moneyTotal += _value;
+            moneyTotal = Saturated(moneyTotal, _value);
     }
     void ResetMoney() {
         money = 0;
@@ -42,6 +44,15 @@ class PlayerProgress : public Vesk::Saves::Data<PlayerProgress> {
     }
 
   private:
+    static int32_t Saturated(int32_t _a, int32_t _b) {
+        int64_t sum = static_cast<int64_t>(_a) + _b;
+        if (sum > std::numeric_limits<int32_t>::max())
+            return std::numeric_limits<int32_t>::max();
+        if (sum < std::numeric_limits<int32_t>::min())
+            return std::numeric_limits<int32_t>::min();
+        return static_cast<int32_t>(sum);
+    }
+
     int32_t numberCutDone = 0;
     int32_t level = 0;
     int32_t money = 0;

@@ -36,6 +36,38 @@ TEST(PlayerProgress, AddMoneyCountsOnlyGainsTowardsTheTotal) {
     EXPECT_EQ(p->NumberCutDone(), 1);
 }
 
+// A balance near the 32-bit limit once wrapped to a large negative one.
+TEST(PlayerProgress, CountersStopAtThe32BitLimits) {
+    constexpr int32_t kMax = INT32_MAX, kMin = INT32_MIN;
+    struct Case {
+        int32_t start;
+        int32_t add;
+        int32_t money;
+        int32_t total;
+    };
+    const Case cases[] = {
+        {2147483640, 10, kMax, kMax},
+        {kMax, kMax, kMax, kMax},
+        {-2147483640, -10, kMin, 0},
+        {kMin, kMin, kMin, 0},
+        {5, -5, 0, 5},
+    };
+    for (const Case& c : cases) {
+        auto p = Saves::PlayerProgress::Create("p");
+        p->AddMoney(c.start);
+        p->AddMoney(c.add);
+        EXPECT_EQ(p->Money(), c.money) << c.start << " + " << c.add;
+        EXPECT_EQ(p->MoneyTotal(), c.total) << c.start << " + " << c.add;
+    }
+    auto p = Saves::PlayerProgress::Create("p");
+    p->ResetLevel(kMax);
+    p->IncrementLevel();
+    p->ResetNumberCutDone(kMax);
+    p->IncrementNumberCutDone();
+    EXPECT_EQ(p->Level(), kMax);
+    EXPECT_EQ(p->NumberCutDone(), kMax);
+}
+
 TEST(PlayerSetting, SwitchesAndConsent) {
     auto s = Saves::PlayerSetting::Create("s");
     s->SwitchVibratorEnabled();
