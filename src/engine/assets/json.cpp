@@ -1,5 +1,8 @@
 #include "engine/assets/json.h"
 
+#include <cmath>
+#include <limits>
+
 #include "engine/assets/files.h"
 #include "engine/log/log.h"
 
@@ -39,6 +42,38 @@ struct ErrorFinder : nlohmann::json_sax<OrderedJson> {
     }
 };
 
+// Where the text opens one level more than kMaxDepth, or npos. A plain scan that knows only
+// texts and brackets: wherever the parser would accept the text, it counts the same levels.
+size_t TooDeepAt(std::string_view _text) {
+    size_t depth = 0;
+    bool inText = false;
+    for (size_t i = 0; i < _text.size(); ++i) {
+        char c = _text[i];
+        if (inText) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inText = false;
+            continue;
+        }
+        if (c == '"') {
+            inText = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > kMaxDepth)
+                return i;
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+    return std::string_view::npos;
+}
+
+std::string Place(std::string_view _text, std::string_view _source, size_t _offset) {
+    size_t line = 1, column = 1;
+    LineColumn(_text, _offset, line, column);
+    return std::string(_source) + ":" + std::to_string(line) + ":" + std::to_string(column);
+}
+
 }  // namespace
 
 void LineColumn(std::string_view _text, size_t _offset, size_t& _line, size_t& _column) {
@@ -57,18 +92,22 @@ void LineColumn(std::string_view _text, size_t _offset, size_t& _line, size_t& _
 
 std::optional<OrderedJson> Parse(std::string_view _text, std::string_view _source,
                                  std::string* _error) {
+    if (size_t at = TooDeepAt(_text); at != std::string_view::npos) {
+        if (_error) {
+            *_error = Place(_text, _source, at) + ": nested deeper than " +
+                      std::to_string(kMaxDepth) + " levels";
+        }
+        return std::nullopt;
+    }
     OrderedJson value = OrderedJson::parse(_text.begin(), _text.end(), nullptr, false);
     if (!value.is_discarded())
         return value;
     if (_error) {
         ErrorFinder finder;
         OrderedJson::sax_parse(_text.begin(), _text.end(), &finder);
-        size_t line = 1, column = 1;
         // The parser reports the count of characters read: the last one is where it stopped.
-        LineColumn(_text, finder.position > 0 ? finder.position - 1 : 0, line, column);
         std::string why = finder.failed ? finder.message : "not valid JSON";
-        *_error = std::string(_source) + ":" + std::to_string(line) + ":" + std::to_string(column) +
-                  ": " + why;
+        *_error = Place(_text, _source, finder.position > 0 ? finder.position - 1 : 0) + ": " + why;
     }
     return std::nullopt;
 }
@@ -94,6 +133,42 @@ std::optional<OrderedJson> LoadFileLogged(const std::string& _path) {
     if (!value)
         Log::Warning(error);
     return value;
+}
+
+NumberRead ToInt32(const OrderedJson& _value, int32_t& _out) {
+    constexpr auto kMin = std::numeric_limits<int32_t>::min();
+    constexpr auto kMax = std::numeric_limits<int32_t>::max();
+    if (_value.is_number_unsigned()) {
+        auto v = _value.get<uint64_t>();
+        if (v > static_cast<uint64_t>(kMax))
+            return NumberRead::OutOfRange;
+        _out = static_cast<int32_t>(v);
+        return NumberRead::Ok;
+    }
+    if (_value.is_number_integer()) {
+        auto v = _value.get<int64_t>();
+        if (v < kMin || v > kMax)
+            return NumberRead::OutOfRange;
+        _out = static_cast<int32_t>(v);
+        return NumberRead::Ok;
+    }
+    // Whole numbers too long for 64 bits arrive as floats.
+    if (_value.is_number_float()) {
+        double v = _value.get<double>();
+        if (std::isfinite(v) && std::trunc(v) == v && (v < kMin || v > kMax))
+            return NumberRead::OutOfRange;
+    }
+    return NumberRead::WrongType;
+}
+
+NumberRead ToFloat(const OrderedJson& _value, float& _out) {
+    if (!_value.is_number())
+        return NumberRead::WrongType;
+    double v = _value.get<double>();
+    if (!std::isfinite(v) || std::fabs(v) > std::numeric_limits<float>::max())
+        return NumberRead::OutOfRange;
+    _out = static_cast<float>(v);
+    return NumberRead::Ok;
 }
 
 std::string Dump(const OrderedJson& _value) {

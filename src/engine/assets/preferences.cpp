@@ -1,6 +1,5 @@
 #include "engine/assets/preferences.h"
 
-#include <limits>
 #include <map>
 #include <mutex>
 
@@ -50,12 +49,10 @@ Store& Loaded() {
     }
     for (auto it = json->begin(); it != json->end(); ++it) {
         const auto& v = it.value();
-        if (v.is_number_integer()) {
-            long long n = v.get<long long>();
-            if (n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max()) {
-                s.values[it.key()] = static_cast<int>(n);
-                continue;
-            }
+        int32_t n = 0;
+        if (Json::ToInt32(v, n) == Json::NumberRead::Ok) {
+            s.values[it.key()] = n;
+            continue;
         }
         Log::Warning("The preference \"" + it.key() + "\" in " + path +
                      " is not a 32-bit integer and is ignored");

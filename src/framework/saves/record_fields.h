@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <limits>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -41,21 +40,7 @@ inline void EncodeValue(Engine::OrderedJson& _out, const std::vector<std::string
 }
 
 inline bool DecodeValue(const Engine::OrderedJson& _in, int32_t& _v) {
-    if (_in.is_number_unsigned()) {
-        auto n = _in.get<uint64_t>();
-        if (n > static_cast<uint64_t>(std::numeric_limits<int32_t>::max()))
-            return false;
-        _v = static_cast<int32_t>(n);
-        return true;
-    }
-    if (!_in.is_number_integer())
-        return false;
-    auto n = _in.get<int64_t>();
-    if (n < std::numeric_limits<int32_t>::min() || n > std::numeric_limits<int32_t>::max()) {
-        return false;
-    }
-    _v = static_cast<int32_t>(n);
-    return true;
+    return Engine::Json::ToInt32(_in, _v) == Engine::Json::NumberRead::Ok;
 }
 inline bool DecodeValue(const Engine::OrderedJson& _in, bool& _v) {
     if (!_in.is_boolean())

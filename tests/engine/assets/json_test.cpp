@@ -45,4 +45,29 @@ TEST(Json, FileErrorsNameThePathAndKeepMemberOrder) {
     EXPECT_EQ(Engine::Json::Dump(*good), "{\"z\":1,\"a\":2}");
 }
 
+TEST(Json, NestingDeeperThanTheLimitIsRefusedWhereItGoesTooDeep) {
+    const size_t limit = Engine::Json::kMaxDepth;
+    std::string error;
+    // 50,000 levels would run any recursive walk of the value off the stack.
+    const std::string deep = std::string(50000, '[') + std::string(50000, ']');
+    EXPECT_FALSE(Engine::Json::Parse(deep, "Datas/deep.json", &error));
+    EXPECT_EQ(error.rfind("Datas/deep.json:1:" + std::to_string(limit + 1) + ": ", 0), 0u)
+        << error;
+    EXPECT_NE(error.find(std::to_string(limit)), std::string::npos) << error;
+
+    // On a later line, with objects; brackets inside texts do not count.
+    std::string objects = "{\"s\": \"[[[{{{\\\"[[\",\n \"a\": ";
+    for (size_t i = 1; i < limit + 5; ++i)
+        objects += "{\"a\": ";
+    EXPECT_FALSE(Engine::Json::Parse(objects, "o.json", &error));
+    EXPECT_EQ(error.rfind("o.json:2:" + std::to_string(7 + 6 * (limit - 1)) + ": ", 0), 0u)
+        << error;
+
+    // At the limit exactly, the text is read.
+    const std::string atLimit = std::string(limit, '[') + "\"]]\"" + std::string(limit, ']');
+    auto value = Engine::Json::Parse(atLimit, "ok.json", &error);
+    ASSERT_TRUE(value) << error;
+    EXPECT_EQ(Engine::Json::Dump(*value), atLimit);
+}
+
 }  // namespace

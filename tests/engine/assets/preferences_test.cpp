@@ -19,14 +19,16 @@ TEST(Preferences, SurviveARestartAndIgnoreDamagedValues) {
     EXPECT_EQ(Engine::Preferences::GetInt("SessionCount"), 3);
     EXPECT_TRUE(Engine::Preferences::HasKey("FirstLaunch"));
 
-    folder.Write(Engine::Preferences::kFileName, "{\"a\":5,\"b\":\"x\",\"c\":99999999999}");
+    folder.Write(Engine::Preferences::kFileName, "{\"a\":5,\"b\":\"x\",\"c\":99999999999,"
+                                                  "\"d\":18446744073709551615}");
     Engine::ResetAll();
     Engine::Paths::SetPersistentDir(folder.Path());
     Engine::LogCapture log;
     EXPECT_EQ(Engine::Preferences::GetInt("a"), 5);
     EXPECT_FALSE(Engine::Preferences::HasKey("b"));
     EXPECT_FALSE(Engine::Preferences::HasKey("c"));
-    EXPECT_EQ(log.Count(Engine::LogLevel::Warning), 2);
+    EXPECT_FALSE(Engine::Preferences::HasKey("d")) << "wrapped round to -1";
+    EXPECT_EQ(log.Count(Engine::LogLevel::Warning), 3);
 
     folder.Write(Engine::Preferences::kFileName, "{not json");
     Engine::ResetAll();
