@@ -21,7 +21,7 @@ std::vector<std::string>& StaticVips() {
 
 }  // namespace
 
-void CharacterVipList::FromJson(const nlohmann::json& _json) {
+void CharacterVipList::FromJson(const Engine::OrderedJson& _json) {
     constexpr const char* kSource = "Datas/Games.CharacterVipList.json";
     if (!_json.is_object()) {
         Engine::Log::Warning(std::string(kSource) +

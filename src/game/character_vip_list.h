@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include "engine/assets/json.h"
 
 namespace Games {
 
@@ -16,7 +16,7 @@ class CharacterVipList {
 
     std::vector<std::string> _vips;
 
-    void FromJson(const nlohmann::json& _json);
+    void FromJson(const Engine::OrderedJson& _json);
 
     // Loads the asset and copies its list into the static list.
     static void Load();

@@ -9,8 +9,12 @@
 namespace Games {
 namespace {
 
-bool IsFinite(const nlohmann::json& _j) {
-    return _j.is_number() && std::isfinite(_j.get<double>());
+using Engine::Json::NumberRead;
+
+// A number that fits a float, or the reason it does not.
+const char* FloatProblem(NumberRead _read) {
+    return _read == NumberRead::OutOfRange ? "is out of range for a 32-bit float"
+                                           : "should be a number";
 }
 
 }  // namespace
@@ -19,7 +23,7 @@ void DataReader::Warn(const std::string& _field, const std::string& _what) const
     Engine::Log::Warning(m_source + ": \"" + _field + "\" " + _what + "; the default is kept");
 }
 
-const nlohmann::json* DataReader::Find(const char* _key) const {
+const Engine::OrderedJson* DataReader::Find(const char* _key) const {
     if (!m_json.is_object())
         return nullptr;
     auto it = m_json.find(_key);
@@ -27,30 +31,33 @@ const nlohmann::json* DataReader::Find(const char* _key) const {
 }
 
 void DataReader::Read(const char* _key, float& _value) const {
-    const nlohmann::json* j = Find(_key);
+    const Engine::OrderedJson* j = Find(_key);
     if (!j)
         return;
-    if (!IsFinite(*j))
-        return Warn(_key, "should be a number");
-    _value = j->get<float>();
+    float v = 0;
+    if (NumberRead read = Engine::Json::ToFloat(*j, v); read != NumberRead::Ok)
+        return Warn(_key, FloatProblem(read));
+    _value = v;
 }
 
 void DataReader::Read(const char* _key, int32_t& _value) const {
-    const nlohmann::json* j = Find(_key);
+    const Engine::OrderedJson* j = Find(_key);
     if (!j)
         return;
-    if (!j->is_number_integer())
-        return Warn(_key, "should be a whole number");
-    auto v = j->get<int64_t>();
-    if (j->is_number_unsigned() && j->get<uint64_t>() > INT32_MAX)
-        v = INT64_MAX;
-    if (v < INT32_MIN || v > INT32_MAX)
+    int32_t v = 0;
+    switch (Engine::Json::ToInt32(*j, v)) {
+    case NumberRead::Ok:
+        _value = v;
+        return;
+    case NumberRead::OutOfRange:
         return Warn(_key, "is out of the 32-bit range");
-    _value = static_cast<int32_t>(v);
+    case NumberRead::WrongType:
+        return Warn(_key, "should be a whole number");
+    }
 }
 
 void DataReader::Read(const char* _key, bool& _value) const {
-    const nlohmann::json* j = Find(_key);
+    const Engine::OrderedJson* j = Find(_key);
     if (!j)
         return;
     if (!j->is_boolean())
@@ -59,7 +66,7 @@ void DataReader::Read(const char* _key, bool& _value) const {
 }
 
 void DataReader::Read(const char* _key, std::string& _value) const {
-    const nlohmann::json* j = Find(_key);
+    const Engine::OrderedJson* j = Find(_key);
     if (!j || j->is_null())
         return;
     if (!j->is_string())
@@ -68,7 +75,7 @@ void DataReader::Read(const char* _key, std::string& _value) const {
 }
 
 void DataReader::Read(const char* _key, std::vector<std::string>& _value) const {
-    const nlohmann::json* j = Find(_key);
+    const Engine::OrderedJson* j = Find(_key);
     if (!j)
         return;
     if (!j->is_array())
@@ -83,7 +90,7 @@ void DataReader::Read(const char* _key, std::vector<std::string>& _value) const 
 }
 
 void DataReader::Read(const char* _key, Vesk::Range& _value) const {
-    const nlohmann::json* j = Find(_key);
+    const Engine::OrderedJson* j = Find(_key);
     if (!j)
         return;
     if (!j->is_object())
@@ -93,15 +100,14 @@ void DataReader::Read(const char* _key, Vesk::Range& _value) const {
         auto it = j->find(name);
         if (it == j->end())
             continue;
-        if (!IsFinite(*it))
-            return Warn(std::string(_key) + "." + name, "should be a number");
-        *slot = it->get<float>();
+        if (NumberRead read = Engine::Json::ToFloat(*it, *slot); read != NumberRead::Ok)
+            return Warn(std::string(_key) + "." + name, FloatProblem(read));
     }
     _value = r;
 }
 
 void DataReader::Read(const char* _key, Engine::Curve& _value) const {
-    const nlohmann::json* j = Find(_key);
+    const Engine::OrderedJson* j = Find(_key);
     if (!j)
         return;
     if (!j->is_array())
@@ -122,10 +128,9 @@ void DataReader::Read(const char* _key, Engine::Curve& _value) const {
             // An infinite tangent is a step; authored as the text "Infinity".
             if (it->is_string() && it->get<std::string>() == "Infinity") {
                 *slot = std::numeric_limits<float>::infinity();
-            } else if (IsFinite(*it)) {
-                *slot = it->get<float>();
-            } else {
-                return Warn(field + "." + name, "should be a number");
+            } else if (NumberRead read = Engine::Json::ToFloat(*it, *slot);
+                       read != NumberRead::Ok) {
+                return Warn(field + "." + name, FloatProblem(read));
             }
         }
         curve.keys.push_back(key);
@@ -134,7 +139,7 @@ void DataReader::Read(const char* _key, Engine::Curve& _value) const {
     _value = std::move(curve);
 }
 
-bool DataReader::ParseColor(const nlohmann::json& _json, Engine::Color& _color) {
+bool DataReader::ParseColor(const Engine::OrderedJson& _json, Engine::Color& _color) {
     if (_json.is_string()) {
         std::string s = _json.get<std::string>();
         // Data files may leave the '#' out.
@@ -149,9 +154,8 @@ bool DataReader::ParseColor(const nlohmann::json& _json, Engine::Color& _color) 
     if (_json.is_array() && (_json.size() == 3 || _json.size() == 4)) {
         float c[4] = {1, 1, 1, 1};
         for (size_t i = 0; i < _json.size(); ++i) {
-            if (!IsFinite(_json[i]))
+            if (Engine::Json::ToFloat(_json[i], c[i]) != NumberRead::Ok)
                 return false;
-            c[i] = _json[i].get<float>();
         }
         _color = {c[0], c[1], c[2], c[3]};
         return true;
@@ -159,7 +163,7 @@ bool DataReader::ParseColor(const nlohmann::json& _json, Engine::Color& _color) 
     return false;
 }
 
-bool DataReader::ParseGradient(const nlohmann::json& _json, Engine::ColorGradient& _gradient,
+bool DataReader::ParseGradient(const Engine::OrderedJson& _json, Engine::ColorGradient& _gradient,
                                const std::string& _field) const {
     if (!_json.is_object()) {
         Warn(_field, "should be {\"colorKeys\": […], \"alphaKeys\": […]}");
@@ -176,14 +180,12 @@ bool DataReader::ParseGradient(const nlohmann::json& _json, Engine::ColorGradien
             auto color = k.find("color");
             auto time = k.find("time");
             if (!k.is_object() || color == k.end() || !ParseColor(*color, key.color) ||
-                (time != k.end() && !IsFinite(*time))) {
+                (time != k.end() && Engine::Json::ToFloat(*time, key.time) != NumberRead::Ok)) {
                 Warn(_field + ".colorKeys",
                      "holds a key that is not {\"color\": \"#rrggbb\", "
                      "\"time\": 0..1}");
                 return false;
             }
-            if (time != k.end())
-                key.time = time->get<float>();
             g.colorKeys.push_back(key);
         }
     }
@@ -196,14 +198,12 @@ bool DataReader::ParseGradient(const nlohmann::json& _json, Engine::ColorGradien
             Engine::GradientAlphaKey key;
             auto alpha = k.find("alpha");
             auto time = k.find("time");
-            if (!k.is_object() || alpha == k.end() || !IsFinite(*alpha) ||
-                (time != k.end() && !IsFinite(*time))) {
+            if (!k.is_object() || alpha == k.end() ||
+                Engine::Json::ToFloat(*alpha, key.alpha) != NumberRead::Ok ||
+                (time != k.end() && Engine::Json::ToFloat(*time, key.time) != NumberRead::Ok)) {
                 Warn(_field + ".alphaKeys", "holds a key that is not {\"alpha\", \"time\"}");
                 return false;
             }
-            key.alpha = alpha->get<float>();
-            if (time != k.end())
-                key.time = time->get<float>();
             g.alphaKeys.push_back(key);
         }
     }
@@ -220,7 +220,7 @@ bool DataReader::ParseGradient(const nlohmann::json& _json, Engine::ColorGradien
 }
 
 void DataReader::Read(const char* _key, std::vector<Engine::ColorGradient>& _value) const {
-    const nlohmann::json* j = Find(_key);
+    const Engine::OrderedJson* j = Find(_key);
     if (!j)
         return;
     if (!j->is_array())

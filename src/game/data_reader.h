@@ -1,6 +1,6 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include "engine/assets/json.h"
 
 #include <cstdint>
 #include <string>
@@ -18,7 +18,7 @@ namespace Games {
 // field, so the author knows what to fix.
 class DataReader {
   public:
-    DataReader(const nlohmann::json& _json, std::string _source)
+    DataReader(const Engine::OrderedJson& _json, std::string _source)
         : m_json(_json), m_source(std::move(_source)) {}
 
     void Read(const char* _key, float& _value) const;
@@ -35,14 +35,14 @@ class DataReader {
     void Read(const char* _key, std::vector<Engine::ColorGradient>& _value) const;
 
     void Warn(const std::string& _field, const std::string& _what) const;
-    const nlohmann::json* Find(const char* _key) const;
+    const Engine::OrderedJson* Find(const char* _key) const;
 
-    static bool ParseColor(const nlohmann::json& _json, Engine::Color& _color);
-    bool ParseGradient(const nlohmann::json& _json, Engine::ColorGradient& _gradient,
+    static bool ParseColor(const Engine::OrderedJson& _json, Engine::Color& _color);
+    bool ParseGradient(const Engine::OrderedJson& _json, Engine::ColorGradient& _gradient,
                        const std::string& _field) const;
 
   private:
-    const nlohmann::json& m_json;
+    const Engine::OrderedJson& m_json;
     std::string m_source;
 };
 

@@ -11,6 +11,7 @@
 #include "engine/log/log.h"
 #include "engine/tween/tween.h"
 #include "engine/tween/tween_log.h"
+#include "framework/saves/leftovers.h"
 #include "game/character_vip_list.h"
 #include "game/setting.h"
 #include "shop/catalogue.h"
@@ -127,6 +128,8 @@ void Game::Register() {
 }
 
 void Game::ReadAppVersion() {
+    // Before the first record is read: what writers killed mid-save left behind goes.
+    Vesk::Saves::RemoveLeftoverTemporaryFiles();
     Saves::AppVersion::Initialize();
 }
 

@@ -110,7 +110,7 @@ Engine::Curve Setting::DefaultBlinkCurve() {
     return curve;
 }
 
-void Setting::FromJson(const nlohmann::json& _json) {
+void Setting::FromJson(const Engine::OrderedJson& _json) {
     if (!_json.is_object()) {
         Engine::Log::Warning(std::string(kSource) + " is not a JSON object; the defaults are used");
         return;
@@ -152,7 +152,7 @@ void Setting::FromJson(const nlohmann::json& _json) {
     r.Read("_hairMaterial", _hairMaterial);
     r.Read("_coinWatchAdsShop", _coinWatchAdsShop);
     r.Read("_hairColors", _hairColors);
-    if (const nlohmann::json* rows = r.Find("_levelProgressions")) {
+    if (const Engine::OrderedJson* rows = r.Find("_levelProgressions")) {
         std::vector<LevelProgression> out;
         bool ok = rows->is_array();
         for (size_t i = 0; ok && i < rows->size(); ++i) {

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include "engine/assets/json.h"
 
 #include "engine/render/color_gradient.h"
 #include "engine/tween/curve.h"
@@ -66,7 +66,7 @@ class Setting {
     std::vector<Engine::ColorGradient> _hairColors;
 
     // Reads the members present in the asset file; the others keep their defaults.
-    void FromJson(const nlohmann::json& _json);
+    void FromJson(const Engine::OrderedJson& _json);
 
     // Loads the asset (defaults when it is missing) and copies it into the statics.
     static void Load();

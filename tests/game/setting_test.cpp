@@ -114,6 +114,28 @@ TEST(Setting, BadFieldsKeepTheirDefaultsAndNameFileAndField) {
     EXPECT_EQ(Setting::HairAutoCut(), 3);
 }
 
+// Numbers a 32-bit float cannot hold once became infinities without a word.
+TEST(Setting, NumbersBeyondTheFloatRangeAreReportedAndDefaulted) {
+    DataFolder data;
+    data.Asset("Games.Setting", R"({"_cutterRadius": 1e39, "_hairDotRadius": -3.5e38,
+        "_displayTutoAfter": {"min": 1, "max": 1e39},
+        "_blinkAnimationCurve": [{"time": 0, "value": 1e39}],
+        "_hairColors": [{"colorKeys": [{"color": [1e39, 0, 0], "time": 0}]}],
+        "_hairAutoCut": 7})");
+    Engine::LogCapture log;
+    Setting::Load();
+    for (const char* field : {"\"_cutterRadius\" is out of range", "\"_hairDotRadius\" is out of range",
+                              "\"_displayTutoAfter.max\" is out of range",
+                              "\"_blinkAnimationCurve[0].value\" is out of range",
+                              "\"_hairColors[0].colorKeys\""}) {
+        EXPECT_TRUE(log.Contains(field, Engine::LogLevel::Warning)) << field;
+    }
+    EXPECT_FLOAT_EQ(Setting::CutterRadius(), 2.5f);
+    EXPECT_FLOAT_EQ(Setting::DisplayTutoAfter(0), 0.5f);
+    EXPECT_TRUE(Setting::HairColors().empty());
+    EXPECT_EQ(Setting::HairAutoCut(), 7);
+}
+
 TEST(CharacterVipList, DrawsFromTheLoadedListAndReportsAnEmptyOne) {
     DataFolder data;
     data.Asset("Games.CharacterVipList",

@@ -6,7 +6,7 @@
 
 namespace Vesk {
 
-std::optional<Engine::Color> ColorFromJson(const nlohmann::json& _value) {
+std::optional<Engine::Color> ColorFromJson(const Engine::OrderedJson& _value) {
     if (_value.is_string())
         return Engine::ParseHexColor(_value.get<std::string>());
     if (!_value.is_object())
@@ -17,9 +17,8 @@ std::optional<Engine::Color> ColorFromJson(const nlohmann::json& _value) {
         auto it = _value.find(names[i]);
         if (it == _value.end())
             continue;
-        if (!it->is_number())
+        if (Engine::Json::ToFloat(*it, channels[i]) != Engine::Json::NumberRead::Ok)
             return std::nullopt;
-        channels[i] = it->get<float>();
     }
     return Engine::Color(channels[0], channels[1], channels[2], channels[3]);
 }

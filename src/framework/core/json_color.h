@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include <nlohmann/json.hpp>
+#include "engine/assets/json.h"
 
 #include "engine/core/math.h"
 
@@ -10,6 +10,6 @@ namespace Vesk {
 
 // A colour in authored data: "#RRGGBB" or "#RRGGBBAA" text, or {"r":…,"g":…,"b":…,"a":…}
 // with channels in [0, 1] (a missing channel is 1). Nothing for anything else.
-std::optional<Engine::Color> ColorFromJson(const nlohmann::json& _value);
+std::optional<Engine::Color> ColorFromJson(const Engine::OrderedJson& _value);
 
 }  // namespace Vesk
