@@ -34,7 +34,13 @@ std::vector<std::string> ColorList::ColorNameList() {
     return names;
 }
 
-void ColorList::FromJson(const nlohmann::json& _json) {
+void ColorList::FromJson(const Engine::OrderedJson& _json) {
+    constexpr const char* kSource = "Datas/Vesk.ColorList.json";
+    if (!_json.is_object()) {
+        Engine::Log::Warning(std::string(kSource) +
+                             " is not a JSON object: the palette stays empty");
+        return;
+    }
     auto it = _json.find("list");
     if (it == _json.end())
         return;
@@ -42,21 +48,29 @@ void ColorList::FromJson(const nlohmann::json& _json) {
         Engine::Log::Warning("The palette's \"list\" is not a list: the palette stays empty");
         return;
     }
-    for (const auto& item : *it) {
+    for (size_t i = 0; i < it->size(); ++i) {
+        const auto& item = (*it)[i];
+        const std::string where = std::string(kSource) + ", entry " + std::to_string(i);
         ColorData entry;
         if (!item.is_object()) {
-            Engine::Log::Warning("A palette entry is not an object: it is skipped");
+            Engine::Log::Warning(where + " is not an object: it is skipped");
             continue;
         }
-        if (auto name = item.find("Name"); name != item.end() && name->is_string()) {
-            entry.Name = name->get<std::string>();
+        if (auto name = item.find("Name"); name != item.end()) {
+            if (name->is_string()) {
+                entry.Name = name->get<std::string>();
+            } else {
+                Engine::Log::Warning(where + ": \"Name\" should be a text: it is skipped");
+                continue;
+            }
         }
         if (auto color = item.find("Color"); color != item.end()) {
             if (auto value = ColorFromJson(*color)) {
                 entry.Color = *value;
             } else {
                 Engine::Log::Warning("The palette colour \"" + entry.Name +
-                                     "\" is not \"#RRGGBB\" or \"#RRGGBBAA\": it stays white");
+                                     "\" is not \"#RRGGBB\", \"#RRGGBBAA\" or "
+                                     "{\"r\", \"g\", \"b\", \"a\"} numbers: it stays white");
             }
         }
         list.push_back(std::move(entry));

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include "engine/assets/json.h"
 
 #include "engine/core/math.h"
 #include "framework/core/asset_single.h"
@@ -32,7 +32,7 @@ class ColorList : public AssetSingle<ColorList> {
     static void SetColor(const std::string& _name, Engine::Color _color);
     static std::vector<std::string> ColorNameList();
 
-    void FromJson(const nlohmann::json& _json);
+    void FromJson(const Engine::OrderedJson& _json);
 };
 
 }  // namespace Vesk

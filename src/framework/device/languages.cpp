@@ -1,5 +1,7 @@
 #include "framework/device/languages.h"
 
+#include "engine/log/log.h"
+
 namespace Vesk::Languages {
 
 std::string Data::GetInLanguage(int _langue) const {
@@ -11,24 +13,58 @@ std::string Data::GetInLanguage(int _langue) const {
     return {};
 }
 
-Data Data::FromJson(const nlohmann::json& _json) {
+namespace {
+
+// Reads a list of texts; a member of another type is reported and left out.
+std::vector<std::string> Texts(const Engine::OrderedJson& _list, const std::string& _where) {
+    std::vector<std::string> out;
+    for (size_t i = 0; i < _list.size(); ++i) {
+        if (_list[i].is_string()) {
+            out.push_back(_list[i].get<std::string>());
+        } else {
+            Engine::Log::Warning(_where + " should hold only texts: entry " + std::to_string(i) +
+                                 " is left out");
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+Data Data::FromJson(const Engine::OrderedJson& _json) {
     Data data;
     auto it = _json.find("values");
-    if (it == _json.end() || !it->is_array())
+    if (it == _json.end())
         return data;
-    for (const auto& v : *it)
+    if (!it->is_array()) {
+        Engine::Log::Warning("A text's \"values\" should be a list of texts, one per language");
+        return data;
+    }
+    // A missing language keeps its place, so later languages keep their index.
+    for (const auto& v : *it) {
+        if (!v.is_string())
+            Engine::Log::Warning("A text's \"values\" should hold only texts: one is left empty");
         data.values.push_back(v.is_string() ? v.get<std::string>() : "");
+    }
     return data;
 }
 
-void LangueList::FromJson(const nlohmann::json& _json) {
-    auto it = _json.find("list");
-    if (it == _json.end() || !it->is_array())
+void LangueList::FromJson(const Engine::OrderedJson& _json) {
+    constexpr const char* kSource = "Datas/Vesk.LangueList.json";
+    if (!_json.is_object()) {
+        Engine::Log::Warning(std::string(kSource) +
+                             " is not a JSON object: the language list stays empty");
         return;
-    for (const auto& v : *it) {
-        if (v.is_string())
-            list.push_back(v.get<std::string>());
     }
+    auto it = _json.find("list");
+    if (it == _json.end())
+        return;
+    if (!it->is_array()) {
+        Engine::Log::Warning(std::string(kSource) +
+                             ": \"list\" should be a list of language names");
+        return;
+    }
+    list = Texts(*it, std::string(kSource) + ": \"list\"");
 }
 
 int CurrentLangue() {

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include "engine/assets/json.h"
 
 #include "framework/core/asset_single.h"
 
@@ -16,7 +16,7 @@ struct Data {
 
     // The text in _langue, or in the first language when that one is missing or empty.
     std::string GetInLanguage(int _langue) const;
-    static Data FromJson(const nlohmann::json& _json);
+    static Data FromJson(const Engine::OrderedJson& _json);
 };
 
 // The names of the languages, authored in data/Datas/Vesk.LangueList.json.
@@ -26,7 +26,7 @@ class LangueList : public AssetSingle<LangueList> {
     static constexpr std::string_view kAssetPath = "Datas";
 
     std::vector<std::string> list;
-    void FromJson(const nlohmann::json& _json);
+    void FromJson(const Engine::OrderedJson& _json);
 };
 
 // The language shown; the game has no way to change it and always shows language 0.

@@ -26,7 +26,12 @@ void MenuList::RemoveData(const Data& _data) {
         entries.erase(it);
 }
 
-void MenuList::FromJson(const nlohmann::json& _json) {
+void MenuList::FromJson(const Engine::OrderedJson& _json) {
+    constexpr const char* kSource = "Datas/Vesk.MenuManagers.MenuList.json";
+    if (!_json.is_object()) {
+        Engine::Log::Warning(std::string(kSource) + " is not a JSON object: no menu can be opened");
+        return;
+    }
     auto it = _json.find("list");
     if (it == _json.end())
         return;
@@ -34,17 +39,33 @@ void MenuList::FromJson(const nlohmann::json& _json) {
         Engine::Log::Warning("The menu list's \"list\" is not a list: no menu can be opened");
         return;
     }
-    for (const auto& item : *it) {
-        auto text = [&item](const char* _key) {
-            auto v = item.find(_key);
-            return v != item.end() && v->is_string() ? v->get<std::string>() : std::string();
-        };
-        if (!item.is_object() || text("type").empty() || text("scene").empty()) {
-            Engine::Log::Warning(
-                "A menu list entry has no \"type\" or \"scene\" text: it is skipped");
+    for (size_t i = 0; i < it->size(); ++i) {
+        const auto& item = (*it)[i];
+        const std::string where = std::string(kSource) + ", entry " + std::to_string(i);
+        if (!item.is_object()) {
+            Engine::Log::Warning(where + " is not an object: it is skipped");
             continue;
         }
-        list.push_back(Data{text("name"), text("type"), text("scene")});
+        bool ok = true;
+        auto text = [&](const char* _key) {
+            auto v = item.find(_key);
+            if (v == item.end())
+                return std::string();
+            if (!v->is_string()) {
+                Engine::Log::Warning(where + ": \"" + _key + "\" should be a text");
+                ok = false;
+                return std::string();
+            }
+            return v->get<std::string>();
+        };
+        Data entry{text("name"), text("type"), text("scene")};
+        if (!ok)
+            continue;
+        if (entry.type.empty() || entry.scene.empty()) {
+            Engine::Log::Warning(where + " has no \"type\" or \"scene\" text: it is skipped");
+            continue;
+        }
+        list.push_back(std::move(entry));
     }
 }
 

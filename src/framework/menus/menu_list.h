@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include "engine/assets/json.h"
 
 #include "framework/core/asset_single.h"
 
@@ -36,7 +36,7 @@ class MenuList : public AssetSingle<MenuList> {
     static void AddData(Data _data);
     static void RemoveData(const Data& _data);
 
-    void FromJson(const nlohmann::json& _json);
+    void FromJson(const Engine::OrderedJson& _json);
 };
 
 }  // namespace Vesk::MenuManagers
