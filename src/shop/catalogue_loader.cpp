@@ -41,11 +41,9 @@ class Decoder {
         auto it = _j.find(_key);
         if (it == _j.end())
             return _default;
-        if (it->is_number_integer()) {
-            auto v = it->get<int64_t>();
-            if (v >= INT32_MIN && v <= INT32_MAX)
-                return static_cast<int>(v);
-        }
+        int32_t v = 0;
+        if (Engine::Json::ToInt32(*it, v) == Engine::Json::NumberRead::Ok)
+            return v;
         Warn(_where, std::string("\"") + _key + "\" should be a 32-bit integer");
         return _default;
     }
@@ -74,7 +72,7 @@ class Decoder {
     }
 
     std::unique_ptr<Item> DecodeItem(const OrderedJson& _j, const std::string& _where) const {
-        std::string kind = _j.value("kind", "");
+        std::string kind = Text(_j, "kind", _where);
         std::unique_ptr<Item> item;
         if (kind == "ItemCutter") {
             auto cutter = std::make_unique<ItemCutter>();
@@ -96,7 +94,7 @@ class Decoder {
     }
 
     std::unique_ptr<Group> DecodeGroup(const OrderedJson& _j, const std::string& _where) const {
-        std::string kind = _j.value("kind", "");
+        std::string kind = Text(_j, "kind", _where);
         std::unique_ptr<Group> group;
         if (kind == "Coin") {
             auto coin = std::make_unique<Coin>();
@@ -109,12 +107,14 @@ class Decoder {
         } else if (kind == "RewardedVideoIncremental") {
             auto rv = std::make_unique<RewardedVideoIncremental>();
             if (const OrderedJson* counts = List(_j, "m_nbRVToWatchByItem", _where)) {
-                for (const auto& c : *counts) {
-                    if (c.is_number_integer()) {
-                        rv->m_nbRVToWatchByItem.push_back(c.get<int>());
+                for (size_t i = 0; i < counts->size(); ++i) {
+                    int32_t count = 0;
+                    if (Engine::Json::ToInt32((*counts)[i], count) ==
+                        Engine::Json::NumberRead::Ok) {
+                        rv->m_nbRVToWatchByItem.push_back(count);
                     } else {
-                        Warn(_where,
-                             "\"m_nbRVToWatchByItem\" holds a value that is not an integer");
+                        Warn(_where, "\"m_nbRVToWatchByItem\" entry " + std::to_string(i) +
+                                         " should be a 32-bit integer; left out");
                     }
                 }
             }
@@ -142,7 +142,7 @@ class Decoder {
 
     std::unique_ptr<Category> DecodeCategory(const OrderedJson& _j,
                                              const std::string& _where) const {
-        std::string kind = _j.value("kind", "");
+        std::string kind = Text(_j, "kind", _where);
         std::unique_ptr<Category> category;
         Selectable* selectable = nullptr;
         if (kind == "Selectable") {
@@ -198,7 +198,9 @@ std::unique_ptr<Shop> DecodeShop(const OrderedJson& _json, const std::string& _s
     d.Common(*shop, _json, "the shop");
     auto save = std::make_unique<ShopSaveAdapter>();
     if (auto it = _json.find("m_save"); it != _json.end() && it->is_object()) {
-        std::string kind = it->value("kind", "ShopSaveAdapter");
+        std::string kind = d.Text(*it, "kind", "the shop");
+        if (kind.empty())
+            kind = "ShopSaveAdapter";
         if (kind != "ShopSaveAdapter") {
             d.Warn("the shop", "unknown save adapter \"" + kind + "\"; ShopSaveAdapter is used");
         }

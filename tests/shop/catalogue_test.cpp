@@ -232,4 +232,45 @@ TEST(ShopCatalogue, IncrementalGroupUnlockedFromTheStartCostsNothing) {
     EXPECT_FALSE(rv->UpdateCost());
 }
 
+// Wrong-typed fields once threw out of the loader; beyond-range numbers wrapped.
+TEST(ShopCatalogue, WrongTypesAndOutOfRangeNumbersAreReportedAndDefaulted) {
+    const char* text = R"({
+      "m_ID": "shop", "m_save": {"kind": 3}, "m_categories": [
+        {"kind": ["Selectable"], "m_ID": "x"},
+        {"kind": "Poolable", "m_ID": "c", "m_label": 12, "m_isUnlockedDefault": "yes",
+         "m_groups": [
+          {"kind": "Coin", "m_ID": "g", "m_cost": 18446744073709551615, "m_items": [
+             {"kind": 7, "m_ID": "bad"},
+             {"kind": "ItemVIP", "m_ID": "v", "m_weight": 1e300, "character": 4}]},
+          {"kind": "RewardedVideoIncremental", "m_ID": "r",
+           "m_nbRVToWatchByItem": [3, 18446744073709551615, -9223372036854775808, 2.5, "4"]},
+          {"kind": "Coin", "m_ID": "big", "m_cost": 99999999999999999999999}]}]})";
+    Engine::LogCapture log;
+    auto shop = Shops::DecodeShop(*Engine::Json::Parse(text, "test"), "test.json");
+    for (const char* says :
+         {"the shop: \"kind\" should be a text", "category 0: \"kind\" should be a text",
+          "category 1: \"m_label\" should be a text",
+          "category 1: \"m_isUnlockedDefault\" should be true or false",
+          "category 1 group 0: \"m_cost\" should be a 32-bit integer",
+          "category 1 group 0 item 0: \"kind\" should be a text",
+          "category 1 group 0 item 1: \"m_weight\" should be a 32-bit integer",
+          "category 1 group 0 item 1: \"character\" should be a text",
+          "category 1 group 1: \"m_nbRVToWatchByItem\" entry 1 should be a 32-bit integer",
+          "category 1 group 1: \"m_nbRVToWatchByItem\" entry 4 should be a 32-bit integer",
+          "category 1 group 2: \"m_cost\" should be a 32-bit integer"}) {
+        EXPECT_TRUE(log.Contains(says, Engine::LogLevel::Warning)) << says;
+    }
+    ASSERT_EQ(shop->Categories().size(), 1u);
+    const auto& groups = shop->Categories()[0]->Groups();
+    ASSERT_EQ(groups.size(), 3u);
+    auto cost = [](const auto& _group) { return dynamic_cast<Shops::Coin&>(*_group).Cost(); };
+    EXPECT_EQ(cost(groups[0]), 0);
+    ASSERT_EQ(groups[0]->Items().size(), 1u);
+    EXPECT_EQ(groups[0]->Items()[0]->Weight(), 1);
+    auto* rv = dynamic_cast<Shops::RewardedVideoIncremental*>(groups[1].get());
+    ASSERT_NE(rv, nullptr);
+    EXPECT_EQ(rv->m_nbRVToWatchByItem, (std::vector<int>{3}));
+    EXPECT_EQ(cost(groups[2]), 0);
+}
+
 }  // namespace
