@@ -1,54 +1,67 @@
 #include "engine/assets/image_loader.h"
 
-#include <stb/stb_image.h>
+#include <png.h>
 
-#include <climits>
 #include <cstring>
 
 #include "engine/assets/files.h"
 
 namespace Engine::Images {
 namespace {
-constexpr size_t kMaxImageBytes = 64u << 20;
-constexpr int kMaxSide = 16384;
+
+// A PNG of kMaxSide × kMaxSide compresses to far less than this.
+constexpr size_t kMaxFileBytes = 64u << 20;
+constexpr size_t kSignatureBytes = 8;
+
+bool Refuse(std::string* _error, const std::string& _text) {
+    if (_error)
+        *_error = _text;
+    return false;
+}
+
 }  // namespace
 
 bool Decode(const unsigned char* _bytes, size_t _size, Image& _out, std::string* _error,
             const std::string& _source) {
     _out = Image{};
-    if (_size == 0 || _size > static_cast<size_t>(INT_MAX)) {
-        if (_error)
-            *_error = _source + " is empty or too large to be an image";
-        return false;
+    if (_size < kSignatureBytes || png_sig_cmp(_bytes, 0, kSignatureBytes) != 0)
+        return Refuse(_error, _source + " is not a PNG image: re-export it as RGBA PNG");
+
+    // The simplified reader keeps libpng's errors inside itself and reports them in message.
+    png_image png;
+    std::memset(&png, 0, sizeof png);
+    png.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&png, _bytes, _size)) {
+        return Refuse(_error, _source + " is a damaged PNG (" + png.message +
+                                  "): re-export it as RGBA PNG");
     }
-    int w = 0, h = 0, channels = 0;
-    if (!stbi_info_from_memory(_bytes, static_cast<int>(_size), &w, &h, &channels) || w <= 0 ||
-        h <= 0 || w > kMaxSide || h > kMaxSide) {
-        if (_error)
-            *_error = _source + " is not a readable image: re-export it as RGBA PNG";
-        return false;
+    if (png.width > static_cast<png_uint_32>(kMaxSide) ||
+        png.height > static_cast<png_uint_32>(kMaxSide)) {
+        png_image_free(&png);
+        return Refuse(_error, _source + " is " + std::to_string(png.width) + " x " +
+                                  std::to_string(png.height) + " pixels, more than the " +
+                                  std::to_string(kMaxSide) + " x " + std::to_string(kMaxSide) +
+                                  " an image may have: export it smaller");
     }
-    unsigned char* pixels =
-        stbi_load_from_memory(_bytes, static_cast<int>(_size), &w, &h, &channels, 4);
-    if (!pixels) {
-        if (_error) {
-            *_error = _source + " is not a readable image (" + stbi_failure_reason() +
-                      "): re-export it as RGBA PNG";
-        }
-        return false;
+    png.format = PNG_FORMAT_RGBA;
+    Image image;
+    image.width = static_cast<int>(png.width);
+    image.height = static_cast<int>(png.height);
+    image.pixels.resize(static_cast<size_t>(image.width) * image.height);
+    static_assert(sizeof(Color32) == 4, "pixels are read straight into the image");
+    if (!png_image_finish_read(&png, nullptr, image.pixels.data(), 0, nullptr)) {
+        std::string why = png.message;
+        png_image_free(&png);
+        return Refuse(_error, _source + " is a damaged PNG (" + why + "): re-export it as RGBA PNG");
     }
-    _out.width = w;
-    _out.height = h;
-    _out.pixels.resize(static_cast<size_t>(w) * h);
-    std::memcpy(_out.pixels.data(), pixels, _out.pixels.size() * sizeof(Color32));
-    stbi_image_free(pixels);
+    _out = std::move(image);
     return true;
 }
 
 bool Load(const std::string& _path, Image& _out, std::string* _error) {
     std::string bytes;
     std::string readError;
-    if (Files::Read(_path, bytes, kMaxImageBytes, &readError) != ReadResult::Ok) {
+    if (Files::Read(_path, bytes, kMaxFileBytes, &readError) != ReadResult::Ok) {
         _out = Image{};
         if (_error)
             *_error = readError;

@@ -121,8 +121,20 @@ TEST_P(CaptureOnBackend, PngAndJpegDecodeToTheDrawnColours) {
             stbi_info_from_memory(c.bytes.data(), static_cast<int>(c.bytes.size()), &w, &h, &n))
             << c.what;
         EXPECT_EQ(n, c.channels) << c.what;
+        // The game reads PNG only; the JPEG is checked with a reader of its own here.
         Image decoded;
-        ASSERT_TRUE(Textures::DecodeMemory(c.bytes.data(), c.bytes.size(), decoded)) << c.what;
+        if (std::string(c.what) == "JPEG") {
+            unsigned char* pixels = stbi_load_from_memory(
+                c.bytes.data(), static_cast<int>(c.bytes.size()), &w, &h, &n, 4);
+            ASSERT_NE(pixels, nullptr) << c.what;
+            decoded.width = w;
+            decoded.height = h;
+            decoded.pixels.assign(reinterpret_cast<Color32*>(pixels),
+                                  reinterpret_cast<Color32*>(pixels) + static_cast<size_t>(w) * h);
+            stbi_image_free(pixels);
+        } else {
+            ASSERT_TRUE(Textures::DecodeMemory(c.bytes.data(), c.bytes.size(), decoded)) << c.what;
+        }
         ASSERT_EQ(decoded.width, 64);
         ASSERT_EQ(decoded.height, 48);
         // Away from the rectangle's edges, where JPEG blurs.
