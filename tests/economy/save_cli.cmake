@@ -1,5 +1,5 @@
 # "salon save show" decodes what a first start wrote, reports a damaged file without touching
-# it, and "salon save reset" deletes the records.
+# it, the game sets it aside before replacing it, and "salon save reset" deletes the records.
 set(save_dir ${CMAKE_CURRENT_BINARY_DIR}/save_cli_saves)
 file(REMOVE_RECURSE ${save_dir})
 
@@ -35,13 +35,31 @@ execute_process(COMMAND ${SALON} save show --save-dir ${save_dir}
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 file(READ ${shop_file} after)
 string(FIND "${err}" "Error reading the file \"00440065006600610075006c00740050006c006100790065007200530068006f0070\"" at)
-if(NOT rc EQUAL 0 OR at EQUAL -1 OR NOT out MATCHES "DefaultPlayerShop: damaged" OR NOT after STREQUAL "007b0")
-    message(FATAL_ERROR "a damaged shop record was not reported and kept (${rc}):\n${out}\n${err}")
+if(rc EQUAL 0 OR at EQUAL -1 OR NOT out MATCHES "DefaultPlayerShop: damaged" OR NOT after STREQUAL "007b0")
+    message(FATAL_ERROR "a damaged shop record was not reported (non-zero) and kept (${rc}):\n${out}\n${err}")
 endif()
+
+# The game's first save of the shop sets the damaged file aside instead of losing it.
+execute_process(COMMAND ${SALON} --headless --frames 120 --save-dir ${save_dir}
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+file(READ ${shop_file}.damaged aside)
+string(FIND "${err}" "${shop_file}.damaged" at)
+if(NOT rc EQUAL 0 OR NOT aside STREQUAL "007b0" OR at EQUAL -1)
+    message(FATAL_ERROR "the damaged shop record was not set aside (${rc}):\n${err}")
+endif()
+execute_process(COMMAND ${SALON} save show --save-dir ${save_dir}
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+string(FIND "${out}" "${shop_file}.damaged" at)
+if(NOT rc EQUAL 0 OR at EQUAL -1 OR NOT out MATCHES "DefaultPlayerShop: {")
+    message(FATAL_ERROR "save show does not list the damaged copy (${rc}):\n${out}\n${err}")
+endif()
+
+# What a writer killed mid-save left behind goes with the reset.
+file(WRITE ${shop_file}.tmp2147483646-0 "007b")
 
 execute_process(COMMAND ${SALON} save reset --save-dir ${save_dir}
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-file(GLOB left ${save_dir}/*.save)
+file(GLOB left ${save_dir}/*.save ${save_dir}/*.save.tmp*)
 if(NOT rc EQUAL 0 OR left)
     message(FATAL_ERROR "save reset left ${left} (${rc}):\n${err}")
 endif()

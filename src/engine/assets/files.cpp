@@ -1,6 +1,7 @@
 #include "engine/assets/files.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -24,6 +25,9 @@ std::atomic<long>& WriteFault() {
     (void)registered;
     return fault;
 }
+
+// Temporary files are named <target><kTempMark><pid>-<counter>.
+constexpr const char* kTempMark = ".tmp";
 
 std::atomic<unsigned>& TempCounter() {
     static std::atomic<unsigned> counter{0};
@@ -115,7 +119,7 @@ ReadResult Read(const std::string& _path, std::string& _out, size_t _maxBytes,
 }
 
 bool WriteAtomic(const std::string& _path, const std::string& _content, std::string* _error) {
-    std::string temp = _path + ".tmp" + std::to_string(::getpid()) + "-" +
+    std::string temp = _path + kTempMark + std::to_string(::getpid()) + "-" +
                        std::to_string(TempCounter().fetch_add(1));
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
@@ -152,6 +156,70 @@ bool Delete(const std::string& _path, std::string* _error) {
         return false;
     }
     return true;
+}
+
+bool MoveAside(const std::string& _path, const std::string& _suffix, int _keep,
+               std::string* _error) {
+    namespace fs = std::filesystem;
+    std::vector<std::string> slots = {_path + _suffix};
+    for (int i = 1; i < _keep; ++i)
+        slots.push_back(_path + _suffix + "." + std::to_string(i));
+    std::error_code ec;
+    fs::remove(slots.back(), ec);
+    for (size_t i = slots.size() - 1; i > 0; --i) {
+        if (fs::exists(slots[i - 1], ec))
+            fs::rename(slots[i - 1], slots[i], ec);
+        if (ec) {
+            SetError(_error, "cannot move " + slots[i - 1] + " to " + slots[i] + ": " +
+                                 ec.message());
+            return false;
+        }
+    }
+    fs::rename(_path, slots.front(), ec);
+    if (ec) {
+        SetError(_error, "cannot move " + _path + " to " + slots.front() + ": " + ec.message());
+        return false;
+    }
+    return true;
+}
+
+std::vector<std::string> AsideCopies(const std::string& _path, const std::string& _suffix,
+                                     int _keep) {
+    std::vector<std::string> copies;
+    for (int i = 0; i < _keep; ++i) {
+        std::string copy = _path + _suffix + (i == 0 ? "" : "." + std::to_string(i));
+        if (Exists(copy))
+            copies.push_back(copy);
+    }
+    return copies;
+}
+
+std::vector<std::string> RemoveDeadTemporaries(const std::string& _folder,
+                                               const std::string& _ending) {
+    namespace fs = std::filesystem;
+    std::vector<std::string> removed;
+    const std::string mark = _ending + kTempMark;
+    std::error_code ec;
+    for (fs::directory_iterator it(_folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        size_t at = name.rfind(mark);
+        if (at == std::string::npos || !it->is_regular_file(ec))
+            continue;
+        // What follows the mark is "<pid>-<counter>".
+        const std::string rest = name.substr(at + mark.size());
+        size_t dash = rest.find('-');
+        if (dash == 0 || dash == std::string::npos || dash > 10 ||
+            rest.find_first_not_of("0123456789-") != std::string::npos) {
+            continue;
+        }
+        const long pid = std::stol(rest.substr(0, dash));
+        if (pid > 0 && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH))
+            continue;  // still running (or not ours to ask about)
+        std::error_code removeError;
+        if (fs::remove(it->path(), removeError))
+            removed.push_back(it->path().string());
+    }
+    return removed;
 }
 
 void SetWriteFaultAfterBytes(long _bytes) {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 namespace Engine {
 
@@ -21,6 +22,20 @@ bool WriteAtomic(const std::string& _path, const std::string& _content,
                  std::string* _error = nullptr);
 // A missing file is not an error.
 bool Delete(const std::string& _path, std::string* _error = nullptr);
+
+// Moves _path aside to _path + _suffix, first shifting the copies already there one step older
+// (_suffix.1, _suffix.2 …) and dropping the oldest, so at most _keep copies remain.
+bool MoveAside(const std::string& _path, const std::string& _suffix, int _keep,
+               std::string* _error = nullptr);
+// The copies MoveAside keeps for _path, newest first.
+std::vector<std::string> AsideCopies(const std::string& _path, const std::string& _suffix,
+                                     int _keep);
+
+// Removes the temporary files that atomic writes of a file whose name ends in _ending left in
+// _folder when their process died before renaming them. Files of a running process stay: it
+// may be writing them now. Returns the paths removed.
+std::vector<std::string> RemoveDeadTemporaries(const std::string& _folder,
+                                               const std::string& _ending);
 
 // Test hook: the next atomic writes fail after this many bytes, as a full disk would
 // (negative: no fault). Cleared by Engine::ResetAll().

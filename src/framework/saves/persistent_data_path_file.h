@@ -9,6 +9,7 @@
 #include "engine/assets/paths.h"
 #include "engine/log/log.h"
 #include "framework/saves/hex_text.h"
+#include "framework/saves/leftovers.h"
 #include "framework/saves/record_fields.h"
 #include "framework/saves/save_system.h"
 #include "framework/saves/save_writer.h"
@@ -30,11 +31,14 @@ class PersistentDataPathFile : public SaveSystem<T> {
 
     // The text is taken now, on the caller's thread; the writer thread only writes it.
     void Save() override {
+        if (damaged && !SetDamagedFileAside())
+            return;
         SaveWriter::Enqueue(filePath, ConvertAsciiToHex(this->data->ToJson()), fileName);
     }
 
     bool Load() override {
         SaveWriter::Flush();  // a save still in flight must be read back, not the file before it
+        damaged = false;
         std::error_code ec;
         if (!std::filesystem::exists(filePath, ec))
             return true;  // a first start
@@ -73,11 +77,32 @@ class PersistentDataPathFile : public SaveSystem<T> {
     bool Fail(const std::string& _why) {
         Engine::Log::Error("Error reading the file \"" + fileName + "\"");
         Engine::Log::Info("The save was left as it was and its values were not used: " + _why);
+        damaged = true;
         return false;
+    }
+
+    // The player's only copy of what the damaged file held: it is kept, never overwritten. If
+    // it cannot be moved, the save is skipped (and tried again next time) rather than lose it.
+    bool SetDamagedFileAside() {
+        SaveWriter::Flush();
+        if (Engine::Files::Exists(filePath)) {
+            std::string why;
+            if (!Engine::Files::MoveAside(filePath, kDamagedSuffix, kDamagedCopiesKept, &why)) {
+                Engine::Log::Error("Error writing the file \"" + fileName + "\"");
+                Engine::Log::Info(
+                    "The damaged save could not be set aside, so it was not replaced: " + why);
+                return false;
+            }
+            Engine::Log::Warning("The damaged save " + filePath + " was kept as " + filePath +
+                                 kDamagedSuffix + " before being replaced");
+        }
+        damaged = false;
+        return true;
     }
 
     std::string fileName;
     std::string filePath;
+    bool damaged = false;  // the file failed to load and has not been set aside yet
 };
 
 template <class T>
