@@ -1,9 +1,8 @@
 #include "engine/app/app.h"
 #include "engine/core/leak_check.h"
-#include "engine/render/device.h"
 #include "game_registry.h"
 
 int main(int argc, char** argv) {
     int status = Engine::App::Main(argc, argv, Games::AppHooks());
-    return Engine::FinishProcess(status, Engine::Render::Device::OpenGlLoaded());
+    return Engine::FinishProcess(status);
 }

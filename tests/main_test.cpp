@@ -2,7 +2,6 @@
 
 #include "engine/core/leak_check.h"
 #include "engine/core/reset.h"
-#include "engine/render/device.h"
 
 // Every case starts from a fresh engine.
 class FreshEngine : public ::testing::EmptyTestEventListener {
@@ -14,5 +13,5 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new FreshEngine);
     int status = RUN_ALL_TESTS();
-    return Engine::FinishProcess(status, Engine::Render::Device::OpenGlLoaded());
+    return Engine::FinishProcess(status);
 }

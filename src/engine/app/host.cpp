@@ -5,7 +5,6 @@
 
 #include "engine/app/platform.h"
 #include "engine/capture/capture.h"
-#include "engine/core/leak_check.h"
 #include "engine/core/reset.h"
 #include "engine/input/input.h"
 #include "engine/log/log.h"
@@ -129,11 +128,7 @@ bool Start(const HostSettings& _settings) {
         Log::Error("No display is available: run with --headless to play without a window");
         return false;
     }
-    int initResult = 0;
-    {
-        LeakCheckPause pause;
-        initResult = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
-    }
+    int initResult = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
     if (initResult != 0) {
         Log::Error(std::string("SDL could not start (") + SDL_GetError() +
                    (_settings.headless ? ")" : "): run with --headless to play without a window"));
@@ -228,10 +223,8 @@ void Shutdown() {
     Routines::StopAll();
     World::Get().Clear();
     Render::Device::Close();
-    if (s.started) {
-        LeakCheckPause pause;
+    if (s.started)
         SDL_Quit();
-    }
     s.started = false;
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdio>
-#include <cstdlib>
 
 #include "engine/core/reset.h"
 
@@ -11,39 +10,21 @@
 
 namespace Engine {
 
-// In sanitizer builds, what the system's graphics stack allocates while it loads and unloads
-// is not ours to report as a leak: its libraries are unloaded before the leak check runs, so
-// the report could not even name them. Hold one of these around such calls.
-class LeakCheckPause {
-  public:
-    LeakCheckPause() {
-#if defined(__SANITIZE_ADDRESS__)
-        __lsan_disable();
-#endif
-    }
-    ~LeakCheckPause() {
-#if defined(__SANITIZE_ADDRESS__)
-        __lsan_enable();
-#endif
-    }
-    LeakCheckPause(const LeakCheckPause&) = delete;
-    LeakCheckPause& operator=(const LeakCheckPause&) = delete;
-};
+// Sanitizer builds check for leaks when the process ends. What the system's graphics driver
+// allocates for itself (its contexts, its worker threads) is not ours to report: the
+// suppression file names the driver's libraries, and these keep that working.
 
-// The status main() returns. In sanitizer builds, a process that loaded the system's graphics
-// driver (_skipLeakCheck) ends here instead, after every module's reset has flushed what it
-// keeps: the driver's own worker threads leave allocations that cannot be told from ours, so
-// its exit-time leak check would only report noise. Every other process is checked as usual.
-inline int FinishProcess(int _status, bool _skipLeakCheck) {
-#if defined(__SANITIZE_ADDRESS__)
-    if (_skipLeakCheck) {
-        ResetAll();
-        std::fflush(nullptr);
-        std::_Exit(_status);
-    }
-#else
-    (void)_skipLeakCheck;
-#endif
+// Keeps every shared library loaded now in memory until the process ends. The driver would
+// otherwise be unloaded before the leak check runs, and its frames could not be told apart
+// from ours. Call it after the graphics driver has been loaded; outside sanitizer builds it
+// does nothing.
+void KeepLoadedLibrariesForLeakCheck();
+
+// The status main() returns, after every module's reset has let go of what it keeps, so that
+// what is still held at the leak check is a real leak.
+inline int FinishProcess(int _status) {
+    ResetAll();
+    std::fflush(nullptr);
     return _status;
 }
 

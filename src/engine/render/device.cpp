@@ -12,7 +12,6 @@ namespace {
 // program exits, after function-local statics may be gone.
 constinit uint32_t g_generation = 0;
 constinit bool g_open = false;
-constinit bool g_openGlLoaded = false;
 
 struct DeviceState {
     DeviceSettings settings;
@@ -101,9 +100,8 @@ bool Open(const DeviceSettings& _settings) {
     d.settings = _settings;
     bool ok = false;
     if (!_settings.forceSoftware) {
-        LeakCheckPause pause;
-        g_openGlLoaded = true;
         ok = OpenOpenGl(d);
+        KeepLoadedLibrariesForLeakCheck();
         if (!ok) {
             Log::Warning(std::string("No OpenGL context could be had (") + SDL_GetError() +
                          "): drawing with the software renderer");
@@ -123,13 +121,8 @@ bool Open(const DeviceSettings& _settings) {
     return true;
 }
 
-bool OpenGlLoaded() {
-    return g_openGlLoaded;
-}
-
 void Close() {
     DeviceState& d = D();
-    LeakCheckPause pause;
     if (d.renderer)
         SDL_DestroyRenderer(d.renderer);
     if (d.surface)

@@ -36,8 +36,6 @@ namespace Device {
 bool Open(const DeviceSettings& _settings);
 void Close();
 bool IsOpen();
-// Whether this process has ever loaded the system's OpenGL driver.
-bool OpenGlLoaded();
 // Opened for a headless run (hidden window or surface).
 bool Headless();
 Backend GetBackend();

@@ -7,7 +7,6 @@
 #include <cstdlib>
 
 #include "engine/capture/capture.h"
-#include "engine/core/leak_check.h"
 #include "engine/render/device.h"
 #include "engine/render/draw.h"
 
@@ -18,7 +17,6 @@ class HeadlessDevice {
   public:
     HeadlessDevice(int _w, int _h, Engine::Render::Backend _backend) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-        Engine::LeakCheckPause pause;
         m_video = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
         Engine::Render::DeviceSettings settings;
         settings.headless = true;
@@ -29,7 +27,6 @@ class HeadlessDevice {
     }
     ~HeadlessDevice() {
         Engine::Render::Device::Close();
-        Engine::LeakCheckPause pause;
         if (m_video)
             SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
