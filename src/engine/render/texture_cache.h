@@ -17,7 +17,7 @@ std::shared_ptr<Texture> Load(const std::string& _dataPath, bool _readable = fal
 // A sprite of the whole image (ART.md: 100 pixels per unit, pivot at the centre by default).
 std::shared_ptr<Sprite> LoadSprite(const std::string& _dataPath, float _pixelsPerUnit = 100.0f,
                                    Vector2 _pivot = {0.5f, 0.5f}, bool _readable = false);
-// Decodes an image file (PNG, JPEG …) into RGBA; false when it cannot be read.
+// Decodes a PNG file into RGBA; false when it cannot be read.
 bool DecodeFile(const std::string& _path, Image& _out);
 bool DecodeMemory(const void* _bytes, size_t _size, Image& _out);
 void Clear();

@@ -20,7 +20,7 @@ TEST(Palette, ShippedNamesResolveAndUnknownOnesShowMagenta) {
 
 TEST(Palette, DecodesHexAndObjectColoursAndSkipsBadEntries) {
     Vesk::ColorList palette;
-    palette.FromJson(nlohmann::json::parse(R"({"list":[
+    palette.FromJson(Engine::OrderedJson::parse(R"({"list":[
         {"Name":"a","Color":"#FF000080"},
         {"Name":"b","Color":{"r":0,"g":0.5}},
         {"Color":"#00FF00"},
