@@ -46,13 +46,13 @@ void DataReader::Read(const char* _key, int32_t& _value) const {
         return;
     int32_t v = 0;
     switch (Engine::Json::ToInt32(*j, v)) {
-    case NumberRead::Ok:
-        _value = v;
-        return;
-    case NumberRead::OutOfRange:
-        return Warn(_key, "is out of the 32-bit range");
-    case NumberRead::WrongType:
-        return Warn(_key, "should be a whole number");
+        case NumberRead::Ok:
+            _value = v;
+            return;
+        case NumberRead::OutOfRange:
+            return Warn(_key, "is out of the 32-bit range");
+        case NumberRead::WrongType:
+            return Warn(_key, "should be a whole number");
     }
 }
 

@@ -124,10 +124,10 @@ TEST(Setting, NumbersBeyondTheFloatRangeAreReportedAndDefaulted) {
         "_hairAutoCut": 7})");
     Engine::LogCapture log;
     Setting::Load();
-    for (const char* field : {"\"_cutterRadius\" is out of range", "\"_hairDotRadius\" is out of range",
-                              "\"_displayTutoAfter.max\" is out of range",
-                              "\"_blinkAnimationCurve[0].value\" is out of range",
-                              "\"_hairColors[0].colorKeys\""}) {
+    for (const char* field :
+         {"\"_cutterRadius\" is out of range", "\"_hairDotRadius\" is out of range",
+          "\"_displayTutoAfter.max\" is out of range",
+          "\"_blinkAnimationCurve[0].value\" is out of range", "\"_hairColors[0].colorKeys\""}) {
         EXPECT_TRUE(log.Contains(field, Engine::LogLevel::Warning)) << field;
     }
     EXPECT_FLOAT_EQ(Setting::CutterRadius(), 2.5f);

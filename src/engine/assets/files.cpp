@@ -170,8 +170,8 @@ bool MoveAside(const std::string& _path, const std::string& _suffix, int _keep,
         if (fs::exists(slots[i - 1], ec))
             fs::rename(slots[i - 1], slots[i], ec);
         if (ec) {
-            SetError(_error, "cannot move " + slots[i - 1] + " to " + slots[i] + ": " +
-                                 ec.message());
+            SetError(_error,
+                     "cannot move " + slots[i - 1] + " to " + slots[i] + ": " + ec.message());
             return false;
         }
     }

@@ -32,8 +32,8 @@ bool Decode(const unsigned char* _bytes, size_t _size, Image& _out, std::string*
     std::memset(&png, 0, sizeof png);
     png.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_memory(&png, _bytes, _size)) {
-        return Refuse(_error, _source + " is a damaged PNG (" + png.message +
-                                  "): re-export it as RGBA PNG");
+        return Refuse(
+            _error, _source + " is a damaged PNG (" + png.message + "): re-export it as RGBA PNG");
     }
     if (png.width > static_cast<png_uint_32>(kMaxSide) ||
         png.height > static_cast<png_uint_32>(kMaxSide)) {
@@ -52,7 +52,8 @@ bool Decode(const unsigned char* _bytes, size_t _size, Image& _out, std::string*
     if (!png_image_finish_read(&png, nullptr, image.pixels.data(), 0, nullptr)) {
         std::string why = png.message;
         png_image_free(&png);
-        return Refuse(_error, _source + " is a damaged PNG (" + why + "): re-export it as RGBA PNG");
+        return Refuse(_error,
+                      _source + " is a damaged PNG (" + why + "): re-export it as RGBA PNG");
     }
     _out = std::move(image);
     return true;

@@ -51,8 +51,7 @@ TEST(Json, NestingDeeperThanTheLimitIsRefusedWhereItGoesTooDeep) {
     // 50,000 levels would run any recursive walk of the value off the stack.
     const std::string deep = std::string(50000, '[') + std::string(50000, ']');
     EXPECT_FALSE(Engine::Json::Parse(deep, "Datas/deep.json", &error));
-    EXPECT_EQ(error.rfind("Datas/deep.json:1:" + std::to_string(limit + 1) + ": ", 0), 0u)
-        << error;
+    EXPECT_EQ(error.rfind("Datas/deep.json:1:" + std::to_string(limit + 1) + ": ", 0), 0u) << error;
     EXPECT_NE(error.find(std::to_string(limit)), std::string::npos) << error;
 
     // On a later line, with objects; brackets inside texts do not count.

@@ -19,8 +19,9 @@ TEST(Preferences, SurviveARestartAndIgnoreDamagedValues) {
     EXPECT_EQ(Engine::Preferences::GetInt("SessionCount"), 3);
     EXPECT_TRUE(Engine::Preferences::HasKey("FirstLaunch"));
 
-    folder.Write(Engine::Preferences::kFileName, "{\"a\":5,\"b\":\"x\",\"c\":99999999999,"
-                                                  "\"d\":18446744073709551615}");
+    folder.Write(Engine::Preferences::kFileName,
+                 "{\"a\":5,\"b\":\"x\",\"c\":99999999999,"
+                 "\"d\":18446744073709551615}");
     Engine::ResetAll();
     Engine::Paths::SetPersistentDir(folder.Path());
     Engine::LogCapture log;

@@ -76,7 +76,8 @@ TEST(AuthoredLists, WrongRootsAndMemberTypesAreReportedAndTheRestIsRead) {
         Engine::LogCapture log;
         EXPECT_EQ(Load(c.asset), expected[i]) << c.text;
         EXPECT_TRUE(log.Contains(c.says, LogLevel::Warning))
-            << c.text << "\n" << (log.Entries().empty() ? "" : log.Entries()[0].message);
+            << c.text << "\n"
+            << (log.Entries().empty() ? "" : log.Entries()[0].message);
     }
 }
 

@@ -37,8 +37,8 @@ TEST(DamagedSaves, TheFirstSaveMovesTheDamagedFileAsideAndSaysWhere) {
         {"a wrong-typed field", ConvertAsciiToHex("{\"coins\":\"9000\"}")},
         {"odd hexadecimal", "007b0"},
         // well-formed, refused only for its size
-        {"2.5 MB", ConvertAsciiToHex("{\"coins\":9000,\"pad\":\"" + std::string(640000, 'x') +
-                                     "\"}")},
+        {"2.5 MB",
+         ConvertAsciiToHex("{\"coins\":9000,\"pad\":\"" + std::string(640000, 'x') + "\"}")},
     };
     for (const Case& c : cases) {
         TestSupport::TempFolder folder;
