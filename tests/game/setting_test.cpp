@@ -13,22 +13,7 @@ namespace {
 
 using Games::Setting;
 
-// Points the data folder at a temporary one holding the given asset files, for one test.
-class DataFolder {
-  public:
-    DataFolder() : m_previous(Engine::Paths::DataDir()) {
-        std::filesystem::create_directories(m_folder.File("Datas"));
-        Engine::Paths::SetDataDir(m_folder.Path());
-    }
-    ~DataFolder() { Engine::Paths::SetDataDir(m_previous); }
-    void Asset(const std::string& _name, const std::string& _json) {
-        m_folder.Write("Datas/" + _name + ".json", _json);
-    }
-
-  private:
-    TestSupport::TempFolder m_folder;
-    std::string m_previous;
-};
+using TestSupport::DataFolder;
 
 float Brightness(Engine::Color _c) {
     return _c.r + _c.g + _c.b;

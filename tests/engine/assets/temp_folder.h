@@ -59,4 +59,25 @@ class TempFolder {
     std::string m_path;
 };
 
+// Points the data folder at a temporary one holding the given asset files, for one test.
+class DataFolder {
+  public:
+    DataFolder() : m_previous(Engine::Paths::DataDir()) {
+        std::filesystem::create_directories(m_folder.File("Datas"));
+        Engine::Paths::SetDataDir(m_folder.Path());
+    }
+    ~DataFolder() { Engine::Paths::SetDataDir(m_previous); }
+    DataFolder(const DataFolder&) = delete;
+    DataFolder& operator=(const DataFolder&) = delete;
+
+    // Datas/<_name>.json
+    void Asset(const std::string& _name, const std::string& _json) {
+        m_folder.Write("Datas/" + _name + ".json", _json);
+    }
+
+  private:
+    TempFolder m_folder;
+    std::string m_previous;
+};
+
 }  // namespace TestSupport

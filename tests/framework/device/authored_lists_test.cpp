@@ -1,10 +1,8 @@
 // The palette, language list and menu list as the game reads them: from their files in Datas.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
-#include "engine/assets/paths.h"
 #include "engine/assets/temp_folder.h"
 #include "engine/log/log.h"
 #include "framework/device/color_list.h"
@@ -14,27 +12,13 @@
 namespace {
 
 using Engine::LogLevel;
-
-class DataFolder {
-  public:
-    DataFolder() : m_previous(Engine::Paths::DataDir()) {
-        std::filesystem::create_directories(m_folder.File("Datas"));
-        Engine::Paths::SetDataDir(m_folder.Path());
-    }
-    ~DataFolder() { Engine::Paths::SetDataDir(m_previous); }
-    void Asset(const std::string& _name, const std::string& _json) {
-        m_folder.Write("Datas/" + _name + ".json", _json);
-    }
-
-  private:
-    TestSupport::TempFolder m_folder;
-    std::string m_previous;
-};
+using TestSupport::DataFolder;
 
 struct Case {
     const char* asset;
     const char* text;
     const char* says;  // part of the warning
+    size_t entries;    // what is read all the same
 };
 
 template <class List>
@@ -53,28 +37,26 @@ size_t Load(const std::string& _asset) {
 TEST(AuthoredLists, WrongRootsAndMemberTypesAreReportedAndTheRestIsRead) {
     const Case cases[] = {
         {"Vesk.ColorList", R"([{"Name": "a", "Color": "#ff0000"}])",
-         "Datas/Vesk.ColorList.json is not a JSON object"},
+         "Datas/Vesk.ColorList.json is not a JSON object", 0},
         {"Vesk.ColorList", R"({"list": [{"Name": 5, "Color": "#ff0000"}, {"Name": "b"}]})",
-         "\"Name\" should be a text"},
+         "\"Name\" should be a text", 1},
         {"Vesk.ColorList", R"({"list": [{"Name": "big", "Color": {"r": 1e39}}, {"Name": "b"}]})",
-         "\"big\""},
-        {"Vesk.LangueList", R"(["English"])", "Datas/Vesk.LangueList.json is not a JSON object"},
-        {"Vesk.LangueList", R"({"list": "English"})", "\"list\" should be a list"},
-        {"Vesk.LangueList", R"({"list": ["English", 5]})", "should hold only texts"},
+         "\"big\"", 2},
+        {"Vesk.LangueList", R"(["English"])", "Datas/Vesk.LangueList.json is not a JSON object", 0},
+        {"Vesk.LangueList", R"({"list": "English"})", "\"list\" should be a list", 0},
+        {"Vesk.LangueList", R"({"list": ["English", 5]})", "should hold only texts", 1},
         {"Vesk.MenuManagers.MenuList", R"("Menus.Home")",
-         "Datas/Vesk.MenuManagers.MenuList.json is not a JSON object"},
+         "Datas/Vesk.MenuManagers.MenuList.json is not a JSON object", 0},
         {"Vesk.MenuManagers.MenuList",
          R"({"list": [{"name": 3, "type": "Menus.Home", "scene": "Menu_Home"},
                       {"name": "Shop", "type": "Menus.Shop", "scene": "Menu_Shop"}]})",
-         "\"name\" should be a text"},
+         "\"name\" should be a text", 1},
     };
-    const size_t expected[] = {0, 1, 2, 0, 0, 1, 0, 1};
-    for (size_t i = 0; i < std::size(cases); ++i) {
-        const Case& c = cases[i];
+    for (const Case& c : cases) {
         DataFolder data;
         data.Asset(c.asset, c.text);
         Engine::LogCapture log;
-        EXPECT_EQ(Load(c.asset), expected[i]) << c.text;
+        EXPECT_EQ(Load(c.asset), c.entries) << c.text;
         EXPECT_TRUE(log.Contains(c.says, LogLevel::Warning))
             << c.text << "\n"
             << (log.Entries().empty() ? "" : log.Entries()[0].message);
