@@ -14,10 +14,14 @@
 #include "framework/device/color_list.h"
 #include "framework/device/languages.h"
 #include "framework/menus/menu_list.h"
+#include "game/game.h"
 #include "game/game_scene.h"
 #include "game/names/layers.h"
 #include "game/names/scenes.h"
 #include "screens/screens.h"
+#include "services/consent/desktop_promotion.h"
+#include "services/remote_config/easy_remote_config.h"
+#include "services/sdk/vantor_sdk.h"
 
 namespace Games {
 namespace {
@@ -49,6 +53,17 @@ void PreviewMenu(const std::string& _name, const std::string& _screenshot) {
         });
 }
 
+// The publisher SDK facade starts advertising, analytics and consent before the first scene;
+// the remote values follow the session's bound variables.
+void StartServices(const Engine::CommandLine& _cl) {
+    if (auto preset = Vantor::DesktopPromotion::ParsePreset(_cl.Value("--consent")))
+        Vantor::DesktopPromotion::SetPreset(*preset);
+    Vantor::VantorSDK::Create();
+    VantorTools::EasyRemoteConfig::SetRegistry(
+        [] { return std::vector<VantorTools::RemoteConfigClass>{Game::RemoteConfigs()}; });
+    VantorTools::EasyRemoteConfig::Create();
+}
+
 }  // namespace
 
 Engine::AppHooks AppHooks() {
@@ -63,6 +78,13 @@ Engine::AppHooks AppHooks() {
                      return "unknown menu \"" + _value + "\" (known: " + Menus::KnownMenuNames() +
                             ")";
                  }});
+        _cl.Add({"--consent", "accepted|refused|ask",
+                 "the consent answer for this run (ask: open the consent window)",
+                 [](const std::string& _value) -> std::string {
+                     if (Vantor::DesktopPromotion::ParsePreset(_value))
+                         return {};
+                     return "--consent takes accepted, refused or ask, not \"" + _value + "\"";
+                 }});
     };
     hooks.start = [](const Engine::CommandLine& _cl) {
         Layers::DefineProjectLayers();
@@ -74,6 +96,7 @@ Engine::AppHooks AppHooks() {
         Vesk::ColorList::LoadResource();
         Vesk::Languages::LangueList::LoadResource();
         RegisterScenes();
+        StartServices(_cl);
         if (_cl.Has("--screenshot") && !_cl.Has("--frames") && !_cl.Has("--menu")) {
             Engine::Log::Warning(
                 "--screenshot needs --frames N (or --menu NAME) to know which frame to write");
