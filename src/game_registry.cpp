@@ -19,7 +19,11 @@
 #include "game/names/layers.h"
 #include "game/names/scenes.h"
 #include "screens/screens.h"
+#include "services/ads/ads_manager.h"
+#include "services/ads/gallery_rewarded_button.h"
 #include "services/consent/desktop_promotion.h"
+#include "services/local/local_mediation.h"
+#include "services/local/rewarded_network.h"
 #include "services/remote_config/easy_remote_config.h"
 #include "services/sdk/vantor_sdk.h"
 
@@ -36,6 +40,7 @@ void RegisterScenes() {
     Menus::RegisterScreens();
     Engine::Demo::Register();
     Engine::UI::Gallery::Register();
+    Engine::UI::Gallery::SetExtraSection(VantorTools::Ads::BuildGalleryRewardedButton);
 }
 
 // --menu NAME: the game scene, then the menu over it; with --screenshot the frame after its
@@ -58,7 +63,15 @@ void PreviewMenu(const std::string& _name, const std::string& _screenshot) {
 void StartServices(const Engine::CommandLine& _cl) {
     if (auto preset = Vantor::DesktopPromotion::ParsePreset(_cl.Value("--consent")))
         Vantor::DesktopPromotion::SetPreset(*preset);
+    Vantor::Local::RewardedNetwork::Settings ads;
+    if (_cl.Has("--ads"))
+        Vantor::Local::RewardedNetwork::ParseFill(_cl.Value("--ads"), &ads);
+    if (_cl.Has("--ads-speed"))
+        Vantor::Local::RewardedNetwork::ParseSpeed(_cl.Value("--ads-speed"), &ads);
+    Vantor::Local::RewardedNetwork::Configure(ads);
+    Vantor::Local::InstallLocalMediation();
     Vantor::VantorSDK::Create();
+    VantorTools::Ads::AdsManager::Create();
     VantorTools::EasyRemoteConfig::SetRegistry(
         [] { return std::vector<VantorTools::RemoteConfigClass>{Game::RemoteConfigs()}; });
     VantorTools::EasyRemoteConfig::Create();
@@ -77,6 +90,17 @@ Engine::AppHooks AppHooks() {
                          return {};
                      return "unknown menu \"" + _value + "\" (known: " + Menus::KnownMenuNames() +
                             ")";
+                 }});
+        _cl.Add({"--ads", "always|never|RATE",
+                 "how often a rewarded video loads (RATE from 0 to 1; default always)",
+                 [](const std::string& _value) {
+                     Vantor::Local::RewardedNetwork::Settings settings;
+                     return Vantor::Local::RewardedNetwork::ParseFill(_value, &settings);
+                 }});
+        _cl.Add({"--ads-speed", "N", "play rewarded videos and their loads N times faster",
+                 [](const std::string& _value) {
+                     Vantor::Local::RewardedNetwork::Settings settings;
+                     return Vantor::Local::RewardedNetwork::ParseSpeed(_value, &settings);
                  }});
         _cl.Add({"--consent", "accepted|refused|ask",
                  "the consent answer for this run (ask: open the consent window)",

@@ -4,6 +4,7 @@
 #include "screens/splash_screen.h"
 #include "services/consent/consent_scene.h"
 #include "services/consent/consent_window.h"
+#include "services/local/video_screen.h"
 
 namespace Menus {
 namespace {
@@ -18,12 +19,14 @@ void Open(std::function<void()> _atEnd) {
 void RegisterScreens() {
     RegisterSplashScene();
     Vantor::RegisterConsentScene();
+    Vantor::Local::RegisterVideoScene();
 }
 
 const std::vector<KnownMenu>& KnownMenus() {
     static const std::vector<KnownMenu> menus = {
         {"SplashScreen", &Open<SplashScreen>},
         {"ConsentWindow", &Open<Vantor::ConsentWindow>},
+        {"RewardedVideo", &Open<Vantor::Local::VideoScreen>},
     };
     return menus;
 }
