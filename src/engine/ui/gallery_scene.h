@@ -25,8 +25,8 @@ inline constexpr unsigned kFillColorHex = 0x00B8D9;
 
 void Register();
 
-// The game's own row at the foot of the card (a slot of kExtraSlotWidth x kExtraSlotHeight, laid out by _build);
-// with it the card grows to hold the row. Cleared by Engine::ResetAll().
+// The game's own row at the foot of the card (a slot of kExtraSlotWidth x kExtraSlotHeight, laid
+// out by _build); with it the card grows to hold the row. Cleared by Engine::ResetAll().
 inline constexpr float kExtraSlotWidth = 904.0f;
 inline constexpr float kExtraSlotHeight = 150.0f;
 void SetExtraSection(std::function<void(Node* _slot)> _build);

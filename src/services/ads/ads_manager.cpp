@@ -88,6 +88,10 @@ void AdsManager::Answer(unsigned _request, bool _value) {
 }
 
 void AdsManager::OnResult(unsigned _request, bool _value) {
+    // One result per showing counts, even from a back-end that answers twice.
+    if (_request <= m_lastResult)
+        return;
+    m_lastResult = _request;
     Answer(_request, _value);
     // The answer of an older showing leaves a newer request's waiting screen up.
     LoadingAdsBackground* waiting = loadingAdsBackground.Get();

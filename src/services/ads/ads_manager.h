@@ -51,7 +51,8 @@ class AdsManager : public Core::DesignPatterns::Singleton<AdsManager> {
     void Answer(unsigned _request, bool _value);
 
     std::function<void(bool)> m_pending;
-    unsigned m_request = 0;  // the request m_pending belongs to
+    unsigned m_request = 0;     // the request m_pending belongs to
+    unsigned m_lastResult = 0;  // the newest request the SDK has answered
 };
 
 }  // namespace VantorTools::Ads

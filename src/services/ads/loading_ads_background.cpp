@@ -24,7 +24,7 @@ using Engine::UI::CreateUiNode;
 using Engine::UI::RectOf;
 
 // The screen's authored values.
-constexpr int kSortingOrder = 250;  // over the game's screens, under the video itself
+constexpr int kSortingOrder = 250;    // over the game's screens, under the video itself
 constexpr float kSpinnerTurn = 1.2f;  // real seconds per turn
 constexpr int kSpinnerDots = 8;
 constexpr float kSpinnerRadius = 110.0f;

@@ -34,7 +34,8 @@ void RewardedButton::OnEnable() {
         NotAvailable();
     }
     if (manager) {
-        manager->OnRewardedVideoAvailable.Add(Vesk::Delegate<>::Bind(this, &RewardedButton::Available));
+        manager->OnRewardedVideoAvailable.Add(
+            Vesk::Delegate<>::Bind(this, &RewardedButton::Available));
         manager->OnRewardedVideoNotAvailable.Add(
             Vesk::Delegate<>::Bind(this, &RewardedButton::NotAvailable));
     }
@@ -57,7 +58,8 @@ void RewardedButton::OnDisable() {
     AdsManager* manager = AdsManager::Instance();
     if (!manager)
         return;
-    manager->OnRewardedVideoAvailable.Remove(Vesk::Delegate<>::Bind(this, &RewardedButton::Available));
+    manager->OnRewardedVideoAvailable.Remove(
+        Vesk::Delegate<>::Bind(this, &RewardedButton::Available));
     manager->OnRewardedVideoNotAvailable.Remove(
         Vesk::Delegate<>::Bind(this, &RewardedButton::NotAvailable));
 }

@@ -19,8 +19,8 @@ struct Settings {
     float rate = 1.0f;  // chance that a load fills, with FillMode::Rate
     // Every delay and the clip run this many times faster (autoplay, tests).
     float speed = 1.0f;
-    float loadDelay = 1.5f;     // real seconds from a request to a filled (or empty) load
-    float clipDuration = 5.0f;  // real seconds of video before the reward is earned
+    float loadDelay = 1.5f;        // real seconds from a request to a filled (or empty) load
+    float clipDuration = 5.0f;     // real seconds of video before the reward is earned
     float endCardDuration = 1.0f;  // real seconds of the end card, then the screen closes
 };
 

@@ -55,8 +55,8 @@ Node* Corner(const std::string& _name, Node* _parent, Vector2 _anchor, Vector2 _
     rt.SetAnchors(_anchor, _anchor);
     rt.SetPivot(_anchor);
     rt.SetSizeDelta(_size);
-    rt.SetAnchoredPosition({_anchor.x > 0.5f ? -_offset.x : _offset.x,
-                            _anchor.y > 0.5f ? -_offset.y : _offset.y});
+    rt.SetAnchoredPosition(
+        {_anchor.x > 0.5f ? -_offset.x : _offset.x, _anchor.y > 0.5f ? -_offset.y : _offset.y});
     return n;
 }
 
