@@ -95,8 +95,8 @@ class Consent : public ServicesTests::ServicesTest {
     }
     // Taps one of the window's buttons the way its click does.
     void Press(const char* _button) {
-        Engine::Node* node = ConsentWindow::instanceTyped()->GetNode().Find(
-            std::string("Panel/") + _button);
+        Engine::Node* node =
+            ConsentWindow::instanceTyped()->GetNode().Find(std::string("Panel/") + _button);
         ASSERT_NE(node, nullptr);
         node->GetComponent<Vesk::ButtonAnimated>()->onClick.Invoke();
     }

@@ -169,8 +169,8 @@ void Build(Engine::Scene&) {
     Node* body = Centred("Body", panel, 20.0f, {800.0f, 440.0f});
     Label(body, kBody, kBodySize, plum, Engine::Render::FontFace::Body, 0.0f);
 
-    auto* accept = AnswerButton(panel, "Accept", -350.0f, "Accept", primary, outline,
-                                Color::White());
+    auto* accept =
+        AnswerButton(panel, "Accept", -350.0f, "Accept", primary, outline, Color::White());
     auto* refuse = AnswerButton(panel, "Refuse", -540.0f, "Refuse", Color::White(),
                                 plum.WithAlpha(0.35f), plum);
 

@@ -73,8 +73,9 @@ std::optional<std::map<std::string, std::string>> Parse(const std::string& _cont
     std::map<std::string, std::string> values;
     for (auto it = json->begin(); it != json->end(); ++it) {
         if (!it.value().is_string()) {
-            Engine::Log::Warning("The remote values file " + _path + " holds a value that is not a text (key \"" +
-                                 it.key() + "\")" + keep);
+            Engine::Log::Warning("The remote values file " + _path +
+                                 " holds a value that is not a text (key \"" + it.key() + "\")" +
+                                 keep);
             return std::nullopt;
         }
         values[it.key()] = it.value().get<std::string>();
@@ -93,7 +94,8 @@ bool Refresh() {
     std::string content;
     if (stamp.exists) {
         std::string error;
-        Engine::ReadResult read = Engine::Files::Read(path, content, Engine::Files::kDefaultMaxBytes, &error);
+        Engine::ReadResult read =
+            Engine::Files::Read(path, content, Engine::Files::kDefaultMaxBytes, &error);
         if (read != Engine::ReadResult::Ok) {
             Engine::Log::Warning("The remote values file " + path + " cannot be read (" + error +
                                  "); the last good remote values stay in force");
