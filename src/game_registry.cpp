@@ -20,6 +20,7 @@
 #include "game/names/scenes.h"
 #include "screens/screens.h"
 #include "services/consent/desktop_promotion.h"
+#include "services/local/remote_values.h"
 #include "services/remote_config/easy_remote_config.h"
 #include "services/sdk/vantor_sdk.h"
 
@@ -53,12 +54,14 @@ void PreviewMenu(const std::string& _name, const std::string& _screenshot) {
         });
 }
 
-// The publisher SDK facade starts advertising, analytics and consent before the first scene;
-// the remote values follow the session's bound variables.
+// The publisher SDK facade starts advertising, analytics and consent before the first scene.
+// The remote values are a local file, read whatever the consent; the session's bound variables
+// follow them.
 void StartServices(const Engine::CommandLine& _cl) {
     if (auto preset = Vantor::DesktopPromotion::ParsePreset(_cl.Value("--consent")))
         Vantor::DesktopPromotion::SetPreset(*preset);
     Vantor::VantorSDK::Create();
+    Vantor::Local::RemoteValues::Start();
     VantorTools::EasyRemoteConfig::SetRegistry(
         [] { return std::vector<VantorTools::RemoteConfigClass>{Game::RemoteConfigs()}; });
     VantorTools::EasyRemoteConfig::Create();

@@ -4,7 +4,6 @@
 
 #include "engine/core/reset.h"
 #include "services/local/journal.h"
-#include "services/local/remote_values.h"
 #include "services/sdk/log.h"
 
 namespace Vantor::Local::AnalyticsService {
@@ -49,7 +48,6 @@ void Initialize(const std::string& _gameKey, const std::string& _secretKey) {
         Log::Warning("The analytics game key or secret key is empty in VantorSettings");
     Log::Debug("Analytics service started (local: events go to " + std::string(Journal::kFileName) +
                ")");
-    RemoteValues::Start();
 }
 
 bool IsInitialized() {
