@@ -24,6 +24,7 @@
 #include "services/consent/desktop_promotion.h"
 #include "services/local/local_mediation.h"
 #include "services/local/rewarded_network.h"
+#include "services/local/remote_values.h"
 #include "services/remote_config/easy_remote_config.h"
 #include "services/sdk/vantor_sdk.h"
 
@@ -58,8 +59,9 @@ void PreviewMenu(const std::string& _name, const std::string& _screenshot) {
         });
 }
 
-// The publisher SDK facade starts advertising, analytics and consent before the first scene;
-// the remote values follow the session's bound variables.
+// The publisher SDK facade starts advertising, analytics and consent before the first scene.
+// The remote values are a local file, read whatever the consent; the session's bound variables
+// follow them.
 void StartServices(const Engine::CommandLine& _cl) {
     if (auto preset = Vantor::DesktopPromotion::ParsePreset(_cl.Value("--consent")))
         Vantor::DesktopPromotion::SetPreset(*preset);
@@ -72,6 +74,7 @@ void StartServices(const Engine::CommandLine& _cl) {
     Vantor::Local::InstallLocalMediation();
     Vantor::VantorSDK::Create();
     VantorTools::Ads::AdsManager::Create();
+    Vantor::Local::RemoteValues::Start();
     VantorTools::EasyRemoteConfig::SetRegistry(
         [] { return std::vector<VantorTools::RemoteConfigClass>{Game::RemoteConfigs()}; });
     VantorTools::EasyRemoteConfig::Create();

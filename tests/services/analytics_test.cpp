@@ -11,9 +11,9 @@
 
 namespace {
 
+using ::testing::ElementsAre;
 using Vantor::ConsentPreset;
 using Vantor::VantorSDK;
-using ::testing::ElementsAre;
 
 class Analytics : public ServicesTests::ServicesTest {};
 
@@ -30,8 +30,8 @@ TEST_F(Analytics, LevelNamesArePaddedToFourDigitsOnlyWhenTheyAreDigits) {
     }
     VantorSDK::Analytics().GetLevel(7).ProgressionStart();
     VantorSDK::Analytics().GetLevel(10000).ProgressionStart();
-    EXPECT_THAT(Events(), ::testing::IsSupersetOf({"progression start Level_0007",
-                                                    "progression start Level_10000"}));
+    EXPECT_THAT(Events(), ::testing::IsSupersetOf(
+                              {"progression start Level_0007", "progression start Level_10000"}));
     // One handle per number, whether asked by number or by name.
     EXPECT_EQ(&VantorSDK::Analytics().GetLevel(7), &VantorSDK::Analytics().GetLevel("7"));
 }
@@ -44,9 +44,9 @@ TEST_F(Analytics, ACompletionSendsScoreZeroAndTheTimeSinceTheStart) {
     VantorSDK::Analytics().GetLevel(3).ProgressionComplete();
     std::vector<std::string> events = Events();
     events.erase(events.begin(), events.begin() + before);
-    EXPECT_THAT(events, ElementsAre("progression start Level_0003",
-                                    "progression complete Level_0003=0",
-                                    "design Time:Level_0003=95.5"));
+    EXPECT_THAT(events,
+                ElementsAre("progression start Level_0003", "progression complete Level_0003=0",
+                            "design Time:Level_0003=95.5"));
 }
 
 TEST_F(Analytics, ARestartFailsWithATimeNearZero) {
@@ -104,13 +104,13 @@ TEST_F(Analytics, ExtensionEventsJoinTheirNameParts) {
     level.EarnMoney(30.0f, 130.0f);
     std::vector<std::string> events = Events();
     events.erase(events.begin(), events.begin() + before);
-    EXPECT_THAT(events, ElementsAre("design CustomEvent:Level_0012:Hat",
-                                    "design PlayerPerformance:Level_0012:Cuts=4",
-                                    "design PlayerPerformance:Level_0012:Tool:Razor",
-                                    "design ScissorsLvl:Level_0012:3",
-                                    "design OfflineReward:Level_0012=2.5",
-                                    "design ClaimableMoney:Level_0012=30",
-                                    "design TotalMoney:Level_0012=130"));
+    EXPECT_THAT(
+        events,
+        ElementsAre("design CustomEvent:Level_0012:Hat",
+                    "design PlayerPerformance:Level_0012:Cuts=4",
+                    "design PlayerPerformance:Level_0012:Tool:Razor",
+                    "design ScissorsLvl:Level_0012:3", "design OfflineReward:Level_0012=2.5",
+                    "design ClaimableMoney:Level_0012=30", "design TotalMoney:Level_0012=130"));
 }
 
 TEST_F(Analytics, AJournalThatCannotBeWrittenCostsOneLineAndTheGameGoesOn) {

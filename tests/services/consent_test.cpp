@@ -6,7 +6,13 @@
 #include <vector>
 
 #include "engine/assets/preferences.h"
+#include "engine/capture/encode.h"
+#include "engine/log/log.h"
+#include "engine/render/frame.h"
+#include "engine/render/render_fixture.h"
 #include "engine/scene/node.h"
+#include "engine/ui/ui_node.h"
+#include "framework/device/color_list.h"
 #include "services/analytics/fan_out.h"
 #include "services/consent/consent_scene.h"
 #include "services/consent/consent_window.h"
@@ -95,8 +101,8 @@ class Consent : public ServicesTests::ServicesTest {
     }
     // Taps one of the window's buttons the way its click does.
     void Press(const char* _button) {
-        Engine::Node* node = ConsentWindow::instanceTyped()->GetNode().Find(
-            std::string("Panel/") + _button);
+        Engine::Node* node =
+            ConsentWindow::instanceTyped()->GetNode().Find(std::string("Panel/") + _button);
         ASSERT_NE(node, nullptr);
         node->GetComponent<Vesk::ButtonAnimated>()->onClick.Invoke();
     }
@@ -201,6 +207,39 @@ TEST_F(Consent, AResetWithAnAnswerInFlightJoinsTheWorkerAndDropsTheAnswer) {
     EXPECT_EQ(MainThreadExecuter::PendingCount(), 0);
     Frames(2);
     EXPECT_FALSE(closed);
+}
+
+TEST_F(Consent, TheWindowDrawsItsTwoAnswersOverADimmedGameWithoutAWarning) {
+    RenderTests::HeadlessDevice device(540, 960, Engine::Render::Backend::OpenGL);
+    if (!device.Open())
+        GTEST_SKIP() << "no headless drawing here";
+    Engine::LogCapture log;
+    VantorSDK::Create();
+    bool closed = false;
+    OpenWindow(&closed);
+    Frames(2);
+    Engine::Render::Frame::DrawNow();
+    Engine::Image frame = RenderTests::ReadFrame();
+    ASSERT_EQ(frame.width, 540);
+    const std::string path = ::testing::TempDir() + "salon_consent_window.png";
+    Engine::Capture::WriteImage(path, frame);
+    std::printf("consent window written to %s\n", path.c_str());
+
+    // The left end of each button, away from its label.
+    auto sample = [&frame](const char* _button) {
+        Engine::Node* node =
+            ConsentWindow::instanceTyped()->GetNode().Find(std::string("Panel/") + _button);
+        Engine::Rect r = Engine::UI::RectOf(*node).ScreenBounds();
+        return frame.At(static_cast<int>(r.x + r.width * 0.08f),
+                        static_cast<int>(r.y + r.height * 0.5f));
+    };
+    EXPECT_LE(RenderTests::ChannelDistance(
+                  sample("Accept"), Engine::ToColor32(Vesk::ColorList::GetColor("UI_Primary"))),
+              12);
+    EXPECT_LE(RenderTests::ChannelDistance(sample("Refuse"), Engine::Color32{255, 255, 255, 255}),
+              12);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Warning), 0);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0);
 }
 
 }  // namespace

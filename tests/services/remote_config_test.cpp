@@ -24,10 +24,10 @@ TEST(RemoteText, IntegersAreTheWholeTextInRange) {
         const char* text;
         std::optional<int32_t> value;
     };
-    for (const Case& c : {Case{"5", 5}, Case{"-2", -2}, Case{"+7", 7}, Case{"0", 0},
-                          Case{"2147483647", 2147483647}, Case{"5x", {}}, Case{"99999999999", {}},
-                          Case{"", {}}, Case{" 5", {}}, Case{"5 ", {}}, Case{"1.0", {}},
-                          Case{"-", {}}, Case{"0x10", {}}}) {
+    for (const Case& c :
+         {Case{"5", 5}, Case{"-2", -2}, Case{"+7", 7}, Case{"0", 0}, Case{"2147483647", 2147483647},
+          Case{"5x", {}}, Case{"99999999999", {}}, Case{"", {}}, Case{" 5", {}}, Case{"5 ", {}},
+          Case{"1.0", {}}, Case{"-", {}}, Case{"0x10", {}}}) {
         EXPECT_EQ(Parse::ParseInt(c.text), c.value) << '"' << c.text << '"';
     }
 }

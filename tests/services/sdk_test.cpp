@@ -106,7 +106,8 @@ TEST_F(Sdk, TheConfigurationAssetsAreReadAndAMissingConstantsAssetGivesDefaults)
     Engine::Paths::SetDataDir(folder.Path());
     Engine::LogCapture log;
     EXPECT_TRUE(Vantor::VantorInternal::ConfigurationConstants().customAttributionKey.empty());
-    EXPECT_TRUE(Vantor::VantorInternal::ConfigurationObject().IosConfiguration.attributionKey.empty());
+    EXPECT_TRUE(
+        Vantor::VantorInternal::ConfigurationObject().IosConfiguration.attributionKey.empty());
     EXPECT_TRUE(log.Contains("VantorSettings.json is missing", Engine::LogLevel::Warning));
     EXPECT_EQ(log.Count(Engine::LogLevel::Warning), 1);
     Engine::Paths::SetDataDir(data);

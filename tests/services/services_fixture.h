@@ -10,8 +10,8 @@
 
 #include "engine/app/host.h"
 #include "engine/assets/json.h"
-#include "engine/core/reset.h"
 #include "engine/assets/temp_folder.h"
+#include "engine/core/reset.h"
 #include "services/consent/desktop_promotion.h"
 #include "services/local/journal.h"
 #include "services/local/local_clock.h"

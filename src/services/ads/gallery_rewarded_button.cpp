@@ -10,6 +10,7 @@
 #include "framework/device/color_list.h"
 #include "services/ads/rewarded_button_switch_sprite.h"
 #include "ui/button_animated.h"
+#include "ui/screen_elements.h"
 
 namespace VantorTools::Ads {
 namespace {
@@ -18,6 +19,7 @@ using Engine::Node;
 using Engine::Ref;
 using Engine::UI::CreateUiNode;
 using Engine::UI::RectOf;
+using Vesk::ScreenElements::Paint;
 
 constexpr float kButtonWidth = 460.0f;
 
@@ -31,19 +33,12 @@ Node* Place(const std::string& _name, Node* _parent, float _left, float _width) 
     return n;
 }
 
-Engine::UI::Image* Paint(Node* _node, Engine::Color _color, float _radius) {
-    auto* image = _node->AddComponent<Engine::UI::Image>();
-    image->SetColor(_color);
-    image->SetCornerRadius(_radius);
-    return image;
-}
-
 }  // namespace
 
 void BuildGalleryRewardedButton(Node* _slot) {
     const Engine::Color outline = Vesk::ColorList::GetColor("Outline");
     Node* root = Place("RewardedButton", _slot, 0, kButtonWidth);
-    Paint(root, outline, 36);
+    Paint(root, outline, 36, /*_catchesTaps=*/true);
     Node* face = CreateUiNode("Face", root);
     RectOf(*face).Stretch();
     RectOf(*face).SetOffsetMin({0, 14});

@@ -13,6 +13,7 @@
 #include "framework/device/color_list.h"
 #include "framework/device/event_system_manager.h"
 #include "ui/button_animated.h"
+#include "ui/screen_elements.h"
 
 namespace VantorTools::Ads {
 namespace {
@@ -22,6 +23,9 @@ using Engine::Node;
 using Engine::Vector2;
 using Engine::UI::CreateUiNode;
 using Engine::UI::RectOf;
+using Vesk::ScreenElements::Centred;
+using Vesk::ScreenElements::Label;
+using Vesk::ScreenElements::Paint;
 
 // The screen's authored values.
 constexpr int kSortingOrder = 250;    // over the game's screens, under the video itself
@@ -30,44 +34,16 @@ constexpr int kSpinnerDots = 8;
 constexpr float kSpinnerRadius = 110.0f;
 const char* const kWaitingText = "Your video is on its way…";
 
-Node* Centred(const std::string& _name, Node* _parent, Vector2 _centre, Vector2 _size) {
-    Node* n = CreateUiNode(_name, _parent);
-    auto& rt = RectOf(*n);
-    rt.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    rt.SetPivot({0.5f, 0.5f});
-    rt.SetSizeDelta(_size);
-    rt.SetAnchoredPosition(_centre);
-    return n;
-}
-
-Engine::UI::Image* Paint(Node* _node, Color _color, float _radius, bool _taps = false) {
-    auto* image = _node->AddComponent<Engine::UI::Image>();
-    image->SetColor(_color);
-    image->SetCornerRadius(_radius);
-    image->SetTapTarget(_taps);
-    return image;
-}
-
-Engine::UI::Text* Label(Node* _node, const std::string& _text, float _size, Color _color,
-                        Engine::Render::FontFace _face, float _outline = 0.0f) {
-    auto* text = _node->AddComponent<Engine::UI::Text>();
-    text->SetText(_text);
-    text->fontSize = _size;
-    text->SetColor(_color);
-    text->face = _face;
-    text->outline = _outline;
-    return text;
-}
-
 // A ring of dots that fade round it, turning endlessly on real time.
 void BuildSpinner(Node* _parent) {
-    Node* spinner = Centred("Spinner", _parent, {0, 120}, {300, 300});
+    Node* spinner = Centred("Spinner", _parent, 120.0f, {300, 300});
     for (int i = 0; i < kSpinnerDots; ++i) {
         const float angle = 6.2831853f * static_cast<float>(i) / kSpinnerDots;
         const float size = 34.0f + 4.0f * i;
-        Node* dot = Centred("Dot", spinner,
-                            {std::sin(angle) * kSpinnerRadius, std::cos(angle) * kSpinnerRadius},
-                            {size, size});
+        Node* dot =
+            Centred("Dot", spinner,
+                    Vector2{std::sin(angle) * kSpinnerRadius, std::cos(angle) * kSpinnerRadius},
+                    {size, size});
         Paint(dot, Vesk::ColorList::GetColor("UI_Secondary").WithAlpha(0.3f + 0.7f * i / 7.0f),
               size * 0.5f);
     }
@@ -113,17 +89,18 @@ LoadingAdsBackground* BuildLoadingAdsBackground(Node* _parent) {
 
     Node* veil = CreateUiNode("Veil", root);
     RectOf(*veil).Stretch();
-    Paint(veil, Vesk::ColorList::GetColor("UI_Background").WithAlpha(0.85f), 0, /*_taps=*/true);
+    Paint(veil, Vesk::ColorList::GetColor("UI_Background").WithAlpha(0.85f), 0,
+          /*_catchesTaps=*/true);
 
-    Node* panel = Centred("Panel", root, {0, 0}, {840, 760});
+    Node* panel = Centred("Panel", root, 0.0f, {840, 760});
     Paint(panel, Vesk::ColorList::GetColor("PanelLight"), 56);
     BuildSpinner(panel);
-    Label(Centred("Text", panel, {0, -130}, {760, 90}), kWaitingText, 52,
-          Vesk::ColorList::GetColor("UI_Background"), Engine::Render::FontFace::Body);
+    Label(Centred("Text", panel, -130.0f, {760, 90}), kWaitingText, 52,
+          Vesk::ColorList::GetColor("UI_Background"), Engine::Render::FontFace::Body, 0);
 
-    Node* close = Centred("Close", panel, {0, -280}, {420, 150});
-    Paint(close, Vesk::ColorList::GetColor("Outline"), 36, /*_taps=*/true);
-    Node* face = Centred("Face", close, {0, 7}, {420, 136});
+    Node* close = Centred("Close", panel, -280.0f, {420, 150});
+    Paint(close, Vesk::ColorList::GetColor("Outline"), 36, /*_catchesTaps=*/true);
+    Node* face = Centred("Face", close, 7.0f, {420, 136});
     auto* faceImage = Paint(face, Vesk::ColorList::GetColor("UI_Primary"), 36);
     Label(face, "Close", 72, Color::White(), Engine::Render::FontFace::Title, 5);
     auto* button = close->AddComponent<Vesk::ButtonAnimated>();

@@ -64,9 +64,8 @@ void AnalyticsServiceBackend::CustomEvent(const std::string& _eventName, float _
 
 void AttributionBackend::Initialize() {
     const std::string& custom = VantorInternal::ConfigurationConstants().customAttributionKey;
-    Attribution::Start(custom.empty()
-                           ? VantorInternal::ConfigurationObject().Current().attributionKey
-                           : custom);
+    Attribution::Start(
+        custom.empty() ? VantorInternal::ConfigurationObject().Current().attributionKey : custom);
     m_initialized = true;
 }
 

@@ -15,6 +15,7 @@
 #include "framework/device/color_list.h"
 #include "services/consent/consent_window.h"
 #include "ui/button_animated.h"
+#include "ui/screen_elements.h"
 
 namespace Vantor {
 namespace {
@@ -25,6 +26,9 @@ using Engine::Ref;
 using Engine::Vector2;
 using Engine::UI::CreateUiNode;
 using Engine::UI::RectOf;
+using Vesk::ScreenElements::Centred;
+using Vesk::ScreenElements::Label;
+using Vesk::ScreenElements::SetScale;
 
 // The window's authored values.
 constexpr int kSortingOrder = 300;  // above every game screen, the splash included
@@ -46,35 +50,12 @@ const char* const kBody =
     "long they take and the videos you choose to watch.\n\n"
     "The record stays on this computer. Nothing is sent anywhere.";
 
-// An element centred horizontally, _y canvas units above the panel's centre.
-Node* Centred(const std::string& _name, Node* _parent, float _y, Vector2 _size) {
-    Node* n = CreateUiNode(_name, _parent);
-    auto& rt = RectOf(*n);
-    rt.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    rt.SetPivot({0.5f, 0.5f});
-    rt.SetSizeDelta(_size);
-    rt.SetAnchoredPosition({0.0f, _y});
-    return n;
-}
-
 Engine::UI::Image* Paint(Node* _node, Color _color, float _radius) {
     auto* image = _node->AddComponent<Engine::UI::Image>();
     image->SetColor(_color);
     image->SetCornerRadius(_radius);
     image->SetTapTarget(false);
     return image;
-}
-
-Engine::UI::Text* Label(Node* _node, const std::string& _text, float _size, Color _color,
-                        Engine::Render::FontFace _face, float _outline) {
-    auto* text = _node->AddComponent<Engine::UI::Text>();
-    text->SetText(_text);
-    text->fontSize = _size;
-    text->SetColor(_color);
-    text->face = _face;
-    text->outline = _outline;
-    text->SetTapTarget(false);
-    return text;
 }
 
 // A rounded shape with its darker bottom edge showing below it.
@@ -103,11 +84,6 @@ Vesk::ButtonAnimated* AnswerButton(Node* _parent, const std::string& _name, floa
     auto* button = n->AddComponent<Vesk::ButtonAnimated>();
     button->iconTransform = icon;
     return button;
-}
-
-void SetScale(const Ref<Node>& _node, float _scale) {
-    if (Node* n = _node.Get())
-        n->SetLocalScale({_scale, _scale});
 }
 
 void AddAnimations(Node* _root, Node* _panel, Engine::UI::CanvasGroup* _group) {
@@ -169,8 +145,8 @@ void Build(Engine::Scene&) {
     Node* body = Centred("Body", panel, 20.0f, {800.0f, 440.0f});
     Label(body, kBody, kBodySize, plum, Engine::Render::FontFace::Body, 0.0f);
 
-    auto* accept = AnswerButton(panel, "Accept", -350.0f, "Accept", primary, outline,
-                                Color::White());
+    auto* accept =
+        AnswerButton(panel, "Accept", -350.0f, "Accept", primary, outline, Color::White());
     auto* refuse = AnswerButton(panel, "Refuse", -540.0f, "Refuse", Color::White(),
                                 plum.WithAlpha(0.35f), plum);
 

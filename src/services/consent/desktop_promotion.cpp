@@ -51,8 +51,9 @@ ConsentPreset DesktopPromotion::Preset() {
 
 void DesktopPromotion::WindowAnswered(bool _accepted) {
     if (!s_current) {
-        Engine::Log::Warning("The consent window was answered but no consent helper is running: "
-                             "the answer is not kept");
+        Engine::Log::Warning(
+            "The consent window was answered but no consent helper is running: "
+            "the answer is not kept");
         return;
     }
     s_current->Answer(_accepted);
@@ -68,17 +69,17 @@ GDPROptInStatus DesktopPromotion::GetGdprOptIn() {
     if (m_answeredThisRun)
         return *m_answeredThisRun;
     switch (Preset()) {
-    case ConsentPreset::Accepted:
-        return GDPROptInStatus::GDPR_ACCEPTED;
-    case ConsentPreset::Refused:
-        return GDPROptInStatus::GDPR_REFUSED;
-    case ConsentPreset::Ask:
-        return GDPROptInStatus::GDPR_FIRST_LAUNCH;
-    case ConsentPreset::None:
-        break;
+        case ConsentPreset::Accepted:
+            return GDPROptInStatus::GDPR_ACCEPTED;
+        case ConsentPreset::Refused:
+            return GDPROptInStatus::GDPR_REFUSED;
+        case ConsentPreset::Ask:
+            return GDPROptInStatus::GDPR_FIRST_LAUNCH;
+        case ConsentPreset::None:
+            break;
     }
-    int stored = Engine::Preferences::GetInt(
-        kPreferenceKey, static_cast<int>(GDPROptInStatus::GDPR_FIRST_LAUNCH));
+    int stored = Engine::Preferences::GetInt(kPreferenceKey,
+                                             static_cast<int>(GDPROptInStatus::GDPR_FIRST_LAUNCH));
     if (stored == static_cast<int>(GDPROptInStatus::GDPR_ACCEPTED))
         return GDPROptInStatus::GDPR_ACCEPTED;
     if (stored == static_cast<int>(GDPROptInStatus::GDPR_REFUSED))

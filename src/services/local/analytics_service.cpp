@@ -1,8 +1,9 @@
 #include "services/local/analytics_service.h"
 
+#include <charconv>
+
 #include "engine/core/reset.h"
 #include "services/local/journal.h"
-#include "services/local/remote_values.h"
 #include "services/sdk/log.h"
 
 namespace Vantor::Local::AnalyticsService {
@@ -18,11 +19,22 @@ bool& Started() {
     return started;
 }
 
+// Values are single-precision: written as the shortest text that reads back as the same float
+// (95.5, 0.1), not as the float's exact double expansion (0.10000000149011612).
+double Readable(float _value) {
+    char text[32];
+    auto [end, error] = std::to_chars(text, text + sizeof text, _value);
+    double value = _value;
+    if (error == std::errc())
+        std::from_chars(text, end, value);
+    return value;
+}
+
 Engine::OrderedJson Named(const std::string& _name, std::optional<float> _value) {
     Engine::OrderedJson event = Engine::OrderedJson::object();
     event["name"] = _name;
     if (_value)
-        event["value"] = *_value;
+        event["value"] = Readable(*_value);
     return event;
 }
 
@@ -36,7 +48,6 @@ void Initialize(const std::string& _gameKey, const std::string& _secretKey) {
         Log::Warning("The analytics game key or secret key is empty in VantorSettings");
     Log::Debug("Analytics service started (local: events go to " + std::string(Journal::kFileName) +
                ")");
-    RemoteValues::Start();
 }
 
 bool IsInitialized() {
@@ -49,7 +60,7 @@ void AddProgressionEvent(const std::string& _status, const std::string& _name,
     event["status"] = _status;
     event["name"] = _name;
     if (_score)
-        event["value"] = *_score;
+        event["value"] = Readable(*_score);
     Journal::Append(kBackendName, "progression", std::move(event));
 }
 

@@ -5,8 +5,8 @@
 
 namespace Vantor::Local {
 
-// The local analytics service: progression, design and ad events land in the journal. Starting
-// it also starts its remote values (remote_config.json), as the service delivers both.
+// The local analytics service: progression, design and ad events land in the journal. (Its
+// remote values, RemoteValues, read a local file and start with the game whatever the consent.)
 namespace AnalyticsService {
 inline constexpr const char* kBackendName = "analytics";
 

@@ -1,6 +1,5 @@
 #include "services/local/remote_values.h"
 
-#include <filesystem>
 #include <map>
 #include <optional>
 
@@ -15,21 +14,14 @@
 namespace Vantor::Local::RemoteValues {
 namespace {
 
-// What was last seen of the file, so an unchanged file is neither re-read nor re-reported.
-struct FileStamp {
-    bool exists = false;
-    std::filesystem::file_time_type time{};
-    std::uintmax_t size = 0;
-    bool operator==(const FileStamp&) const = default;
-};
-
 struct State {
     bool ready = false;
     std::map<std::string, std::string> values;
     Vesk::Multicast<> onUpdated;
-    std::optional<FileStamp> stamp;
-    std::string content;  // the last content read, good or not
-    bool contentKnown = false;
+    // What the last look found, good or not, so an unchanged file is not reported again. The
+    // file is read whole at each look (it is small), so even a same-size change within the
+    // file system's time-stamp granularity is seen.
+    std::optional<std::pair<Engine::ReadResult, std::string>> seen;
     double lastCheck = 0.0;
     Engine::Ref<Engine::Node> watcher;
 };
@@ -42,17 +34,6 @@ State& S() {
     }();
     (void)registered;
     return state;
-}
-
-FileStamp Stamp(const std::string& _path) {
-    FileStamp stamp;
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(_path, ec))
-        return stamp;
-    stamp.exists = true;
-    stamp.time = std::filesystem::last_write_time(_path, ec);
-    stamp.size = std::filesystem::file_size(_path, ec);
-    return stamp;
 }
 
 // Parses the content; on a fault logs one line naming the file and gives nothing.
@@ -73,8 +54,9 @@ std::optional<std::map<std::string, std::string>> Parse(const std::string& _cont
     std::map<std::string, std::string> values;
     for (auto it = json->begin(); it != json->end(); ++it) {
         if (!it.value().is_string()) {
-            Engine::Log::Warning("The remote values file " + _path + " holds a value that is not a text (key \"" +
-                                 it.key() + "\")" + keep);
+            Engine::Log::Warning("The remote values file " + _path +
+                                 " holds a value that is not a text (key \"" + it.key() + "\")" +
+                                 keep);
             return std::nullopt;
         }
         values[it.key()] = it.value().get<std::string>();
@@ -86,25 +68,21 @@ std::optional<std::map<std::string, std::string>> Parse(const std::string& _cont
 bool Refresh() {
     State& s = S();
     std::string path = Engine::Paths::Persistent(kFileName);
-    FileStamp stamp = Stamp(path);
-    if (s.stamp && *s.stamp == stamp)
-        return false;
-    s.stamp = stamp;
     std::string content;
-    if (stamp.exists) {
-        std::string error;
-        Engine::ReadResult read = Engine::Files::Read(path, content, Engine::Files::kDefaultMaxBytes, &error);
-        if (read != Engine::ReadResult::Ok) {
-            Engine::Log::Warning("The remote values file " + path + " cannot be read (" + error +
-                                 "); the last good remote values stay in force");
-            return false;
-        }
-    }
-    if (s.contentKnown && content == s.content)
+    std::string error;
+    Engine::ReadResult read =
+        Engine::Files::Read(path, content, Engine::Files::kDefaultMaxBytes, &error);
+    std::pair<Engine::ReadResult, std::string> seen{
+        read, read == Engine::ReadResult::Ok ? content : error};
+    if (s.seen == seen)
         return false;
-    s.content = content;
-    s.contentKnown = true;
-    if (!stamp.exists) {
+    s.seen = std::move(seen);
+    if (read == Engine::ReadResult::TooLarge || read == Engine::ReadResult::Failed) {
+        Engine::Log::Warning("The remote values file " + path + " cannot be read (" + error +
+                             "); the last good remote values stay in force");
+        return false;
+    }
+    if (read == Engine::ReadResult::Missing) {
         bool had = !s.values.empty();
         s.values.clear();
         return had;

@@ -10,6 +10,7 @@
 #include "engine/ui/ui_node.h"
 #include "framework/device/color_list.h"
 #include "services/local/video_screen.h"
+#include "ui/screen_elements.h"
 
 namespace Vantor::Local {
 namespace {
@@ -20,6 +21,12 @@ using Engine::Ref;
 using Engine::Vector2;
 using Engine::UI::CreateUiNode;
 using Engine::UI::RectOf;
+using Vesk::ScreenElements::Label;
+using Vesk::ScreenElements::Paint;
+
+Node* At(const std::string& _name, Node* _parent, Vector2 _centre, Vector2 _size) {
+    return Vesk::ScreenElements::Centred(_name, _parent, _centre, _size);
+}
 
 // The clip's authored values.
 constexpr const char* kSceneName = "Menu_RewardedVideo";
@@ -36,17 +43,6 @@ Color Palette(const char* _name) {
     return Vesk::ColorList::GetColor(_name);
 }
 
-// An element centred on its parent's point (_x, _y) from the centre, y up.
-Node* At(const std::string& _name, Node* _parent, Vector2 _centre, Vector2 _size) {
-    Node* n = CreateUiNode(_name, _parent);
-    auto& rt = RectOf(*n);
-    rt.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    rt.SetPivot({0.5f, 0.5f});
-    rt.SetSizeDelta(_size);
-    rt.SetAnchoredPosition(_centre);
-    return n;
-}
-
 // An element placed from one of its parent's corners (_anchor 0/1 per axis), _offset inwards.
 Node* Corner(const std::string& _name, Node* _parent, Vector2 _anchor, Vector2 _offset,
              Vector2 _size) {
@@ -60,25 +56,6 @@ Node* Corner(const std::string& _name, Node* _parent, Vector2 _anchor, Vector2 _
     return n;
 }
 
-Engine::UI::Image* Paint(Node* _node, Color _color, float _radius = 0.0f, bool _taps = false) {
-    auto* image = _node->AddComponent<Engine::UI::Image>();
-    image->SetColor(_color);
-    image->SetCornerRadius(_radius);
-    image->SetTapTarget(_taps);
-    return image;
-}
-
-Engine::UI::Text* Label(Node* _node, const std::string& _text, float _size, Color _color,
-                        Engine::Render::FontFace _face, float _outline = 0.0f) {
-    auto* text = _node->AddComponent<Engine::UI::Text>();
-    text->SetText(_text);
-    text->fontSize = _size;
-    text->SetColor(_color);
-    text->face = _face;
-    text->outline = _outline;
-    return text;
-}
-
 Node* BuildBottle(Node* _card) {
     Node* bottle = At("Bottle", _card, {0, 0}, {300, 760});
     Node* body = At("Body", bottle, {0, -100}, {300, 520});
@@ -87,7 +64,7 @@ Node* BuildBottle(Node* _card) {
     Paint(At("Shine", body, {-80, 30}, {44, 360}), Color::White().WithAlpha(0.35f), 22);
     Node* label = At("Label", body, {12, -40}, {220, 170});
     Paint(label, Palette("PanelLight"), 30);
-    Label(label, "Shine", 64, Palette("UI_Background"), Engine::Render::FontFace::Title);
+    Label(label, "Shine", 64, Palette("UI_Background"), Engine::Render::FontFace::Title, 0);
     Paint(At("Neck", bottle, {0, 200}, {120, 90}), kBottleNeck, 20);
     Node* cap = At("Cap", bottle, {0, 290}, {180, 120});
     Paint(cap, Palette("Outline"), 30);
@@ -121,7 +98,7 @@ void Build(Engine::Scene&) {
 
     Node* night = CreateUiNode("Background", root);
     RectOf(*night).Stretch();
-    Paint(night, kNight, 0, /*_taps=*/true);  // nothing under the video takes taps
+    Paint(night, kNight, 0, /*_catchesTaps=*/true);  // nothing under the video takes taps
 
     Node* card = At("Clip", root, {0, 40}, {960, 1300});
     Paint(card, kCard, 56);
@@ -132,14 +109,14 @@ void Build(Engine::Scene&) {
     Label(At("Product", card, {0, 530}, {900, 160}), kProduct, 120, Color::White(),
           Engine::Render::FontFace::Title, 9);
     Label(At("Tagline", card, {0, -500}, {900, 80}), kTagline, 52, Palette("UI_Background"),
-          Engine::Render::FontFace::Body);
+          Engine::Render::FontFace::Body, 0);
 
     Node* endCard = At("EndCard", card, {0, 0}, {960, 1300});
     Paint(endCard, Palette("UI_Background").WithAlpha(0.88f), 56);
     Label(At("Thanks", endCard, {0, 60}, {900, 160}), "Thanks for watching!", 84,
           Palette("UI_Secondary"), Engine::Render::FontFace::Title, 7);
     Label(At("Enjoy", endCard, {0, -70}, {900, 80}), "Your reward is on its way", 52,
-          Color::White(), Engine::Render::FontFace::Body);
+          Color::White(), Engine::Render::FontFace::Body, 0);
     endCard->SetActive(false);
 
     Node* countdown = At("Countdown", root, {0, -730}, {900, 110});
@@ -153,11 +130,11 @@ void Build(Engine::Scene&) {
 
     Node* badge = Corner("AdBadge", root, {0, 1}, {48, 170}, {150, 76});
     Paint(badge, Palette("UI_Secondary"), 24);
-    Label(badge, "Ad", 52, Palette("UI_Background"), Engine::Render::FontFace::Title);
+    Label(badge, "Ad", 52, Palette("UI_Background"), Engine::Render::FontFace::Title, 0);
 
     Node* close = Corner("Close", root, {1, 1}, {48, 160}, {130, 130});
-    auto* closeFace = Paint(close, Color::White().WithAlpha(0.92f), 65, /*_taps=*/true);
-    Label(close, "X", 72, Palette("UI_Background"), Engine::Render::FontFace::Title);
+    auto* closeFace = Paint(close, Color::White().WithAlpha(0.92f), 65, /*_catchesTaps=*/true);
+    Label(close, "X", 72, Palette("UI_Background"), Engine::Render::FontFace::Title, 0);
     auto* closeButton = close->AddComponent<Engine::UI::Button>();
     closeButton->SetTargetGraphic(closeFace);
 

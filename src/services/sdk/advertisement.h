@@ -26,7 +26,8 @@ namespace Internal {
 // video.
 class AdvertisementManager {
   public:
-    using WrapperFactory = std::function<std::unique_ptr<AdvertisementBase>(const GameConfiguration&)>;
+    using WrapperFactory =
+        std::function<std::unique_ptr<AdvertisementBase>(const GameConfiguration&)>;
     // Where an advertising back-end plugs in; cleared by Engine::ResetAll().
     static void SetWrapperFactory(WrapperFactory _factory);
 

@@ -41,13 +41,20 @@ void ReadTexts(const Engine::OrderedJson& _json, const char* _key, std::vector<s
     Engine::Log::Warning(_where + ": \"" + _key + "\" is not a list of texts and is ignored");
 }
 
+// True for an object; otherwise one warning saying what follows.
+bool IsObject(const Engine::OrderedJson& _json, const std::string& _where,
+              const std::string& _consequence) {
+    if (_json.is_object())
+        return true;
+    Engine::Log::Warning(_where + " is not an object" + _consequence);
+    return false;
+}
+
 }  // namespace
 
 void GameConfiguration::FromJson(const Engine::OrderedJson& _json, const std::string& _where) {
-    if (!_json.is_object()) {
-        Engine::Log::Warning(_where + " is not an object and is ignored");
+    if (!IsObject(_json, _where, " and is ignored"))
         return;
-    }
     ReadText(_json, "socialAppId", socialAppId, _where);
     ReadText(_json, "analyticsGameKey", analyticsGameKey, _where);
     ReadText(_json, "analyticsSecretKey", analyticsSecretKey, _where);
@@ -68,10 +75,8 @@ const GameConfiguration& GameInfos::Current() const {
 }
 
 void GameInfos::FromJson(const Engine::OrderedJson& _json, const std::string& _where) {
-    if (!_json.is_object()) {
-        Engine::Log::Warning(_where + " is not an object: the services run without identifiers");
+    if (!IsObject(_json, _where, ": the services run without identifiers"))
         return;
-    }
     ReadText(_json, "gameName", gameName, _where);
     ReadText(_json, "description", description, _where);
     if (auto it = _json.find("IosConfiguration"); it != _json.end())
@@ -81,10 +86,8 @@ void GameInfos::FromJson(const Engine::OrderedJson& _json, const std::string& _w
 }
 
 void VantorCustomConstants::FromJson(const Engine::OrderedJson& _json, const std::string& _where) {
-    if (!_json.is_object()) {
-        Engine::Log::Warning(_where + " is not an object and is ignored");
+    if (!IsObject(_json, _where, " and is ignored"))
         return;
-    }
     ReadText(_json, "customAttributionKey", customAttributionKey, _where);
 }
 

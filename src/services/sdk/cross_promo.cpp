@@ -12,8 +12,7 @@ namespace Internal {
 void CrossPromoManager::Initialize() {
     if (!m_subscribed) {
         m_subscribed = true;
-        VantorPromo::onGDPRResult().Add(this,
-                                        [this](const GDPRResult& _r) { OnGdprResult(_r); });
+        VantorPromo::onGDPRResult().Add(this, [this](const GDPRResult& _r) { OnGdprResult(_r); });
     }
     VantorPromo::Initialize();
 }

@@ -35,7 +35,8 @@ VantorSDK* VantorSDK::Create() {
     Engine::Node* node = Engine::Node::Create(std::string(kNodeName));
     node->SetSurvivesSceneChanges();
     auto* sdk = node->AddComponent<VantorSDK>();
-    sdk->m_advertisement = Engine::Ref<AdvertisementManager>(node->AddComponent<AdvertisementManager>());
+    sdk->m_advertisement =
+        Engine::Ref<AdvertisementManager>(node->AddComponent<AdvertisementManager>());
     sdk->m_analytics = Engine::Ref<AnalyticsManager>(node->AddComponent<AnalyticsManager>());
     sdk->m_crossPromo = Engine::Ref<CrossPromoManager>(node->AddComponent<CrossPromoManager>());
     InstanceRef() = Engine::Ref<VantorSDK>(sdk);
