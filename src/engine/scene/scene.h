@@ -49,6 +49,8 @@ void LoadAsync(const std::string& _name, LoadMode _mode,
 void UnloadAsync(const std::string& _name, std::function<void()> _onUnloaded = nullptr);
 bool IsLoaded(const std::string& _name);
 bool IsLoading(const std::string& _name);
+// An unload of the scene has been asked for and not yet carried out.
+bool IsUnloading(const std::string& _name);
 Scene* Get(const std::string& _name);
 // The scene new root nodes go to.
 Scene* Active();

@@ -125,6 +125,13 @@ bool IsLoading(const std::string& _name) {
     return false;
 }
 
+bool IsUnloading(const std::string& _name) {
+    for (const auto& r : S().requests) {
+        if (!r.load && r.name == _name) return true;
+    }
+    return false;
+}
+
 Scene* Get(const std::string& _name) {
     for (auto& s : World::Get().Scenes()) {
         if (s->Name() == _name) return s.get();
