@@ -5,6 +5,7 @@
 #include "engine/app/host.h"
 #include "engine/app/platform.h"
 #include "engine/assets/paths.h"
+#include "engine/capture/capture.h"
 #include "engine/input/replay.h"
 #include "engine/log/log.h"
 #include "engine/random/random.h"
@@ -36,6 +37,13 @@ int Main(int _argc, char** _argv, const AppHooks& _hooks) {
                      cl.Usage().c_str());
         return 2;
     }
+    std::string problem = _hooks.checkSetUp ? _hooks.checkSetUp(cl) : "";
+    if (problem.empty() && cl.Has("--screenshot"))
+        problem = Capture::ScreenshotPathProblem(cl.Value("--screenshot"));
+    if (!problem.empty()) {
+        std::fprintf(stderr, "salon: %s\n", problem.c_str());
+        return 2;
+    }
 
     Log::OpenFile(Paths::Persistent("salon.log"));
     HostSettings settings;
@@ -55,21 +63,24 @@ int Main(int _argc, char** _argv, const AppHooks& _hooks) {
         Random::SetSeed(static_cast<uint32_t>(SDL_GetPerformanceCounter()));
     }
 
-    if (!Replay::ApplyOptions(cl)) {
-        Log::CloseFile();
-        return 1;
-    }
     if (!Host::Start(settings)) {
         Log::CloseFile();
         return 1;
+    }
+    // Once the frame size is known: a recording notes it, a replay must match it.
+    if (!Replay::ApplyOptions(cl)) {
+        Host::Shutdown();
+        Log::CloseFile();
+        return 2;
     }
     Log::Info("Salon " + Platform::Version() + " on " + Platform::Name() +
               (settings.headless ? ", headless" : ", in a window"));
     bool ok = !_hooks.start || _hooks.start(cl);
     if (ok) Host::Run();
+    const int status = Host::ExitStatus();
     Host::Shutdown();
     Log::CloseFile();
-    return ok ? 0 : 1;
+    return ok ? status : 1;
 }
 
 }  // namespace Engine::App

@@ -38,6 +38,12 @@ void Shutdown();
 void RunFrame(float _delta);
 void RequestQuit();
 bool QuitRequested();
+// What the process exits with once the run ends: 0 unless something failed. The first failure
+// reported wins.
+void SetExitStatus(int _status);
+int ExitStatus();
+// The player asks to quit: the window's close button, Ctrl+Q, or the system's quit.
+bool IsQuitEvent(const SDL_Event& _event);
 const HostSettings& Settings();
 bool Headless();
 // Physics steps run by the latest frame.

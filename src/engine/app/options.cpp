@@ -12,15 +12,15 @@ CommandLine::CommandLine() {
     Add({"--fullscreen", "", "open the window full screen", nullptr});
     Add({"--seed", "N", "seed of the global random generator", [](const std::string& v) { return CheckInt(v, 0, 4294967295L); }});
     Add({"--dpi", "N", "screen density the game is told (headless default 440)", [](const std::string& v) { return CheckInt(v, 1, 2000); }});
-    Add({"--data", "DIR", "folder of the authored data (default: beside the program)", nullptr});
-    Add({"--record", "FILE", "write the seed, frame steps and finger events of this run to FILE", nullptr});
-    Add({"--replay", "FILE", "play back a recorded run exactly (also headless)", nullptr});
-    Add({"--screenshot", "FILE", "write a frame to FILE (PNG, or JPEG for .jpg): the last of --frames N, or a preview's", nullptr});
+    Add({"--data", "DIR", "folder of the authored data (default: beside the program)", CheckPath});
+    Add({"--record", "FILE", "write the seed, frame steps and finger events of this run to FILE", CheckPath});
+    Add({"--replay", "FILE", "play back a recorded run exactly (also headless)", CheckPath});
+    Add({"--screenshot", "FILE", "write a frame to FILE (PNG, or JPEG for .jpg): the last of --frames N, or a preview's", CheckPath});
     Add({"--draw-every-frame", "", "headless: draw every frame, not only the captured ones", nullptr});
     Add({"--renderer", "NAME", "opengl (default) or software", [](const std::string& v) {
              return v == "opengl" || v == "software" ? std::string() : std::string("expected opengl or software");
          }});
-    Add({"--save-dir", "DIR", "folder of the save files (default $XDG_DATA_HOME/salon)", nullptr});
+    Add({"--save-dir", "DIR", "folder of the save files (default $XDG_DATA_HOME/salon)", CheckPath});
 }
 
 void CommandLine::Add(OptionSpec _spec) {
@@ -102,6 +102,10 @@ std::string CommandLine::CheckInt(const std::string& _value, long _min, long _ma
         return "expected a number from " + std::to_string(_min) + " to " + std::to_string(_max);
     }
     return "";
+}
+
+std::string CommandLine::CheckPath(const std::string& _value) {
+    return _value.empty() ? "expected a path, not an empty one" : "";
 }
 
 bool CommandLine::ParseSize(const std::string& _value, int& _width, int& _height) {

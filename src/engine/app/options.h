@@ -32,6 +32,8 @@ public:
     // Value checks shared by many options.
     static std::string CheckInt(const std::string& _value, long _min, long _max);
     static std::string CheckSize(const std::string& _value);
+    // A file or folder path: anything but empty.
+    static std::string CheckPath(const std::string& _value);
     // Parses "WxH".
     static bool ParseSize(const std::string& _value, int& _width, int& _height);
 

@@ -1,10 +1,16 @@
 #include "engine/log/log.h"
 
+#include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <mutex>
+#include <system_error>
 
 namespace Engine {
 namespace {
+
+// Lines in the file carry the seconds since the program started.
+const std::chrono::steady_clock::time_point g_start = std::chrono::steady_clock::now();
 
 struct LogState {
     std::mutex mutex;
@@ -39,8 +45,9 @@ void Write(LogLevel _level, std::string_view _message) {
                      _message.data());
     }
     if (s.file) {
-        std::fprintf(s.file, "[%s] %.*s\n", LevelName(_level), static_cast<int>(_message.size()),
-                     _message.data());
+        std::chrono::duration<double> since = std::chrono::steady_clock::now() - g_start;
+        std::fprintf(s.file, "%.3f [%s] %.*s\n", since.count(), LevelName(_level),
+                     static_cast<int>(_message.size()), _message.data());
         std::fflush(s.file);
     }
     if (s.capture) s.capture->m_entries.push_back({_level, std::string(_message)});
@@ -54,7 +61,11 @@ void OpenFile(const std::string& _path) {
     LogState& s = State();
     std::lock_guard lock(s.mutex);
     if (s.file) std::fclose(s.file);
-    s.file = std::fopen(_path.c_str(), "a");
+    // The run before stays readable as .1; older ones go, so the log never grows without end.
+    std::error_code ec;
+    if (std::filesystem::exists(_path, ec))
+        std::filesystem::rename(_path, _path + ".1", ec);
+    s.file = std::fopen(_path.c_str(), "w");
 }
 
 void CloseFile() {

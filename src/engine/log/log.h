@@ -20,7 +20,9 @@ void Warning(std::string_view _message);
 void Error(std::string_view _message);
 void Write(LogLevel _level, std::string_view _message);
 
-// Starts appending to this file (the host calls it once the persistent folder is known).
+// Starts writing to this file (the host calls it once the persistent folder is known). The
+// file of the run before is kept as _path + ".1"; each line starts with the seconds since the
+// program started.
 void OpenFile(const std::string& _path);
 void CloseFile();
 // Below this level nothing goes to stderr (the file and captures still get everything).
