@@ -64,6 +64,9 @@ void MenuNotTyped::Load(std::function<void()> _menuLoadData) {
 }
 
 void MenuNotTyped::Unload() {
+    // Already closing: the close under way ends it, and runs every end action added.
+    if (unloading)
+        return;
     unloading = true;
     if (animationAtUnload)
         SetTrigger("Unload");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -190,6 +191,33 @@ TEST_F(Menus, ReopeningInTheFrameTheLoadEndedWarnsOfNothing) {
     EXPECT_EQ(log.Count(Engine::LogLevel::Warning), 0);
     EXPECT_FALSE(Engine::SceneManager::IsLoaded("Menu_Popup"));
     EXPECT_TRUE(Popup::IsLoaded());
+}
+
+// A second unload of a menu that is already closing joins the close under way: the menu closes
+// once, and both end actions run.
+TEST_F(Menus, UnloadingAClosingMenuClosesItOnce) {
+    for (bool animated : {false, true}) {
+        SCOPED_TRACE(animated ? "with a close animation" : "without");
+        g_log.clear();
+        g_animation = {false, 0.0f, animated, 0.5f};
+        Popup::Loader().Start();
+        Frame();
+        g_log.clear();
+        Popup::Unloader().AtEnd([] { Note("first"); }).Start();
+        Frame();
+        Popup::Unloader().AtEnd([] { Note("second"); }).Start();
+        Frames(4);
+        EXPECT_FALSE(Popup::IsLoaded());
+        auto count = [](std::string_view _start) {
+            return std::count_if(g_log.begin(), g_log.end(), [_start](const std::string& _line) {
+                return _line.rfind(_start, 0) == 0;
+            });
+        };
+        EXPECT_EQ(count("OnUnloadStarted"), 1);
+        EXPECT_EQ(count("OnUnloadEnded"), 1);
+        EXPECT_EQ(count("first"), 1);
+        EXPECT_EQ(count("second"), 1);
+    }
 }
 
 TEST_F(Menus, ForceUnloadAllDestroysWithoutCallbacks) {
