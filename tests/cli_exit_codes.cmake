@@ -50,9 +50,13 @@ expect_run(2 --headless --frames 3 --record ${work}/empty ${saves})
 set(TEXTS "Cannot read the replay")
 expect_run(2 --headless --replay ${work}/missing.rec ${saves})
 
-# A recording keeps the screen size it was made at; another size is refused.
+# A recording keeps the screen size it was made at: a replay runs at it, and refuses another.
 set(TEXTS "recorded at 540x960" "--size 540x960")
 expect_run(2 --headless --replay ${work}/run.rec --size 90x160 ${saves})
+set(TEXTS "")
+expect_run(0 --headless --frames 3 --size 90x160 --record ${work}/small.rec ${saves})
+set(TEXTS "renderer at 90x160" "played all its 3 frames")
+expect_run(0 --headless --replay ${work}/small.rec ${saves})
 
 # Data that is not the game's: one line, nothing run.
 set(TEXTS "holds no game data")

@@ -50,7 +50,11 @@ int Main(int _argc, char** _argv, const AppHooks& _hooks) {
     settings.headless = cl.Has("--headless");
     settings.fullscreen = cl.Has("--fullscreen");
     settings.frames = cl.Has("--frames") ? cl.IntValue("--frames", -1) : -1;
-    if (cl.Has("--size")) CommandLine::ParseSize(cl.Value("--size"), settings.width, settings.height);
+    if (cl.Has("--size")) {
+        CommandLine::ParseSize(cl.Value("--size"), settings.width, settings.height);
+    } else if (cl.Has("--replay")) {
+        Replay::RecordedSize(cl.Value("--replay"), settings.width, settings.height);
+    }
     Platform::SetScreenSize(settings.width, settings.height);
     if (cl.Has("--dpi")) {
         Platform::SetDpi(static_cast<float>(cl.IntValue("--dpi", 0)));

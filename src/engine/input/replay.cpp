@@ -87,6 +87,27 @@ void EndOfFrame() {
     }
 }
 
+// The whole recording, or false with the one-line reason in _error.
+bool Read(const std::string& _path, Recording& _out, std::string* _error) {
+    auto fail = [&](const std::string& _why) {
+        if (_error)
+            *_error = _why;
+        return false;
+    };
+    std::error_code ec;
+    if (std::filesystem::is_directory(_path, ec))
+        return fail("Cannot read the replay " + _path + ": it is a folder, not a recording");
+    std::ifstream file(_path, std::ios::binary);
+    if (!file)
+        return fail("Cannot read the replay " + _path + ": check the path");
+    std::stringstream text;
+    text << file.rdbuf();
+    std::string where;
+    if (!RecordingFile::Parse(text.str(), _out, where))
+        return fail("The replay " + _path + " is damaged at " + where + "; nothing was played");
+    return true;
+}
+
 void Wire() {
     static bool wired = false;
     if (wired)
@@ -135,23 +156,20 @@ bool IsRecording() {
     return S().out != nullptr;
 }
 
+bool RecordedSize(const std::string& _path, int& _width, int& _height) {
+    Recording recording;
+    if (!Read(_path, recording, nullptr) || recording.width <= 0)
+        return false;
+    _width = recording.width;
+    _height = recording.height;
+    return true;
+}
+
 bool StartReplay(const std::string& _path, long _runFrames) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(_path, ec)) {
-        Log::Error("Cannot read the replay " + _path + ": it is a folder, not a recording");
-        return false;
-    }
-    std::ifstream file(_path, std::ios::binary);
-    if (!file) {
-        Log::Error("Cannot read the replay " + _path + ": check the path");
-        return false;
-    }
-    std::stringstream text;
-    text << file.rdbuf();
     Recording recording;
     std::string error;
-    if (!RecordingFile::Parse(text.str(), recording, error)) {
-        Log::Error("The replay " + _path + " is damaged at " + error + "; nothing was played");
+    if (!Read(_path, recording, &error)) {
+        Log::Error(error);
         return false;
     }
     // Finger positions are frame pixels: at another size they would land elsewhere.

@@ -21,6 +21,9 @@ bool IsRecording();
 // without recorded input; otherwise the run ends with the recording.
 bool StartReplay(const std::string& _path, long _runFrames = -1);
 void StartReplay(Recording _recording, long _runFrames = -1);
+// The frame size the recording at _path was made at, when it says; false (nothing logged)
+// otherwise. A replay without --size runs at it.
+bool RecordedSize(const std::string& _path, int& _width, int& _height);
 bool IsReplaying();
 
 // Acts on --record and --replay once the frame size is known; false when the run must not go
