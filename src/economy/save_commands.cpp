@@ -94,7 +94,8 @@ int RunSaveCommand(const Engine::CommandLine& _commandLine) {
     Vesk::Saves::SaveWriter::Shutdown();
     if (what == "reset") {
         if (!remaining.empty()) {
-            std::fprintf(stderr, "salon: these save records could not be deleted and remain in %s: %s\n",
+            std::fprintf(stderr,
+                         "salon: these save records could not be deleted and remain in %s: %s\n",
                          folder.c_str(), remaining.c_str());
             return 1;
         }

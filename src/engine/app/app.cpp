@@ -14,7 +14,8 @@ namespace Engine::App {
 
 int Main(int _argc, char** _argv, const AppHooks& _hooks) {
     CommandLine& cl = Host::Options();
-    if (_hooks.addOptions) _hooks.addOptions(cl);
+    if (_hooks.addOptions)
+        _hooks.addOptions(cl);
     std::vector<std::string> args(_argv + 1, _argv + _argc);
     std::string error = cl.Parse(args);
     if (!error.empty()) {
@@ -25,12 +26,15 @@ int Main(int _argc, char** _argv, const AppHooks& _hooks) {
         std::printf("%s", cl.Usage().c_str());
         return 0;
     }
-    if (cl.Has("--data")) Paths::SetDataDir(cl.Value("--data"));
-    if (cl.Has("--save-dir")) Paths::SetPersistentDir(cl.Value("--save-dir"));
+    if (cl.Has("--data"))
+        Paths::SetDataDir(cl.Value("--data"));
+    if (cl.Has("--save-dir"))
+        Paths::SetPersistentDir(cl.Value("--save-dir"));
 
     if (_hooks.runCommand) {
         int status = _hooks.runCommand(cl);
-        if (status >= 0) return status;
+        if (status >= 0)
+            return status;
     }
     if (!cl.Positional().empty()) {
         std::fprintf(stderr, "salon: unknown command \"%s\"\n%s", cl.Positional().front().c_str(),
@@ -80,7 +84,8 @@ int Main(int _argc, char** _argv, const AppHooks& _hooks) {
     Log::Info("Salon " + Platform::Version() + " on " + Platform::Name() +
               (settings.headless ? ", headless" : ", in a window"));
     bool ok = !_hooks.start || _hooks.start(cl);
-    if (ok) Host::Run();
+    if (ok)
+        Host::Run();
     const int status = Host::ExitStatus();
     Host::Shutdown();
     Log::CloseFile();

@@ -12,14 +12,23 @@ namespace Engine {
 // Points of the frame where modules plug in their work. The frame runs:
 // events → BeforeFrame → physics steps → scene loads → per-frame walk → Routines → Tweens →
 // late walk → Draw → Capture → Present → deferred destruction → EndOfFrame.
-enum class HostStage { BeforeFrame, Routines, Tweens, Draw, Capture, Present, EndOfFrame, Shutdown };
+enum class HostStage {
+    BeforeFrame,
+    Routines,
+    Tweens,
+    Draw,
+    Capture,
+    Present,
+    EndOfFrame,
+    Shutdown
+};
 
 struct HostSettings {
     bool headless = false;
     int width = 540;
     int height = 960;
     bool fullscreen = false;
-    long frames = -1;  // -1: until the window is closed
+    long frames = -1;                     // -1: until the window is closed
     float fixedFrameStep = 1.0f / 60.0f;  // used headless; 0 means real time
 };
 

@@ -40,8 +40,7 @@ void CheckWritable(const std::string& _folder) {
     const std::string probe = _folder + "/.salon-write-check";
     std::FILE* file = std::fopen(probe.c_str(), "wb");
     if (!file) {
-        Log::Warning("The save folder " + _folder + " cannot be written (" +
-                     std::strerror(errno) +
+        Log::Warning("The save folder " + _folder + " cannot be written (" + std::strerror(errno) +
                      "): progress will not be kept; choose another with --save-dir");
         return;
     }

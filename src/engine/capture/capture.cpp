@@ -156,10 +156,11 @@ void ScreenshotNow(const std::string& _path, std::function<void(bool)> _done) {
             Log::Error("The screenshot " + _path + " was not taken: nothing could be read");
         } else if (WriteImage(_path, _image, Channels::RGBA)) {
             written = true;
-            Log::Info("Wrote the screenshot " + _path + " (" + std::to_string(_image.width) +
-                      "x" + std::to_string(_image.height) + ")");
+            Log::Info("Wrote the screenshot " + _path + " (" + std::to_string(_image.width) + "x" +
+                      std::to_string(_image.height) + ")");
         }
-        if (_done) _done(written);
+        if (_done)
+            _done(written);
     });
 }
 

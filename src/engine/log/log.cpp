@@ -30,9 +30,12 @@ namespace Log {
 
 const char* LevelName(LogLevel _level) {
     switch (_level) {
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "info";
 }
@@ -50,17 +53,25 @@ void Write(LogLevel _level, std::string_view _message) {
                      static_cast<int>(_message.size()), _message.data());
         std::fflush(s.file);
     }
-    if (s.capture) s.capture->m_entries.push_back({_level, std::string(_message)});
+    if (s.capture)
+        s.capture->m_entries.push_back({_level, std::string(_message)});
 }
 
-void Info(std::string_view _message) { Write(LogLevel::Info, _message); }
-void Warning(std::string_view _message) { Write(LogLevel::Warning, _message); }
-void Error(std::string_view _message) { Write(LogLevel::Error, _message); }
+void Info(std::string_view _message) {
+    Write(LogLevel::Info, _message);
+}
+void Warning(std::string_view _message) {
+    Write(LogLevel::Warning, _message);
+}
+void Error(std::string_view _message) {
+    Write(LogLevel::Error, _message);
+}
 
 void OpenFile(const std::string& _path) {
     LogState& s = State();
     std::lock_guard lock(s.mutex);
-    if (s.file) std::fclose(s.file);
+    if (s.file)
+        std::fclose(s.file);
     // The run before stays readable as .1; older ones go, so the log never grows without end.
     std::error_code ec;
     if (std::filesystem::exists(_path, ec))
@@ -71,7 +82,8 @@ void OpenFile(const std::string& _path) {
 void CloseFile() {
     LogState& s = State();
     std::lock_guard lock(s.mutex);
-    if (s.file) std::fclose(s.file);
+    if (s.file)
+        std::fclose(s.file);
     s.file = nullptr;
 }
 
@@ -98,21 +110,24 @@ LogCapture::~LogCapture() {
 
 bool LogCapture::Contains(std::string_view _text, LogLevel _level) const {
     for (const auto& e : m_entries) {
-        if (e.level == _level && e.message.find(_text) != std::string::npos) return true;
+        if (e.level == _level && e.message.find(_text) != std::string::npos)
+            return true;
     }
     return false;
 }
 
 bool LogCapture::Contains(std::string_view _text) const {
     for (const auto& e : m_entries) {
-        if (e.message.find(_text) != std::string::npos) return true;
+        if (e.message.find(_text) != std::string::npos)
+            return true;
     }
     return false;
 }
 
 int LogCapture::Count(LogLevel _level) const {
     int n = 0;
-    for (const auto& e : m_entries) n += e.level == _level ? 1 : 0;
+    for (const auto& e : m_entries)
+        n += e.level == _level ? 1 : 0;
     return n;
 }
 

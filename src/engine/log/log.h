@@ -32,7 +32,7 @@ const char* LevelName(LogLevel _level);
 
 // Collects every message written while it lives; tests use it to check what was logged.
 class LogCapture {
-public:
+  public:
     LogCapture();
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
@@ -45,7 +45,7 @@ public:
     int Count(LogLevel _level) const;
     void Clear() { m_entries.clear(); }
 
-private:
+  private:
     friend void Log::Write(LogLevel, std::string_view);
     std::vector<LogEntry> m_entries;
     LogCapture* m_previous = nullptr;

@@ -50,8 +50,8 @@ SDL_Window* CreateWindow(const DeviceSettings& _settings, Uint32 _flags) {
                       std::to_string(_settings.width) + "x" + std::to_string(_settings.height));
         }
     }
-    return SDL_CreateWindow(_settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                            SDL_WINDOWPOS_CENTERED, width, height, _flags);
+    return SDL_CreateWindow(_settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                            width, height, _flags);
 }
 
 bool OpenOpenGl(DeviceState& _d) {
@@ -67,9 +67,9 @@ bool OpenOpenGl(DeviceState& _d) {
             flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     }
     if (_d.settings.headless) {
-        _d.window = SDL_CreateWindow(_d.settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                     SDL_WINDOWPOS_CENTERED, _d.settings.width,
-                                     _d.settings.height, flags);
+        _d.window =
+            SDL_CreateWindow(_d.settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                             SDL_WINDOWPOS_CENTERED, _d.settings.width, _d.settings.height, flags);
     } else {
         _d.window = CreateWindow(_d.settings, flags);
     }

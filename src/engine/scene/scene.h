@@ -11,7 +11,7 @@ class Node;
 
 // An open scene: a name and its root nodes.
 class Scene {
-public:
+  public:
     explicit Scene(std::string _name);
     ~Scene();
     Scene(const Scene&) = delete;
@@ -23,7 +23,7 @@ public:
     // A root node by name.
     Node* FindRoot(const std::string& _name) const;
 
-private:
+  private:
     friend class Node;
     friend class World;
     std::string m_name;

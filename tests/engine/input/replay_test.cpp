@@ -160,8 +160,8 @@ TEST_F(ReplayTest, AReplayAtAnotherFrameSizeIsRefused) {
         bool plays;
     };
     Engine::Platform::SetScreenSize(540, 960);
-    for (const Case c : {Case{"size 90 160\n", false}, Case{"size 540 960\n", true},
-                         Case{"", true}}) {
+    for (const Case c :
+         {Case{"size 90 160\n", false}, Case{"size 540 960\n", true}, Case{"", true}}) {
         SCOPED_TRACE(c.size);
         Engine::ResetAll();
         {

@@ -31,8 +31,8 @@ TEST(WorldViewport, TheWorldIsClippedToThePortraitViewport) {
             SCOPED_TRACE(std::string(c.what) + " on " + RenderTests::BackendLabel(backend));
             RenderTests::HeadlessDevice device(c.width, c.height, backend);
             ASSERT_TRUE(device.Open());
-            Rect viewport = Frame::WorldViewport(
-                {static_cast<float>(c.width), static_cast<float>(c.height)});
+            Rect viewport =
+                Frame::WorldViewport({static_cast<float>(c.width), static_cast<float>(c.height)});
             EXPECT_FLOAT_EQ(viewport.height, static_cast<float>(c.height));
             EXPECT_FLOAT_EQ(viewport.x + viewport.width * 0.5f, c.width * 0.5f) << "centred";
 
