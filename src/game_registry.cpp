@@ -1,9 +1,12 @@
 #include "game_registry.h"
 
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "economy/save_commands.h"
 #include "engine/app/host.h"
+#include "engine/assets/paths.h"
 #include "engine/capture/capture.h"
 #include "engine/demo/demo_scene.h"
 #include "engine/log/log.h"
@@ -53,8 +56,11 @@ void PreviewMenu(const std::string& _name, const std::string& _screenshot) {
             menu->open([_screenshot] {
                 if (_screenshot.empty())
                     return;
-                Engine::Capture::ScreenshotNow(_screenshot,
-                                               [](bool) { Engine::Host::RequestQuit(); });
+                Engine::Capture::ScreenshotNow(_screenshot, [](bool _written) {
+                    if (!_written)
+                        Engine::Host::SetExitStatus(1);
+                    Engine::Host::RequestQuit();
+                });
             });
         });
 }
@@ -80,11 +86,32 @@ void StartServices(const Engine::CommandLine& _cl) {
     VantorTools::EasyRemoteConfig::Create();
 }
 
+// A data folder without the asset singletons is not the game's: everything would fall back to
+// defaults and draw nothing.
+std::string CheckSetUp(const Engine::CommandLine& _cl) {
+    const std::string& data = Engine::Paths::DataDir();
+    std::error_code ec;
+    if (!std::filesystem::is_directory(Engine::Paths::Data("Datas"), ec)) {
+        return (_cl.Has("--data") ? "--data " + data : "the data folder " + data) +
+               " holds no game data (it has no Datas folder): point --data at the data folder "
+               "the build puts beside the program";
+    }
+    // Headless, nothing else would ever stop the run.
+    const bool ends = _cl.Has("--frames") || _cl.Has("--replay") ||
+                      (_cl.Has("--menu") && _cl.Has("--screenshot"));
+    if (_cl.Has("--headless") && !ends) {
+        return "a headless run needs --frames N, --replay FILE or --menu NAME with --screenshot "
+               "FILE to know when to stop";
+    }
+    return "";
+}
+
 }  // namespace
 
 Engine::AppHooks AppHooks() {
     Engine::AppHooks hooks;
     hooks.runCommand = Saves::RunSaveCommand;
+    hooks.checkSetUp = CheckSetUp;
     hooks.addOptions = [](Engine::CommandLine& _cl) {
         _cl.Add({"--gallery", "", "show the interface widget gallery", nullptr});
         _cl.Add({"--menu", "NAME", "open one menu over the game scene (SplashScreen …)",
