@@ -11,6 +11,7 @@
 #include "economy/player_progress.h"
 #include "economy/player_setting.h"
 #include "economy/player_shop.h"
+#include "engine/assets/paths.h"
 #include "framework/saves/leftovers.h"
 #include "framework/saves/save_writer.h"
 
@@ -22,7 +23,8 @@ struct RecordEntry {
     // Prints the record's decoded text, "no file", or that the file is damaged, then the
     // damaged copies kept beside it. False when the record is damaged.
     std::function<bool()> show;
-    std::function<void()> reset;
+    // Deletes the record's file; false when it is still there afterwards.
+    std::function<bool()> reset;
 };
 
 template <class R>
@@ -48,7 +50,13 @@ RecordEntry Entry() {
         }
         return ok;
     };
-    entry.reset = [] { R::Create(R::kSaveName)->Delete(); };
+    entry.reset = [] {
+        auto record = R::Create(R::kSaveName);
+        record->Delete();
+        auto* file = dynamic_cast<Vesk::Saves::PersistentDataPathFile<R>*>(record->GetSaveSystem());
+        std::error_code ec;
+        return !file || !std::filesystem::exists(file->FilePath(), ec);
+    };
     return entry;
 }
 
@@ -68,19 +76,44 @@ int RunSaveCommand(const Engine::CommandLine& _commandLine) {
         std::fprintf(stderr, "salon: the save command is \"save show\" or \"save reset\"\n");
         return 2;
     }
+    // Only looking: a folder that is not there is not made.
+    const std::string& folder = Engine::Paths::PersistentDirPath();
+    std::error_code ec;
+    if (!std::filesystem::is_directory(folder, ec)) {
+        if (std::filesystem::exists(folder, ec)) {
+            std::fprintf(stderr, "salon: the save folder %s is not a folder\n", folder.c_str());
+            return 2;
+        }
+        if (what == "reset") {
+            std::printf("There is no save folder at %s: nothing to delete.\n", folder.c_str());
+        } else {
+            for (const RecordEntry& record : Records())
+                std::printf("%s: no file\n", record.saveName);
+        }
+        return 0;
+    }
     bool allReadable = true;
+    std::string remaining;
     for (const RecordEntry& record : Records()) {
         if (what == "show") {
             allReadable = record.show() && allReadable;
-        } else {
-            record.reset();
+        } else if (!record.reset()) {
+            remaining += std::string(remaining.empty() ? "" : ", ") + record.saveName;
         }
     }
-    if (what == "reset") {
+    if (what == "reset")
         Vesk::Saves::RemoveLeftoverTemporaryFiles();
+    Vesk::Saves::SaveWriter::Shutdown();
+    if (what == "reset") {
+        if (!remaining.empty()) {
+            std::fprintf(stderr,
+                         "salon: these save records could not be deleted and remain in %s: %s\n",
+                         folder.c_str(), remaining.c_str());
+            return 1;
+        }
         std::printf("The save files were deleted.\n");
     }
-    Vesk::Saves::SaveWriter::Shutdown();
+    // A damaged record is worth a status a script can see.
     return allReadable ? 0 : 1;
 }
 
