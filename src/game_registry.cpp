@@ -22,13 +22,10 @@
 namespace Games {
 namespace {
 
-// The game scene. Until the level controller draws customers, the engine's demo scenery
-// stands behind the session so a run shows the salon.
+// The game scene is the salon itself; the engine's demo scene stays registered as its own
+// example.
 void RegisterScenes() {
-    Engine::SceneManager::Register(std::string(Scenes::Game), [](Engine::Scene& _scene) {
-        BuildGameScene(_scene);
-        Engine::SceneManager::LoadAsync(Engine::Demo::kSceneName, Engine::LoadMode::Additive);
-    });
+    RegisterGameScene();
     Menus::RegisterScreens();
     Engine::Demo::Register();
     Engine::UI::Gallery::Register();

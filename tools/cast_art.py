@@ -377,35 +377,33 @@ def background():
   <circle cx="650" cy="216" r="34" fill="#E8B64A" stroke="{INK}" stroke-width="{W}"/>
   <!-- lamps -->
   <g stroke="{INK}" stroke-width="{W}">
-    <rect x="170" y="420" width="24" height="150" fill="#C9B28E"/>
-    <path d="M120 420 L244 420 L214 350 L150 350 Z" fill="#FFE7A3"/>
-    <rect x="1106" y="420" width="24" height="150" fill="#C9B28E"/>
-    <path d="M1056 420 L1180 420 L1150 350 L1086 350 Z" fill="#FFE7A3"/>
+    <rect x="262" y="470" width="22" height="130" fill="#C9B28E"/>
+    <path d="M222 470 L324 470 L298 410 L248 410 Z" fill="#FFE7A3"/>
+    <rect x="1016" y="470" width="22" height="130" fill="#C9B28E"/>
+    <path d="M976 470 L1078 470 L1052 410 L1002 410 Z" fill="#FFE7A3"/>
   </g>
   <!-- shelf with bottles -->
   <g stroke="{INK}" stroke-width="{W}">
-    <rect x="990" y="900" width="290" height="28" rx="8" fill="#C98B5A"/>
-    <rect x="1010" y="810" width="50" height="90" rx="14" fill="#F06292"/>
-    <rect x="1026" y="788" width="18" height="24" fill="#FFFFFF"/>
-    <rect x="1076" y="830" width="46" height="70" rx="10" fill="#FFD166"/>
-    <rect x="1138" y="790" width="58" height="110" rx="16" fill="#8E7CC3"/>
-    <rect x="1156" y="766" width="22" height="26" fill="#FFFFFF"/>
-    <rect x="1212" y="840" width="44" height="60" rx="20" fill="#6FC2B0"/>
+    <rect x="950" y="800" width="150" height="24" rx="8" fill="#C98B5A"/>
+    <rect x="962" y="720" width="40" height="80" rx="12" fill="#F06292"/>
+    <rect x="974" y="700" width="16" height="22" fill="#FFFFFF"/>
+    <rect x="1010" y="740" width="36" height="60" rx="10" fill="#FFD166"/>
+    <rect x="1052" y="710" width="40" height="90" rx="14" fill="#8E7CC3"/>
   </g>
   <!-- plant -->
   <g stroke="{INK}" stroke-width="{W}">
-    <path d="M150 1230 C80 1120 90 1010 140 960 C160 1060 170 1150 150 1230 Z" fill="#6BBF73"/>
-    <path d="M150 1230 C180 1110 240 1060 300 1050 C270 1130 220 1200 150 1230 Z" fill="#57A85F"/>
-    <path d="M150 1230 C110 1150 30 1120 -10 1130 C20 1190 80 1230 150 1230 Z" fill="#7FD088"/>
-    <path d="M150 1230 C140 1120 190 1040 220 1000 C230 1080 200 1170 150 1230 Z" fill="#4F9A57"/>
-    <path d="M80 1230 L220 1230 L200 1390 L100 1390 Z" fill="#E07A5F"/>
-    <rect x="70" y="1220" width="160" height="34" rx="10" fill="#C8664D"/>
+    <path d="M260 1230 C190 1120 200 1010 250 960 C270 1060 280 1150 260 1230 Z" fill="#6BBF73"/>
+    <path d="M260 1230 C290 1110 350 1060 410 1050 C380 1130 330 1200 260 1230 Z" fill="#57A85F"/>
+    <path d="M260 1230 C220 1150 140 1120 100 1130 C130 1190 190 1230 260 1230 Z" fill="#7FD088"/>
+    <path d="M260 1230 C250 1120 300 1040 330 1000 C340 1080 310 1170 260 1230 Z" fill="#4F9A57"/>
+    <path d="M190 1230 L330 1230 L310 1390 L210 1390 Z" fill="#E07A5F"/>
+    <rect x="180" y="1220" width="160" height="34" rx="10" fill="#C8664D"/>
   </g>
   <!-- a poster -->
   <g stroke="{INK}" stroke-width="{W}">
-    <rect x="60" y="120" width="200" height="170" rx="14" fill="#F7F3EE"/>
-    <path d="M110 250 C110 180 140 150 160 150 C180 150 210 180 210 250 Z" fill="#F06292"/>
-    <circle cx="160" cy="190" r="30" fill="#F7D4B8"/>
+    <rect x="236" y="140" width="150" height="130" rx="12" fill="#F7F3EE"/>
+    <path d="M272 240 C272 190 296 168 311 168 C326 168 350 190 350 240 Z" fill="#F06292"/>
+    <circle cx="311" cy="196" r="22" fill="#F7D4B8"/>
   </g>
 '''
     return svg(1300, 1800, body, "Salon interior: wall, mirror, lamps, shelf, plant; hue-rotatable mid-tones.")
