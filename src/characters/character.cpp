@@ -343,9 +343,13 @@ void Character::ShowMood(int _level) {
     Show(mouthSpriteRenderer, mouth ? mouth->GetSprite(_level) : nullptr);
 }
 
-void Character::UpdateMood() {
+int Character::MoodLevel(float _score) {
     // Nearest level, ties to even: 0.5 gives 2 (1.5 rounds up), 5/6 gives 2 (2.5 rounds down).
-    int level = static_cast<int>(std::nearbyint(score * 3.0f));
+    return static_cast<int>(std::nearbyint(_score * 3.0f));
+}
+
+void Character::UpdateMood() {
+    int level = MoodLevel(score);
     float now = Vesk::VeskTime::Current();
     if (level == currentState || nextChangePossible > now)
         return;

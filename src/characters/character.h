@@ -114,6 +114,9 @@ class Character : public Engine::Component {
     void BlinkRight(float _duration);
     void UpdateBlinkHair(float _blinkTarget, float _smooth);
 
+    // The mood level of a score: round(score × 3), ties to even, so -3..3.
+    static int MoodLevel(float _score);
+
     // ---- read-only ----
     float Score() const { return score; }
     float Score01() const;
