@@ -49,7 +49,7 @@ def face(shape, tone):
     body = f'''  <defs><clipPath id="skin"><path d="{d}"/></clipPath></defs>
   <path d="{d}" fill="{t["base"]}"/>
   <g clip-path="url(#skin)">
-    <ellipse cx="310" cy="760" rx="330" ry="190" fill="{t["shade"]}"/>
+    <ellipse cx="310" cy="800" rx="300" ry="150" fill="{t["shade"]}"/>
     <ellipse cx="400" cy="150" rx="90" ry="60" fill="{t["light"]}" opacity="0.8"/>
     <ellipse cx="160" cy="470" rx="62" ry="36" fill="{t["blush"]}" opacity="0.45"/>
     <ellipse cx="460" cy="470" rx="62" ry="36" fill="{t["blush"]}" opacity="0.45"/>
@@ -110,17 +110,18 @@ def torso(shape, tone):
 
 
 def arm(shape, tone):
-    # 300 x 700, pivot at the wrist (top centre): a forearm rising out of a sleeve.
+    # 300 x 1300, pivot at the wrist (top centre): a forearm rising out of a long sleeve that
+    # runs off the bottom of the screen.
     t = TONES[tone]
     sleeve = "#6FC2B0" if shape == "sleeve" else "#F2C14E"
     cuff = "#4E9E8C" if shape == "sleeve" else "#D9A531"
     body = f'''  <path d="M92 0 L208 0 L222 420 L78 420 Z" fill="{t["base"]}" stroke="{INK}" stroke-width="{W}" stroke-linejoin="round"/>
   <path d="M170 10 L196 10 L206 400 L180 400 Z" fill="{t["shade"]}"/>
-  <rect x="40" y="380" width="220" height="330" rx="46" fill="{sleeve}" stroke="{INK}" stroke-width="{W}"/>
+  <path d="M40 426 C40 400 60 380 86 380 L214 380 C240 380 260 400 260 426 L276 1310 L24 1310 Z" fill="{sleeve}" stroke="{INK}" stroke-width="{W}" stroke-linejoin="round"/>
   <rect x="40" y="380" width="220" height="60" rx="30" fill="{cuff}" stroke="{INK}" stroke-width="{W}"/>
-  <rect x="70" y="470" width="30" height="200" rx="15" fill="#FFFFFF" opacity="0.35"/>
+  <rect x="70" y="470" width="30" height="700" rx="15" fill="#FFFFFF" opacity="0.35"/>
 '''
-    return svg(300, 700, body, f"Paying arm ({shape}), {tone} skin; the wrist is at the top.")
+    return svg(300, 1300, body, f"Arm ({shape}), {tone} skin; the wrist is at the top.")
 
 
 def hand(shape, tone):
@@ -354,6 +355,22 @@ def props():
 ''', "The tutorial's guiding hand, the fingertip at the top."))
 
 
+def vip_icon(name, tone, hat):
+    # 256 x 256 shop icon: the VIP's face in a gold badge.
+    t = TONES[tone]
+    return svg(256, 256, f'''  <circle cx="128" cy="128" r="120" fill="#F2C14E" stroke="{INK}" stroke-width="{W}"/>
+  <circle cx="128" cy="128" r="100" fill="#FFF1D6"/>
+  <ellipse cx="128" cy="150" rx="58" ry="66" fill="{t["base"]}" stroke="{INK}" stroke-width="{W}"/>
+  <path d="M70 130 C60 70 196 70 186 130 C170 104 86 104 70 130 Z" fill="#8A8A99" stroke="{INK}" stroke-width="{W}" stroke-linejoin="round"/>
+  <circle cx="106" cy="148" r="9" fill="{INK}"/><circle cx="150" cy="148" r="9" fill="{INK}"/>
+  <path d="M100 184 Q128 204 156 184" fill="none" stroke="{INK}" stroke-width="{W}" stroke-linecap="round"/>
+  <path d="M96 176 Q128 160 160 176 Q128 186 96 176 Z" fill="#8A8A99" stroke="{INK}" stroke-width="4"/>
+  <path d="M78 96 C78 40 178 40 178 96 Z" fill="#4A5B7A" stroke="{INK}" stroke-width="{W}"/>
+  <rect x="78" y="84" width="100" height="14" fill="#F2C14E" stroke="{INK}" stroke-width="4"/>
+  <path d="M52 106 C80 90 176 90 204 106 C206 116 196 118 186 116 C150 108 106 108 70 116 C60 118 50 116 52 106 Z" fill="#3E4D69" stroke="{INK}" stroke-width="{W}"/>
+''', f"Shop icon of the VIP {name}.")
+
+
 def background():
     # 1300 x 1800 at 50 px a unit (26 x 36 units), centred on the camera's default view. The
     # wall is a mid-tone so a hue offset keeps contrast against hair and skin.
@@ -435,6 +452,7 @@ def main():
     write("chair", chair())
     hats()
     props()
+    write("icon_vip_mayor", vip_icon("The Mayor", "deep", "bowler"))
     os.makedirs(os.path.join("data", "art", "decor"), exist_ok=True)
     with open(os.path.join("data", "art", "decor", "salon.svg"), "w") as f:
         f.write(background())

@@ -2,6 +2,8 @@
 
 #include "characters/character_camera.h"
 #include "characters/decors.h"
+#include "characters/hair_mesh.h"
+#include "characters/hair_mesh_pool.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture_cache.h"
@@ -18,11 +20,17 @@ constexpr float kBackgroundPixelsPerUnit = 50.0f;
 constexpr Engine::Vector3 kBackgroundPosition{0.0f, -3.0f, 10.0f};
 constexpr int kBackgroundOrder = -100;
 
-// Framing: a 9:16 phone sees about 17 units across (size ~15); taller screens widen the view
-// so the head still fits, wider ones (tablets) tighten it so the head stays large.
+// Framing: a 9:16 phone sees about 16 units across (size 14), the head about 70 % of it; taller
+// screens widen the view so the head still fits, wider ones (tablets) tighten it so the head
+// stays large. The top keeps room for the hat and the progress bar.
 constexpr Vesk::Range kRatioRange{0.45f, 0.75f};
-constexpr Vesk::Range kSizeRange{17.0f, 12.2f};
+constexpr Vesk::Range kSizeRange{15.5f, 11.5f};
 constexpr Vesk::Range kHeightRange{-4.0f, 0.0f};
+
+// Strands: one unit across, white so the hair material tints them. The pool holds more than
+// the fullest head and beard of the cast, so playing never creates a strand.
+constexpr const char* kStrand = "art/characters/strand.png";
+constexpr int32_t kStrandPoolSize = 900;
 
 }  // namespace
 
@@ -64,6 +72,12 @@ SalonScenery BuildSalonScenery() {
         decors->backgroundSprites = {salon};
     decors->numberOfColor = 10;
     scenery.decors = decors;
+
+    HairMeshData strand;
+    strand.sprite = Engine::Render::Textures::LoadSprite(kStrand, 100.0f, {0.5f, 0.5f}, true);
+    scenery.hairMeshPool =
+        Engine::Node::Create(std::string(HairMeshPool::kClassName))
+            ->AddComponent<HairMeshPool>(HairMesh::MakeTemplate(strand), kStrandPoolSize);
     return scenery;
 }
 
