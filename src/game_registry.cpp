@@ -129,8 +129,8 @@ Engine::AppHooks AppHooks() {
                          return {};
                      return "--consent takes accepted, refused or ask, not \"" + _value + "\"";
                  }});
-        _cl.Add({"--customer", "NAME",
-                 "one generated customer in the chair (ordinary, tutorial …)", nullptr});
+        _cl.Add({"--customer", "NAME", "one generated customer in the chair (ordinary, tutorial …)",
+                 nullptr});
         _cl.Add({"--cut-fraction", "F", "with --customer: this share of its strands to cut is cut",
                  CheckCutFraction});
     };
@@ -139,8 +139,9 @@ Engine::AppHooks AppHooks() {
         StartServices(_cl);
         if (_cl.Has("--screenshot") && !_cl.Has("--frames") && !_cl.Has("--menu") &&
             !_cl.Has("--customer")) {
-            Engine::Log::Warning("--screenshot needs --frames N (or --menu NAME, --customer NAME) "
-                                 "to know which frame to write");
+            Engine::Log::Warning(
+                "--screenshot needs --frames N (or --menu NAME, --customer NAME) "
+                "to know which frame to write");
         }
         if (_cl.Has("--customer")) {
             Previews::CustomerPreview preview;

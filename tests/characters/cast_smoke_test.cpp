@@ -11,8 +11,8 @@
 #include "engine/app/host.h"
 #include "engine/assets/temp_folder.h"
 #include "engine/capture/capture.h"
-#include "engine/render/frame.h"
 #include "engine/log/log.h"
+#include "engine/render/frame.h"
 #include "engine/render/render_fixture.h"
 #include "engine/ui/animator.h"
 #include "game/customer_preview.h"
@@ -84,8 +84,9 @@ TEST(CastSmoke, EveryAuthoredCustomerRendersWithoutAWarning) {
             }
             // The pool is large enough for every authored head: no strand made while playing.
             EXPECT_EQ(Games::HairMeshPool::CreatedCount(), 900) << what;
-            std::filesystem::copy_file(png, ::testing::TempDir() + "salon_customer_" + name +
-                                                (fraction > 0.0f ? "_cut" : "") + ".png",
+            std::filesystem::copy_file(png,
+                                       ::testing::TempDir() + "salon_customer_" + name +
+                                           (fraction > 0.0f ? "_cut" : "") + ".png",
                                        std::filesystem::copy_options::overwrite_existing);
         }
     }

@@ -53,12 +53,12 @@ TEST(Hat, FliesToTheDefaultSideMirroredWhenHitAgainstIt) {
     };
     const float s = std::sqrt(0.5f);
     const Case cases[] = {
-        {{0.0f, 0.0f}, {0.0f, 1.0f}},     // no movement: the default direction
-        {{0.005f, 0.0f}, {0.0f, 1.0f}},   // too small to count
-        {{1.0f, 1.0f}, {s, s}},           // with the default side: as it moved
-        {{1.0f, -1.0f}, {s, s}},          // against it: mirrored
-        {{-3.0f, -3.0f}, {-s, s}},        // against it: mirrored
-        {{2.0f, 0.0f}, {1.0f, 0.0f}},     // across it (d · n = 0) mirrors onto itself
+        {{0.0f, 0.0f}, {0.0f, 1.0f}},    // no movement: the default direction
+        {{0.005f, 0.0f}, {0.0f, 1.0f}},  // too small to count
+        {{1.0f, 1.0f}, {s, s}},          // with the default side: as it moved
+        {{1.0f, -1.0f}, {s, s}},         // against it: mirrored
+        {{-3.0f, -3.0f}, {-s, s}},       // against it: mirrored
+        {{2.0f, 0.0f}, {1.0f, 0.0f}},    // across it (d · n = 0) mirrors onto itself
     };
     for (const Case& c : cases) {
         Hat* hat = MakeHat();

@@ -108,7 +108,8 @@ std::vector<std::string> Run() {
     std::vector<std::string> problems;
     const std::vector<std::string> names = Games::CharacterAssets::AuthoredNames();
     if (names.empty())
-        problems.push_back("No customer templates in " + Engine::Paths::Data(Games::CharacterAssets::kFolder));
+        problems.push_back("No customer templates in " +
+                           Engine::Paths::Data(Games::CharacterAssets::kFolder));
 
     std::set<std::string> patterns;
     std::set<std::string> vipTemplates;
