@@ -80,8 +80,15 @@ void StartCustomerPreview(const CustomerPreview& _preview) {
                     }
                     current->SetCurrentCharacter(_character);
                     _character->StepReady();
-                    if (_preview.cutFraction > 0.0f)
-                        CutFraction(*_character, _preview.cutFraction);
+                    const size_t strands = _character->HairMeshes().size();
+                    const int toCut = _character->HairMeshToCut();
+                    const int cut = _preview.cutFraction > 0.0f
+                                        ? CutFraction(*_character, _preview.cutFraction)
+                                        : 0;
+                    Engine::Log::Info("Customer " + _preview.name +
+                                      " in the chair: " + std::to_string(strands) + " strands, " +
+                                      std::to_string(toCut) + " to cut, " + std::to_string(cut) +
+                                      " cut");
                     if (_preview.screenshot.empty())
                         return;
                     // Headless runs draw only captured frames, and the first frame drawn shows
