@@ -65,6 +65,7 @@ void StartCustomerPreview(const CustomerPreview& _preview) {
             auto character = CharacterAssets::LoadCharacter(CharacterAssets::PathOf(_preview.name));
             if (!character) {
                 Engine::Log::Error("Customer " + _preview.name + " could not be read");
+                Engine::Host::SetExitStatus(1);
                 Quit();
                 return;
             }
@@ -96,7 +97,11 @@ void StartCustomerPreview(const CustomerPreview& _preview) {
                     Engine::Tweens::DelayedCall(kSettleSeconds * 0.5f,
                                                 [] { Engine::Render::Frame::RequestDraw(); });
                     Engine::Tweens::DelayedCall(kSettleSeconds, [path = _preview.screenshot] {
-                        Engine::Capture::ScreenshotNow(path, [](bool) { Quit(); });
+                        Engine::Capture::ScreenshotNow(path, [](bool _written) {
+                            if (!_written)
+                                Engine::Host::SetExitStatus(1);
+                            Quit();
+                        });
                     });
                 });
         });
