@@ -15,7 +15,7 @@
 namespace Games::CharacterAssets {
 namespace {
 
-using Json = nlohmann::json;
+using Json = Engine::OrderedJson;
 
 // One file being read: warnings name it and the field.
 class Reader {
@@ -42,9 +42,11 @@ class Reader {
             path = _j.get<std::string>();
         } else if (_j.is_object() && _j.contains("path") && _j["path"].is_string()) {
             path = _j["path"].get<std::string>();
-            if (_j.contains("pixelsPerUnit") && _j["pixelsPerUnit"].is_number() &&
-                _j["pixelsPerUnit"].get<float>() > 0.0f)
-                pixelsPerUnit = _j["pixelsPerUnit"].get<float>();
+            float ppu = 0.0f;
+            if (_j.contains("pixelsPerUnit") &&
+                Engine::Json::ToFloat(_j["pixelsPerUnit"], ppu) == Engine::Json::NumberRead::Ok &&
+                ppu > 0.0f)
+                pixelsPerUnit = ppu;
             if (_j.contains("pivot") && !Vector(_j["pivot"], pivot)) {
                 Warn(_field + ".pivot", "should be [x, y]; the centre is used");
                 pivot = {0.5f, 0.5f};
@@ -111,20 +113,26 @@ class Reader {
         return out;
     }
 
+    // Components that are numbers within the float range, or nothing is changed.
+    static bool Floats(const Json& _j, float* _out, size_t _count) {
+        for (size_t i = 0; i < _count; ++i) {
+            if (Engine::Json::ToFloat(_j[i], _out[i]) != Engine::Json::NumberRead::Ok)
+                return false;
+        }
+        return true;
+    }
     static bool Vector(const Json& _j, Engine::Vector2& _out) {
-        if (!_j.is_array() || _j.size() != 2 || !_j[0].is_number() || !_j[1].is_number())
+        float c[2] = {0.0f, 0.0f};
+        if (!_j.is_array() || _j.size() != 2 || !Floats(_j, c, 2))
             return false;
-        _out = {_j[0].get<float>(), _j[1].get<float>()};
+        _out = {c[0], c[1]};
         return true;
     }
     static bool Vector(const Json& _j, Engine::Vector3& _out) {
-        if (!_j.is_array() || _j.size() < 2 || _j.size() > 3)
+        float c[3] = {0.0f, 0.0f, 0.0f};
+        if (!_j.is_array() || _j.size() < 2 || _j.size() > 3 || !Floats(_j, c, _j.size()))
             return false;
-        for (const Json& c : _j) {
-            if (!c.is_number())
-                return false;
-        }
-        _out = {_j[0].get<float>(), _j[1].get<float>(), _j.size() == 3 ? _j[2].get<float>() : 0.0f};
+        _out = {c[0], c[1], c[2]};
         return true;
     }
     template <class V>
@@ -179,7 +187,7 @@ std::optional<Json> ReadFile(const std::string& _dataPath) {
         Engine::Log::Warning(_dataPath + " should hold a JSON object");
         return std::nullopt;
     }
-    return Json(*json);
+    return json;
 }
 
 template <class Set>

@@ -11,6 +11,7 @@
 #include "engine/app/host.h"
 #include "engine/assets/temp_folder.h"
 #include "engine/capture/capture.h"
+#include "engine/core/reset.h"
 #include "engine/log/log.h"
 #include "engine/render/frame.h"
 #include "engine/render/render_fixture.h"
