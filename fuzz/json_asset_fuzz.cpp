@@ -1,10 +1,13 @@
-// Feeds arbitrary bytes to every authored JSON asset the way the game reads them: as the file of
-// the tuning, the VIP list, the palette, the language list, the menu list and the shop catalogue,
-// each loaded by its own loader, and the catalogue initialised against a save. Every mistake must
-// be logged and defaulted, never crash, throw or hang.
+// Feeds arbitrary bytes to every JSON file the game reads, the way it reads them: as the file of
+// the tuning, the VIP list, the palette, the language list, the menu list, the shop catalogue,
+// the customer assets (template, mood and eye sets, hair pattern, hat), the two SDK resources
+// and the remote values, each loaded by its own loader, and the catalogue initialised against a
+// save. Every mistake must be logged and defaulted, never crash, throw or
+// hang.
 #include <cstddef>
 #include <cstdint>
 
+#include "characters/character_asset.h"
 #include "engine/assets/paths.h"
 #include "engine/core/reset.h"
 #include "engine/log/log.h"
@@ -14,6 +17,8 @@
 #include "fuzz_folder.h"
 #include "game/character_vip_list.h"
 #include "game/setting.h"
+#include "services/local/remote_values.h"
+#include "services/sdk/vantor_internal.h"
 #include "shop/catalogue.h"
 #include "shop/catalogue_loader.h"
 
@@ -25,7 +30,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* _data, size_t _size) {
     Engine::LogCapture quiet;
     for (const char* asset : {"Datas/Games.Setting.json", "Datas/Games.CharacterVipList.json",
                               "Datas/Vesk.ColorList.json", "Datas/Vesk.LangueList.json",
-                              "Datas/Vesk.MenuManagers.MenuList.json", "shop/Shop.json"}) {
+                              "Datas/Vesk.MenuManagers.MenuList.json", "shop/Shop.json",
+                              "characters/fuzz.json", "sdk/VantorSettings.json",
+                              "sdk/VantorConstants.json", Vantor::Local::RemoteValues::kFileName}) {
         Fuzz::WriteFile(folder + "/" + asset, _data, _size);
     }
     Games::Setting::Load();
@@ -38,7 +45,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* _data, size_t _size) {
     (void)Vesk::ColorList::GetColor("UI_Primary");
     (void)Vesk::Languages::LangueList::LoadResource();
     (void)Vesk::MenuManagers::MenuList::List();
+    namespace Characters = Games::CharacterAssets;
+    (void)Characters::LoadCharacter("characters/fuzz.json");
+    (void)Characters::LoadMoodSet("characters/fuzz.json");
+    (void)Characters::LoadEyeSet("characters/fuzz.json");
+    (void)Characters::LoadHairPattern("characters/fuzz.json");
+    (void)Characters::LoadHat("characters/fuzz.json");
     auto shop = Shops::LoadShop();
     shop->Initialize();
+    (void)Vantor::VantorInternal::ConfigurationObject();
+    (void)Vantor::VantorInternal::ConfigurationConstants();
+    Vantor::Local::RemoteValues::Start();
+    (void)Vantor::Local::RemoteValues::GetValue("CPEvery", "3");
     return 0;
 }
