@@ -2,6 +2,7 @@
 
 #include "framework/menus/menu_manager.h"
 #include "screens/splash_screen.h"
+#include "screens/vignette.h"
 
 #include "cutters/vibration.h"
 #include "economy/app_version.h"
@@ -164,8 +165,9 @@ void Game::InitializeVibration() {
     Vibration::Initialize();
 }
 
-// The vignette overlay belongs to the outcome screens, which are not built yet.
-void Game::OpenVignette() {}
+void Game::OpenVignette() {
+    Menus::Vignette::Loader().Start();
+}
 
 // Equipping the selected tool belongs to the cutting tool, which is not built yet.
 void Game::LoadCutter() {}
