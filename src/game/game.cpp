@@ -194,6 +194,10 @@ void Game::NextLevel() {
     S().currentLevel->StartLevel();
 }
 
+void Game::InstallLevel(std::unique_ptr<Levels::Level> _level) {
+    S().currentLevel = std::move(_level);
+}
+
 void Game::LevelsPlayedDuringSessionIncrement() {
     ++S().levelsPlayedDuringSession;
 }

@@ -22,6 +22,10 @@ class Poolable;
 
 namespace Games {
 
+namespace Levels {
+class PreviewLevel;
+}
+
 // The session object of the game scene: loads the tuning, the player records, the shop and the
 // VIP list in a fixed order, starts the first level, and is where every other part finds them.
 class Game : public Vesk::SceneSingle<Game> {
@@ -68,6 +72,10 @@ class Game : public Vesk::SceneSingle<Game> {
     void OnDestroy() override;
 
   private:
+    friend class Levels::PreviewLevel;
+    // Replaces the current level with the given one (the preview level's way in).
+    static void InstallLevel(std::unique_ptr<Levels::Level> _level);
+
     void RunSteps(const std::vector<Step>& _steps);
 
     // Creation.
