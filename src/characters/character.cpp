@@ -48,6 +48,25 @@ void SetActive(const Engine::Ref<Engine::Node>& _node, bool _active) {
         node->SetActive(_active);
 }
 
+void ShowEye(const Engine::Ref<Engine::Node>& _eye, const Engine::Ref<Engine::Node>& _retina,
+             const Engine::Ref<Engine::Node>& _closed, bool _open) {
+    SetActive(_eye, _open);
+    SetActive(_retina, _open);
+    SetActive(_closed, !_open);
+}
+
+// Closes one eye and reopens it after _duration seconds of real time; a pending reopening is
+// replaced.
+void CloseEyeFor(Engine::Ref<Engine::Node> _eye, Engine::Ref<Engine::Node> _retina,
+                 Engine::Ref<Engine::Node> _closed, Engine::RoutineHandle& _reopening,
+                 float _duration, Engine::Node& _owner) {
+    ShowEye(_eye, _retina, _closed, false);
+    Engine::Routines::Stop(_reopening);
+    _reopening = Engine::Routines::Delay(
+        _duration, [_eye, _retina, _closed] { ShowEye(_eye, _retina, _closed, true); }, true,
+        Engine::Ref<Engine::Node>(&_owner));
+}
+
 }  // namespace
 
 // ---- creation ----
@@ -385,39 +404,13 @@ void Character::UpdateIdleBlink() {
 }
 
 void Character::BlinkLeft(float _duration) {
-    SetActive(eyeLeftNode, false);
-    SetActive(eyeLeftRetinaNode, false);
-    SetActive(eyeLeftClosedNode, true);
-    Engine::Routines::Stop(blinkLeftTween);
-    Engine::Ref<Character> self(this);
-    blinkLeftTween = Engine::Routines::Delay(
-        _duration,
-        [self] {
-            if (Character* c = self.Get()) {
-                SetActive(c->eyeLeftNode, true);
-                SetActive(c->eyeLeftRetinaNode, true);
-                SetActive(c->eyeLeftClosedNode, false);
-            }
-        },
-        true, Engine::Ref<Engine::Node>(&GetNode()));
+    CloseEyeFor(eyeLeftNode, eyeLeftRetinaNode, eyeLeftClosedNode, blinkLeftTween, _duration,
+                GetNode());
 }
 
 void Character::BlinkRight(float _duration) {
-    SetActive(eyeRightNode, false);
-    SetActive(eyeRightRetinaNode, false);
-    SetActive(eyeRightClosedNode, true);
-    Engine::Routines::Stop(blinkRightTween);
-    Engine::Ref<Character> self(this);
-    blinkRightTween = Engine::Routines::Delay(
-        _duration,
-        [self] {
-            if (Character* c = self.Get()) {
-                SetActive(c->eyeRightNode, true);
-                SetActive(c->eyeRightRetinaNode, true);
-                SetActive(c->eyeRightClosedNode, false);
-            }
-        },
-        true, Engine::Ref<Engine::Node>(&GetNode()));
+    CloseEyeFor(eyeRightNode, eyeRightRetinaNode, eyeRightClosedNode, blinkRightTween, _duration,
+                GetNode());
 }
 
 void Character::CancelBlinks() {

@@ -23,6 +23,29 @@ Engine::Render::SpriteRenderer* PartRenderer(const std::string& _name, const Cha
     return renderer;
 }
 
+// One eye: the open eye with its retina inside, and the closed eye beside it, hidden.
+struct EyeParts {
+    Engine::Ref<Engine::Render::SpriteRenderer> renderer, closedRenderer;
+    Engine::Ref<Engine::Node> node, retinaNode, closedNode;
+};
+
+EyeParts BuildEye(const std::string& _side, const CharacterPart& _open,
+                  const CharacterPart& _retina, const CharacterPart& _closed,
+                  const SpritePtr& _retinaSprite, Engine::Node* _root) {
+    EyeParts eye;
+    auto* open = PartRenderer("Eye" + _side, _open, _root);
+    eye.renderer = open;
+    eye.node = Engine::Ref<Engine::Node>(&open->GetNode());
+    auto* retina = PartRenderer("Eye" + _side + "Retina", _retina, &open->GetNode());
+    retina->sprite = _retinaSprite;
+    eye.retinaNode = Engine::Ref<Engine::Node>(&retina->GetNode());
+    auto* closed = PartRenderer("Eye" + _side + "Closed", _closed, _root);
+    eye.closedRenderer = closed;
+    eye.closedNode = Engine::Ref<Engine::Node>(&closed->GetNode());
+    closed->GetNode().SetActive(false);
+    return eye;
+}
+
 }  // namespace
 
 Engine::Node* BuildCharacter(const CharacterData& _data, Engine::Node* _parent) {
@@ -40,28 +63,22 @@ Engine::Node* BuildCharacter(const CharacterData& _data, Engine::Node* _parent) 
     character->faceSpriteRenderer = face;
     character->faceNode = Engine::Ref<Engine::Node>(&face->GetNode());
 
-    auto* eyeLeft = PartRenderer("EyeLeft", layout.eyeLeft, root);
-    character->eyeLeftSpriteRenderer = eyeLeft;
-    character->eyeLeftNode = Engine::Ref<Engine::Node>(&eyeLeft->GetNode());
-    auto* retinaLeft = PartRenderer("EyeLeftRetina", layout.eyeLeftRetina, &eyeLeft->GetNode());
-    retinaLeft->sprite = _data.retina;
-    character->eyeLeftRetinaNode = Engine::Ref<Engine::Node>(&retinaLeft->GetNode());
-    auto* closedLeft = PartRenderer("EyeLeftClosed", layout.eyeLeftClosed, root);
-    character->eyeLeftClosedSpriteRenderer = closedLeft;
-    character->eyeLeftClosedNode = Engine::Ref<Engine::Node>(&closedLeft->GetNode());
-    closedLeft->GetNode().SetActive(false);
+    EyeParts left = BuildEye("Left", layout.eyeLeft, layout.eyeLeftRetina, layout.eyeLeftClosed,
+                             _data.retina, root);
+    character->eyeLeftSpriteRenderer = left.renderer;
+    character->eyeLeftNode = left.node;
+    character->eyeLeftRetinaNode = left.retinaNode;
+    character->eyeLeftClosedSpriteRenderer = left.closedRenderer;
+    character->eyeLeftClosedNode = left.closedNode;
     character->eyebrowLeftSpriteRenderer = PartRenderer("EyebrowLeft", layout.eyebrowLeft, root);
 
-    auto* eyeRight = PartRenderer("EyeRight", layout.eyeRight, root);
-    character->eyeRightSpriteRenderer = eyeRight;
-    character->eyeRightNode = Engine::Ref<Engine::Node>(&eyeRight->GetNode());
-    auto* retinaRight = PartRenderer("EyeRightRetina", layout.eyeRightRetina, &eyeRight->GetNode());
-    retinaRight->sprite = _data.retina;
-    character->eyeRightRetinaNode = Engine::Ref<Engine::Node>(&retinaRight->GetNode());
-    auto* closedRight = PartRenderer("EyeRightClosed", layout.eyeRightClosed, root);
-    character->eyeRightClosedSpriteRenderer = closedRight;
-    character->eyeRightClosedNode = Engine::Ref<Engine::Node>(&closedRight->GetNode());
-    closedRight->GetNode().SetActive(false);
+    EyeParts right = BuildEye("Right", layout.eyeRight, layout.eyeRightRetina,
+                              layout.eyeRightClosed, _data.retina, root);
+    character->eyeRightSpriteRenderer = right.renderer;
+    character->eyeRightNode = right.node;
+    character->eyeRightRetinaNode = right.retinaNode;
+    character->eyeRightClosedSpriteRenderer = right.closedRenderer;
+    character->eyeRightClosedNode = right.closedNode;
     character->eyebrowRightSpriteRenderer = PartRenderer("EyebrowRight", layout.eyebrowRight, root);
 
     character->noseSpriteRenderer = PartRenderer("Nose", layout.nose, root);

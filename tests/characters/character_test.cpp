@@ -394,3 +394,51 @@ TEST_F(CharacterTest, TheCustomersServedChooseThePatternAndTheColours) {
 }
 
 }  // namespace
+
+namespace {
+
+// With --seed the same customer comes out: one global draw per part, in a fixed order.
+TEST_F(CharacterTest, PartsAreDrawnFromTheGlobalGeneratorInOrder) {
+    Games::CharacterData data = Customer({});
+    auto three = [](int _base) {
+        std::vector<SpritePtr> out;
+        for (int i = 0; i < 3; ++i)
+            out.push_back(ReadableSprite(Filled(_base + i, 1, {255, 255, 255, 255}), 10.0f));
+        return out;
+    };
+    data.clothes = three(10);
+    data.torsos = three(20);
+    data.cranes = three(30);
+    data.faces = three(40);
+    data.noses = three(50);
+    data.arms = three(60);
+    data.hands = three(70);
+    data.eyes = {MoodSet<Games::Eye>(), MoodSet<Games::Eye>(), MoodSet<Games::Eye>()};
+    data.eyebrows = {MoodSet<Games::Default>(), MoodSet<Games::Default>(),
+                     MoodSet<Games::Default>()};
+    data.mouths = {MoodSet<Games::Default>(), MoodSet<Games::Default>(), MoodSet<Games::Default>()};
+    for (uint32_t seed : {1u, 7u, 1234u}) {
+        Engine::Random::SetSeed(seed);
+        int expected[10];
+        for (int& e : expected)
+            e = Engine::Random::Range(0, 3);
+        Engine::Random::SetSeed(seed);
+        Character* c = Generate(data);
+        auto index = [](const Engine::Ref<Engine::Render::SpriteRenderer>& _r, int _base) {
+            return _r->sprite->GetTexture()->Width() - _base;
+        };
+        EXPECT_EQ(index(c->clothSpriteRenderer, 10), expected[0]) << seed;
+        EXPECT_EQ(index(c->torsoSpriteRenderer, 20), expected[1]) << seed;
+        EXPECT_EQ(index(c->craneSpriteRenderer, 30), expected[2]) << seed;
+        EXPECT_EQ(index(c->faceSpriteRenderer, 40), expected[3]) << seed;
+        EXPECT_EQ(c->GetEye(), data.eyes[expected[4]]) << seed;
+        EXPECT_EQ(c->Eyebrow(), data.eyebrows[expected[5]]) << seed;
+        EXPECT_EQ(index(c->noseSpriteRenderer, 50), expected[6]) << seed;
+        EXPECT_EQ(c->Mouth(), data.mouths[expected[7]]) << seed;
+        EXPECT_EQ(index(c->armSpriteRenderer, 60), expected[8]) << seed;
+        EXPECT_EQ(index(c->handSpriteRenderer, 70), expected[9]) << seed;
+        c->DestroyCharacter();
+    }
+}
+
+}  // namespace
