@@ -4,6 +4,7 @@
 #include "screens/splash_screen.h"
 #include "screens/vignette.h"
 
+#include "cutters/cutter.h"
 #include "cutters/vibration.h"
 #include "economy/app_version.h"
 #include "economy/player_progress.h"
@@ -169,8 +170,9 @@ void Game::OpenVignette() {
     Menus::Vignette::Loader().Start();
 }
 
-// Equipping the selected tool belongs to the cutting tool, which is not built yet.
-void Game::LoadCutter() {}
+void Game::LoadCutter() {
+    Cutter::LoadCutter();
+}
 
 void Game::UnloadSplashScreen() {
     if (Vesk::MenuManager::MenuIsLoaded<Menus::SplashScreen>()) {
