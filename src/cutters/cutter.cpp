@@ -300,16 +300,22 @@ bool Cutter::CutHair(Engine::Vector2 _cursorPosition, float) {
 
         const std::vector<HairMeshCacheEntry>& cache = character->HairMeshCache();
         const std::vector<Engine::Ref<HairMesh>>& meshes = character->HairMeshes();
+        // The hot loop keeps its values in locals: stores to the scratch fields would make the
+        // compiler reload everything after each one.
+        const float reach = radiusSqr;
+        const HairMeshCacheEntry* entries = cache.data();
         // Last to first: cutting a strand takes it out of both lists, which moves only the
         // entries already visited.
         for (size_t i = std::min(cache.size(), meshes.size()); i-- > 0;) {
-            const HairMeshCacheEntry& entry = cache[i];
+            const HairMeshCacheEntry& entry = entries[i];
             if (entry.hidden)
                 continue;
-            b_closestpointOnLine = ClosestOnSegment(origin, u, length, entry.position);
-            b_distance = (entry.position - b_closestpointOnLine).SqrLength() * unit;
-            if (!(b_distance < radiusSqr))
+            const Engine::Vector2 closest = ClosestOnSegment(origin, u, length, entry.position);
+            const float distance = (entry.position - closest).SqrLength() * unit;
+            if (!(distance < reach))
                 continue;
+            b_closestpointOnLine = closest;
+            b_distance = distance;
             b_HairMesh = meshes[i].Get();
             if (!b_HairMesh || !b_HairMesh->GetNode().ActiveInHierarchy())
                 continue;
