@@ -1,5 +1,7 @@
 #include "game_registry.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "economy/save_commands.h"
@@ -14,6 +16,7 @@
 #include "framework/device/color_list.h"
 #include "framework/device/languages.h"
 #include "framework/menus/menu_list.h"
+#include "game/customer_preview.h"
 #include "game/game_scene.h"
 #include "game/names/layers.h"
 #include "game/names/scenes.h"
@@ -22,13 +25,10 @@
 namespace Games {
 namespace {
 
-// The game scene. Until the level controller draws customers, the engine's demo scenery
-// stands behind the session so a run shows the salon.
+// The game scene is the salon itself; the engine's demo scene stays registered as its own
+// example.
 void RegisterScenes() {
-    Engine::SceneManager::Register(std::string(Scenes::Game), [](Engine::Scene& _scene) {
-        BuildGameScene(_scene);
-        Engine::SceneManager::LoadAsync(Engine::Demo::kSceneName, Engine::LoadMode::Additive);
-    });
+    RegisterGameScene();
     Menus::RegisterScreens();
     Engine::Demo::Register();
     Engine::UI::Gallery::Register();
@@ -49,11 +49,52 @@ void PreviewMenu(const std::string& _name, const std::string& _screenshot) {
         });
 }
 
+// A share of strands, 0 to 1.
+std::string CheckCutFraction(const std::string& _value) {
+    char* end = nullptr;
+    float f = std::strtof(_value.c_str(), &end);
+    if (_value.empty() || *end != '\0' || !(f >= 0.0f && f <= 1.0f))
+        return "--cut-fraction wants a number from 0 to 1, got \"" + _value + "\"";
+    return {};
+}
+
+// The customer names come from the data folder, known only once --data is applied: checked
+// here, before anything opens, as a bad command line.
+int CheckPreviewOptions(const Engine::CommandLine& _cl) {
+    if (_cl.Has("--cut-fraction") && !_cl.Has("--customer")) {
+        std::fprintf(stderr, "salon: --cut-fraction needs --customer NAME\n");
+        return 2;
+    }
+    if (_cl.Has("--customer")) {
+        std::string error = Previews::CheckCustomerName(_cl.Value("--customer"));
+        if (!error.empty()) {
+            std::fprintf(stderr, "salon: %s\n", error.c_str());
+            return 2;
+        }
+    }
+    return -1;
+}
+
 }  // namespace
+
+void PrepareGame() {
+    Layers::DefineProjectLayers();
+    // The auto-created singletons exist before the first scene.
+    Vesk::RegisterSingletons();
+    Vesk::SingletonBase::OnBeforeSceneLoad();
+    // The asset lists every screen reads, loaded once before the first scene.
+    Vesk::MenuManagers::MenuList::LoadResource();
+    Vesk::ColorList::LoadResource();
+    Vesk::Languages::LangueList::LoadResource();
+    RegisterScenes();
+}
 
 Engine::AppHooks AppHooks() {
     Engine::AppHooks hooks;
-    hooks.runCommand = Saves::RunSaveCommand;
+    hooks.runCommand = [](const Engine::CommandLine& _cl) {
+        int status = CheckPreviewOptions(_cl);
+        return status >= 0 ? status : Saves::RunSaveCommand(_cl);
+    };
     hooks.addOptions = [](Engine::CommandLine& _cl) {
         _cl.Add({"--gallery", "", "show the interface widget gallery", nullptr});
         _cl.Add({"--menu", "NAME", "open one menu over the game scene (SplashScreen …)",
@@ -63,22 +104,26 @@ Engine::AppHooks AppHooks() {
                      return "unknown menu \"" + _value + "\" (known: " + Menus::KnownMenuNames() +
                             ")";
                  }});
+        _cl.Add({"--customer", "NAME",
+                 "one generated customer in the chair (ordinary, tutorial …)", nullptr});
+        _cl.Add({"--cut-fraction", "F", "with --customer: this share of its strands to cut is cut",
+                 CheckCutFraction});
     };
     hooks.start = [](const Engine::CommandLine& _cl) {
-        Layers::DefineProjectLayers();
-        // The auto-created singletons exist before the first scene.
-        Vesk::RegisterSingletons();
-        Vesk::SingletonBase::OnBeforeSceneLoad();
-        // The asset lists every screen reads, loaded once before the first scene.
-        Vesk::MenuManagers::MenuList::LoadResource();
-        Vesk::ColorList::LoadResource();
-        Vesk::Languages::LangueList::LoadResource();
-        RegisterScenes();
-        if (_cl.Has("--screenshot") && !_cl.Has("--frames") && !_cl.Has("--menu")) {
-            Engine::Log::Warning(
-                "--screenshot needs --frames N (or --menu NAME) to know which frame to write");
+        PrepareGame();
+        if (_cl.Has("--screenshot") && !_cl.Has("--frames") && !_cl.Has("--menu") &&
+            !_cl.Has("--customer")) {
+            Engine::Log::Warning("--screenshot needs --frames N (or --menu NAME, --customer NAME) "
+                                 "to know which frame to write");
         }
-        if (_cl.Has("--menu")) {
+        if (_cl.Has("--customer")) {
+            Previews::CustomerPreview preview;
+            preview.name = _cl.Value("--customer");
+            if (_cl.Has("--cut-fraction"))
+                preview.cutFraction = std::strtof(_cl.Value("--cut-fraction").c_str(), nullptr);
+            preview.screenshot = _cl.Value("--screenshot");
+            Previews::StartCustomerPreview(preview);
+        } else if (_cl.Has("--menu")) {
             PreviewMenu(_cl.Value("--menu"), _cl.Value("--screenshot"));
         } else if (_cl.Has("--gallery")) {
             Engine::SceneManager::LoadAsync(Engine::UI::Gallery::kSceneName,
