@@ -6,8 +6,10 @@
 
 #include "economy/save_commands.h"
 #include "engine/app/host.h"
+#include "engine/assets/files.h"
 #include "engine/capture/capture.h"
 #include "engine/demo/demo_scene.h"
+#include "engine/input/recording.h"
 #include "engine/log/log.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/gallery_scene.h"
@@ -17,6 +19,7 @@
 #include "framework/device/languages.h"
 #include "framework/menus/menu_list.h"
 #include "game/customer_preview.h"
+#include "game/sandbox.h"
 #include "game/game_scene.h"
 #include "game/names/layers.h"
 #include "game/names/scenes.h"
@@ -58,12 +61,36 @@ std::string CheckCutFraction(const std::string& _value) {
     return {};
 }
 
+// Frames of a recording (it has been read and checked already when this is asked).
+long ReplayFrameCount(const std::string& _path) {
+    std::string text;
+    Engine::Recording recording;
+    std::string error;
+    if (Engine::Files::Read(_path, text, 64u << 20) != Engine::ReadResult::Ok ||
+        !Engine::RecordingFile::Parse(text, recording, error))
+        return 0;
+    return static_cast<long>(recording.frames.size());
+}
+
 // The customer names come from the data folder, known only once --data is applied: checked
 // here, before anything opens, as a bad command line.
 int CheckPreviewOptions(const Engine::CommandLine& _cl) {
     if (_cl.Has("--cut-fraction") && !_cl.Has("--customer")) {
         std::fprintf(stderr, "salon: --cut-fraction needs --customer NAME\n");
         return 2;
+    }
+    if (_cl.Has("--tool") && !_cl.Has("--sandbox")) {
+        std::fprintf(stderr, "salon: --tool needs --sandbox NAME\n");
+        return 2;
+    }
+    if (_cl.Has("--sandbox")) {
+        std::string error = Previews::CheckCustomerName(_cl.Value("--sandbox"));
+        if (error.empty() && _cl.Has("--tool"))
+            error = Previews::FindSandboxTool(_cl.Value("--tool"));
+        if (!error.empty()) {
+            std::fprintf(stderr, "salon: %s\n", error.c_str());
+            return 2;
+        }
     }
     if (_cl.Has("--customer")) {
         std::string error = Previews::CheckCustomerName(_cl.Value("--customer"));
@@ -73,6 +100,24 @@ int CheckPreviewOptions(const Engine::CommandLine& _cl) {
         }
     }
     return -1;
+}
+
+// --sandbox: with a screenshot and no frame count, a replay is written on its last frame, and a
+// run without one as soon as the customer is ready.
+void StartSandbox(const Engine::CommandLine& _cl) {
+    Previews::Sandbox sandbox;
+    sandbox.name = _cl.Value("--sandbox");
+    sandbox.toolId = _cl.Value("--tool");
+    sandbox.screenshot = _cl.Value("--screenshot");
+    if (!sandbox.screenshot.empty() && !_cl.Has("--frames")) {
+        long frames = _cl.Has("--replay") ? ReplayFrameCount(_cl.Value("--replay")) : 0;
+        if (frames > 0) {
+            Engine::Capture::ScreenshotAtFrame(sandbox.screenshot, frames);
+        } else {
+            sandbox.screenshotWhenReady = true;
+        }
+    }
+    Previews::StartSandbox(sandbox);
 }
 
 }  // namespace
@@ -108,15 +153,21 @@ Engine::AppHooks AppHooks() {
                  "one generated customer in the chair (ordinary, tutorial …)", nullptr});
         _cl.Add({"--cut-fraction", "F", "with --customer: this share of its strands to cut is cut",
                  CheckCutFraction});
+        _cl.Add({"--sandbox", "NAME", "one customer in the chair to cut with any tool (ordinary …)",
+                 nullptr});
+        _cl.Add({"--tool", "ID", "with --sandbox: the tool to cut with (its id, or Scissors …)",
+                 nullptr});
     };
     hooks.start = [](const Engine::CommandLine& _cl) {
         PrepareGame();
         if (_cl.Has("--screenshot") && !_cl.Has("--frames") && !_cl.Has("--menu") &&
-            !_cl.Has("--customer")) {
-            Engine::Log::Warning("--screenshot needs --frames N (or --menu NAME, --customer NAME) "
-                                 "to know which frame to write");
+            !_cl.Has("--customer") && !_cl.Has("--sandbox")) {
+            Engine::Log::Warning("--screenshot needs --frames N (or --menu NAME, --customer NAME, "
+                                 "--sandbox NAME) to know which frame to write");
         }
-        if (_cl.Has("--customer")) {
+        if (_cl.Has("--sandbox")) {
+            StartSandbox(_cl);
+        } else if (_cl.Has("--customer")) {
             Previews::CustomerPreview preview;
             preview.name = _cl.Value("--customer");
             if (_cl.Has("--cut-fraction"))

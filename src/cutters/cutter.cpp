@@ -73,13 +73,6 @@ inline void Direction(Engine::Vector2 _origin, Engine::Vector2 _end, Engine::Vec
     _u = _length < kMinSegment ? Engine::Vector2{} : d / _length;
 }
 
-// TEMPORARY until the hats can fly.
-template <class H>
-void KnockOff(H& _hat, Engine::Vector2 _movement, Engine::Vector2 _position) {
-    if constexpr (requires { _hat.Fly(_movement, _position); })
-        _hat.Fly(_movement, _position);
-}
-
 void SetVignetteTarget(float _value) {
     Menus::Vignette::SetVignetteStrenght(_value);
 }
@@ -388,7 +381,7 @@ bool Cutter::CheckHat() {
     for (int i = 0; i < hits; ++i) {
         Engine::Node* node = b_hatHits[static_cast<size_t>(i)].node.Get();
         if (Hat* hat = node ? node->GetComponentInParent<Hat>() : nullptr)
-            KnockOff(*hat, cursorMovement, cursorPrevPosition);
+            hat->Fly(cursorMovement, cursorPrevPosition);
     }
     return hits > 0;
 }
