@@ -109,13 +109,15 @@ void StartSandbox(const Engine::CommandLine& _cl) {
     sandbox.name = _cl.Value("--sandbox");
     sandbox.toolId = _cl.Value("--tool");
     sandbox.screenshot = _cl.Value("--screenshot");
-    if (!sandbox.screenshot.empty() && !_cl.Has("--frames")) {
-        long frames = _cl.Has("--replay") ? ReplayFrameCount(_cl.Value("--replay")) : 0;
-        if (frames > 0) {
-            Engine::Capture::ScreenshotAtFrame(sandbox.screenshot, frames);
-        } else {
-            sandbox.screenshotWhenReady = true;
+    if (!sandbox.screenshot.empty()) {
+        if (_cl.Has("--frames")) {
+            sandbox.screenshotFrame = _cl.IntValue("--frames", 0);
+        } else if (_cl.Has("--replay")) {
+            sandbox.screenshotFrame = ReplayFrameCount(_cl.Value("--replay"));
+            if (sandbox.screenshotFrame > 0)
+                Engine::Capture::ScreenshotAtFrame(sandbox.screenshot, sandbox.screenshotFrame);
         }
+        sandbox.screenshotWhenReady = sandbox.screenshotFrame <= 0;
     }
     Previews::StartSandbox(sandbox);
 }

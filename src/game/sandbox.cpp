@@ -16,6 +16,7 @@
 #include "engine/routines/routines.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
+#include "engine/time/time.h"
 #include "engine/tween/tween.h"
 #include "framework/signals/signal_hub.h"
 #include "game/common.h"
@@ -50,6 +51,14 @@ void Quit() {
     Engine::Host::RequestQuit();
 }
 
+// Headless runs draw only the frames they capture, and the first frame drawn shows no masked
+// sprites (the pupils): draw the frame before the one written too.
+Engine::Routine DrawBefore(long _frame) {
+    while (Engine::Time::FrameCount() + 1 < _frame)
+        co_await Engine::NextFrame{};
+    Engine::Render::Frame::RequestDraw();
+}
+
 Engine::Routine Run(Sandbox _sandbox, std::string _toolPath) {
     // The session equips the selected tool on its first frame; the sandbox's tool comes after.
     co_await Engine::NextFrame{};
@@ -78,7 +87,6 @@ Engine::Routine Run(Sandbox _sandbox, std::string _toolPath) {
     Engine::Log::Info("Sandbox: " + _sandbox.name + " is in the chair; drag to cut");
     if (!_sandbox.screenshotWhenReady)
         co_return;
-    // Headless runs draw only captured frames: draw one before the one written.
     co_await Engine::Seconds{kSettleSeconds * 0.5f};
     Engine::Render::Frame::RequestDraw();
     co_await Engine::Seconds{kSettleSeconds * 0.5f};
@@ -121,6 +129,8 @@ void StartSandbox(const Sandbox& _sandbox) {
             return;
         }
     }
+    if (_sandbox.screenshotFrame > 1)
+        Engine::Routines::Start(DrawBefore(_sandbox.screenshotFrame));
     Engine::SceneManager::LoadAsync(std::string(Scenes::Game), Engine::LoadMode::Replace,
                                     [_sandbox, toolPath](Engine::Scene&) {
                                         Engine::Routines::Start(Run(_sandbox, toolPath));

@@ -15,6 +15,7 @@ struct Sandbox {
     std::string toolId;  // empty: the tool the session equips
     std::string screenshot;
     bool screenshotWhenReady = false;  // no frame count and no replay to say when
+    long screenshotFrame = 0;          // else the frame the picture is taken on
 };
 
 // "" when _tool names a tool of the catalogue (its id, its label or its template's file

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "characters/hat.h"
 #include "cutters/cutter_fixture.h"
 #include "screens/vignette.h"
 
@@ -211,6 +212,24 @@ TEST_F(Sweep, StrandsHiddenByTheEndOfTheCutAreSkipped) {
     EXPECT_FALSE(tool->CutHair({10, 0}, 0.0f));
     EXPECT_EQ(customer->HairMeshToCutCutted(), 1);
     EXPECT_TRUE(haptics->played.empty());
+}
+
+TEST_F(Sweep, AHatIsKnockedOffOnceByTheCircleOnTheToolsWay) {
+    Games::HatData data;
+    data.colliders = {{{0.0f, 0.0f}, 1.0f}};
+    Engine::Node* node = Games::Hat::Build(data, &customer->GetNode());
+    node->SetPosition({0.0f, 6.0f, 0.0f});
+    auto* hat = node->GetComponent<Games::Hat>();
+    ProbeCutter* tool = MakeTool();
+    tool->CutHair({-10, 2.6f}, 0.0f);
+    EXPECT_TRUE(hat->onTheHead);  // the way there stayed clear of it
+    // The tool's circle (2.5, without the strand) meets the hat's (1) at 3.5 between centres.
+    tool->CutHair({10, 2.6f}, 0.0f);
+    EXPECT_FALSE(hat->onTheHead);
+    EXPECT_FALSE(tool->CheckHat());  // its colliders are off: a second pass finds nothing
+    Engine::Vector3 flying = node->Position();
+    Frame();
+    EXPECT_NE(node->Position(), flying);
 }
 
 TEST_F(Sweep, ClosestPointOnLine) {
