@@ -19,11 +19,16 @@
 #include "framework/device/languages.h"
 #include "framework/menus/menu_list.h"
 #include "game/customer_preview.h"
+#include "game/game.h"
 #include "game/sandbox.h"
 #include "game/game_scene.h"
 #include "game/names/layers.h"
 #include "game/names/scenes.h"
 #include "screens/screens.h"
+#include "services/consent/desktop_promotion.h"
+#include "services/local/remote_values.h"
+#include "services/remote_config/easy_remote_config.h"
+#include "services/sdk/vantor_sdk.h"
 
 namespace Games {
 namespace {
@@ -50,6 +55,19 @@ void PreviewMenu(const std::string& _name, const std::string& _screenshot) {
                                                [](bool) { Engine::Host::RequestQuit(); });
             });
         });
+}
+
+// The publisher SDK facade starts advertising, analytics and consent before the first scene.
+// The remote values are a local file, read whatever the consent; the session's bound variables
+// follow them.
+void StartServices(const Engine::CommandLine& _cl) {
+    if (auto preset = Vantor::DesktopPromotion::ParsePreset(_cl.Value("--consent")))
+        Vantor::DesktopPromotion::SetPreset(*preset);
+    Vantor::VantorSDK::Create();
+    Vantor::Local::RemoteValues::Start();
+    VantorTools::EasyRemoteConfig::SetRegistry(
+        [] { return std::vector<VantorTools::RemoteConfigClass>{Game::RemoteConfigs()}; });
+    VantorTools::EasyRemoteConfig::Create();
 }
 
 // A share of strands, 0 to 1.
@@ -151,8 +169,15 @@ Engine::AppHooks AppHooks() {
                      return "unknown menu \"" + _value + "\" (known: " + Menus::KnownMenuNames() +
                             ")";
                  }});
-        _cl.Add({"--customer", "NAME",
-                 "one generated customer in the chair (ordinary, tutorial …)", nullptr});
+        _cl.Add({"--consent", "accepted|refused|ask",
+                 "the consent answer for this run (ask: open the consent window)",
+                 [](const std::string& _value) -> std::string {
+                     if (Vantor::DesktopPromotion::ParsePreset(_value))
+                         return {};
+                     return "--consent takes accepted, refused or ask, not \"" + _value + "\"";
+                 }});
+        _cl.Add({"--customer", "NAME", "one generated customer in the chair (ordinary, tutorial …)",
+                 nullptr});
         _cl.Add({"--cut-fraction", "F", "with --customer: this share of its strands to cut is cut",
                  CheckCutFraction});
         _cl.Add({"--sandbox", "NAME", "one customer in the chair to cut with any tool (ordinary …)",
@@ -162,6 +187,7 @@ Engine::AppHooks AppHooks() {
     };
     hooks.start = [](const Engine::CommandLine& _cl) {
         PrepareGame();
+        StartServices(_cl);
         if (_cl.Has("--screenshot") && !_cl.Has("--frames") && !_cl.Has("--menu") &&
             !_cl.Has("--customer") && !_cl.Has("--sandbox")) {
             Engine::Log::Warning("--screenshot needs --frames N (or --menu NAME, --customer NAME, "

@@ -91,8 +91,8 @@ PATTERNS = {
     # A full beard round the jaw, the mouth left bare; the lower half is trimmed.
     "beard_full": dict(
         size=(8, 8),
-        hair=both(ellipse(0, 0.9, 3.3, 3.6), below(1.6),
-                  lambda x, y: not ellipse(0, 0.0, 1.25, 0.62)(x, y)),
+        hair=both(ellipse(0, 0.9, 3.3, 3.6), below(1.1),
+                  lambda x, y: not ellipse(0, 0.05, 1.6, 0.9)(x, y)),
         cut=below(-1.1),
     ),
 }

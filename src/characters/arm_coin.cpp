@@ -55,8 +55,7 @@ void ArmCoin::DropCoinOnHand(int _number) {
     const int count = static_cast<int>(coins.size());
     if (count == 0) {
         // Clamping to 1..0 would index past an empty list.
-        Engine::Log::Warning("The paying hand of " + GetNode().Name() +
-                             " has no coins to drop");
+        Engine::Log::Warning("The paying hand of " + GetNode().Name() + " has no coins to drop");
         return;
     }
     const int n = std::clamp(_number, 1, count);

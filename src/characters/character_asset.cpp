@@ -80,8 +80,8 @@ class Reader {
             return out;
         }
         for (size_t i = 0; i < j->size(); ++i) {
-            if (SpritePtr s = Sprite((*j)[i], std::string(_key) + "[" + std::to_string(i) + "]",
-                                     _readable))
+            if (SpritePtr s =
+                    Sprite((*j)[i], std::string(_key) + "[" + std::to_string(i) + "]", _readable))
                 out.push_back(std::move(s));
         }
         return out;
@@ -89,7 +89,8 @@ class Reader {
 
     // A list of paths to other assets, each loaded by _load; the ones that fail are left out.
     template <class T>
-    std::vector<T> Assets(const char* _key, const std::function<T(const std::string&)>& _load) const {
+    std::vector<T> Assets(const char* _key,
+                          const std::function<T(const std::string&)>& _load) const {
         std::vector<T> out;
         const Json* j = Find(_key);
         if (!j)
@@ -418,10 +419,10 @@ std::optional<CharacterTemplate> LoadCharacter(const std::string& _dataPath) {
     data.mouths = r.Assets<std::shared_ptr<const Default>>("mouths", LoadMoodSet);
     data.retina = r.Sprite("retina");
     const std::pair<const char*, size_t> lists[] = {
-        {"torsos", data.torsos.size()}, {"clothes", data.clothes.size()},
-        {"cranes", data.cranes.size()}, {"faces", data.faces.size()},
-        {"noses", data.noses.size()},   {"arms", data.arms.size()},
-        {"hands", data.hands.size()},   {"eyes", data.eyes.size()},
+        {"torsos", data.torsos.size()},     {"clothes", data.clothes.size()},
+        {"cranes", data.cranes.size()},     {"faces", data.faces.size()},
+        {"noses", data.noses.size()},       {"arms", data.arms.size()},
+        {"hands", data.hands.size()},       {"eyes", data.eyes.size()},
         {"eyebrows", data.eyebrows.size()}, {"mouths", data.mouths.size()}};
     for (const auto& [key, size] : lists) {
         if (size == 0)

@@ -97,8 +97,13 @@ Engine::Node* BuildCharacter(const CharacterData& _data, Engine::Node* _parent) 
         Engine::Node* beardRoot = Engine::Node::Create("BeardRoot", root);
         beardRoot->SetLocalPosition(layout.beardRoot);
         character->beardRoot = Engine::Ref<Engine::Node>(beardRoot);
-        if (_data.beardPattern)
-            character->beardPattern = HairPattern::Build(*_data.beardPattern, beardRoot);
+    }
+    // The beard's strands grow on a second try, so its pattern sits beside the beard root (which
+    // the customer hides), with its image already hidden.
+    if (_data.beardPattern) {
+        HairPattern* beard = HairPattern::Build(*_data.beardPattern, root);
+        beard->Disable();
+        character->beardPattern = beard;
     }
 
     Engine::Node* tears = PartNode("Tears", layout.tears, root);

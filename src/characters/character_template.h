@@ -67,11 +67,12 @@ struct CharacterData {
     std::vector<std::shared_ptr<const Default>> eyebrows, mouths;
     SpritePtr retina;  // the pupil drawn on both retina nodes; may be empty
 
-    // Hair: the patterns under the hair root (no root: no hair), the beard, the colours.
+    // Hair: the patterns under the hair root (no root: no hair); the beard root (hidden when
+    // the customer is made) and the beard pattern, laid out only on a second try; the colours.
     bool hasHairRoot = true;
     std::vector<HairPatternData> hairPatterns;
     bool hasBeardRoot = false;
-    std::optional<HairPatternData> beardPattern;
+    std::optional<HairPatternData> beardPattern;    // its position is relative to the customer
     std::vector<Engine::ColorGradient> hairColors;  // may be empty: the tuning's colours
 
     std::vector<std::shared_ptr<const HatTemplate>> hats;

@@ -28,11 +28,11 @@ int32_t UsableNumberOfColor(int32_t _numberOfColor) {
 void Decors::OnCreate() {
     SceneSingle<Decors>::OnCreate();
     if (Engine::Render::SpriteRenderer* renderer = backgroundSpriteRenderer.Get()) {
-        backgroundMaterial =
-            renderer->material && renderer->material->Effect() == Engine::Render::MaterialEffect::HueOffset
-                ? renderer->material->Copy()
-                : std::make_shared<Engine::Render::Material>(
-                      Engine::Render::MaterialEffect::HueOffset, "background hue");
+        backgroundMaterial = renderer->material && renderer->material->Effect() ==
+                                                       Engine::Render::MaterialEffect::HueOffset
+                                 ? renderer->material->Copy()
+                                 : std::make_shared<Engine::Render::Material>(
+                                       Engine::Render::MaterialEffect::HueOffset, "background hue");
         renderer->material = backgroundMaterial;
     } else {
         Engine::Log::Warning("Decors has no background renderer: the background stays as it is");
@@ -58,8 +58,9 @@ void Decors::SetBackgroundInstance(int _seed) {
         renderer->sprite = backgroundSprites[((_seed % count) + count) % count];
     }
     if (backgroundMaterial && !colorIndex.empty())
-        SetHueOffset(*backgroundMaterial,
-                     static_cast<float>(Vesk::ListExtensions::ShuffleRandomItem(colorIndex, _seed)));
+        SetHueOffset(
+            *backgroundMaterial,
+            static_cast<float>(Vesk::ListExtensions::ShuffleRandomItem(colorIndex, _seed)));
 }
 
 float Decors::HueOffset() const {

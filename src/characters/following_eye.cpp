@@ -45,8 +45,8 @@ void FollowingEye::Step(float _deltaTime) {
     }
     Engine::Vector3 target{eyePositionTarget.x * mirrorFactor.x,
                            eyePositionTarget.y * mirrorFactor.y, 0.0f};
-    eyePosition = Vesk::SmoothDamp(eyePosition, target, eyePositionVelocity,
-                                   eyePositionSmoothTime, _deltaTime);
+    eyePosition = Vesk::SmoothDamp(eyePosition, target, eyePositionVelocity, eyePositionSmoothTime,
+                                   _deltaTime);
     if (Engine::Node* pupil = eyeCenterTransform.Get())
         pupil->SetLocalPosition(eyePosition);
 }

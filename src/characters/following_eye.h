@@ -13,7 +13,7 @@ class FollowingEye : public Engine::Component {
   public:
     float displacementFactor = 0.25f;  // pupil offset per world unit of distance to the tool
     float displacementMax = 1.0f;
-    float eyePositionSmoothTime = 0.5f;  // seconds
+    float eyePositionSmoothTime = 0.5f;            // seconds
     Engine::Ref<Engine::Node> eyeCenterTransform;  // the pupil node
     Engine::Vector2 mirrorFactor{1.0f, 1.0f};
 

@@ -12,6 +12,7 @@ struct PoolStatics {
     std::deque<Engine::Ref<HairMesh>> s_hairMeshes;
     Engine::Ref<Engine::Node> sc_transform;
     int32_t created = 0;
+    bool warnedEmpty = false;
 };
 
 PoolStatics& P() {
@@ -51,6 +52,7 @@ void HairMeshPool::OnCreate() {
     p.s_numberOfInstance = numberOfInstance;
     p.sc_transform = Engine::Ref<Engine::Node>(&GetNode());
     p.created = 0;
+    p.warnedEmpty = false;
     if (!hairMesh.IsSet()) {
         Engine::Log::Error("The strand pool has no strand template: heads will have no hair");
         p.s_numberOfInstance = 0;
@@ -93,6 +95,12 @@ HairMesh* HairMeshPool::Spawn() {
     if (!p.s_hairMesh.IsSet()) {
         Engine::Log::Error("No strand pool is set up: no strand can be spawned");
         return nullptr;
+    }
+    if (!p.warnedEmpty) {
+        // Strands made while playing are what the pool is there to avoid: say how many it had.
+        p.warnedEmpty = true;
+        Engine::Log::Warning("The strand pool ran out after " + std::to_string(p.created) +
+                             " strands: new ones are created while playing; give the pool more");
     }
     return CreateHairMesh(nullptr);
 }

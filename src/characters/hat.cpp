@@ -23,7 +23,7 @@ Engine::Node* Hat::Build(const HatData& _data, Engine::Node* _parent) {
     trail->startWidth = _data.trailWidth;
     trail->endWidth = 0.0f;
     trail->colorGradient = Engine::ColorGradient::Between(_data.trailColor.WithAlpha(0.7f),
-                                                         _data.trailColor.WithAlpha(0.0f));
+                                                          _data.trailColor.WithAlpha(0.0f));
     trail->sortingOrder = _data.sortingOrder - 1;
     auto* hat = node->AddComponent<Hat>();
     for (const HatCollider& shape : _data.colliders) {

@@ -52,8 +52,7 @@ int CutFraction(Character& _character, float _fraction) {
         return a.y != b.y ? a.y > b.y : a.x < b.x;
     });
     const float fraction = std::clamp(_fraction, 0.0f, 1.0f);
-    const int count =
-        static_cast<int>(std::nearbyint(fraction * static_cast<float>(toCut.size())));
+    const int count = static_cast<int>(std::nearbyint(fraction * static_cast<float>(toCut.size())));
     for (int i = 0; i < count; ++i)
         toCut[i]->Cut({});
     _character.AnalyseHairCut();

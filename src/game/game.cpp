@@ -231,6 +231,13 @@ int32_t Game::LevelsPlayedDuringSession() {
     return S().levelsPlayedDuringSession;
 }
 
+VantorTools::RemoteConfigClass Game::RemoteConfigs() {
+    return {"Games.Game",
+            {{"CPEvery", "Game.crossPromoEvery", &S().crossPromoEvery},
+             {"BonusCoin", "Game.bonusCoin", &S().bonusCoin}},
+            {}};
+}
+
 Shops::Shop* Game::Shop() {
     Game* game = instance();
     return game ? game->shop.get() : nullptr;

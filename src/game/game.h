@@ -8,6 +8,7 @@
 
 #include "framework/core/scene_single.h"
 #include "game/level.h"
+#include "services/remote_config/remote_config.h"
 
 namespace Saves {
 class PlayerProgress;
@@ -54,6 +55,8 @@ class Game : public Vesk::SceneSingle<Game> {
     static Shops::Shop* Shop();
     static Shops::Selectable* ShopCutter();
     static Shops::Poolable* ShopVip();
+    // The session's variables that follow remote values ("CPEvery", "BonusCoin").
+    static VantorTools::RemoteConfigClass RemoteConfigs();
 
     // Builds and starts a copy of the level for the player's level number.
     static void NextLevel();

@@ -4,6 +4,8 @@
 #include "screens/splash_screen.h"
 #include "screens/vignette.h"
 #include "screens/vignette_scene.h"
+#include "services/consent/consent_scene.h"
+#include "services/consent/consent_window.h"
 
 #include "engine/routines/routines.h"
 
@@ -38,12 +40,14 @@ void OpenVignette(std::function<void()> _atEnd) {
 void RegisterScreens() {
     RegisterSplashScene();
     RegisterVignetteScene();
+    Vantor::RegisterConsentScene();
 }
 
 const std::vector<KnownMenu>& KnownMenus() {
     static const std::vector<KnownMenu> menus = {
         {"SplashScreen", &Open<SplashScreen>},
         {"Vignette", &OpenVignette},
+        {"ConsentWindow", &Open<Vantor::ConsentWindow>},
     };
     return menus;
 }

@@ -4,15 +4,17 @@
 #include <string>
 #include <vector>
 
+#include "characters/arm_coin.h"
 #include "characters/character.h"
 #include "characters/character_asset.h"
 #include "characters/hair_mesh_pool.h"
 #include "engine/app/host.h"
 #include "engine/assets/temp_folder.h"
 #include "engine/capture/capture.h"
-#include "engine/render/frame.h"
 #include "engine/log/log.h"
+#include "engine/render/frame.h"
 #include "engine/render/render_fixture.h"
+#include "engine/ui/animator.h"
 #include "game/customer_preview.h"
 #include "game/game.h"
 #include "game_registry.h"
@@ -67,10 +69,24 @@ TEST(CastSmoke, EveryAuthoredCustomerRendersWithoutAWarning) {
             ASSERT_NE(preview.character, nullptr) << what;
             EXPECT_GT(preview.character->HairMeshToCut(), 0) << what;
             EXPECT_GT(preview.character->HairMeshes().size(), 0u) << what;
+            // Every customer can pay; the tutorial customer brings its guiding arm; the VIP
+            // always wears its hat.
+            Games::Character* c = preview.character;
+            ASSERT_NE(c->GetArmCoin(), nullptr) << what;
+            EXPECT_FALSE(c->GetArmCoin()->coins.empty()) << what;
+            if (c->IsTuto()) {
+                ASSERT_NE(c->TutoArmAnimator(), nullptr) << what;
+                EXPECT_TRUE(c->TutoArmAnimator()->HasTrigger("Show")) << what;
+            }
+            if (c->IsVip()) {
+                EXPECT_FALSE(c->VipName().empty()) << what;
+                EXPECT_NE(c->GetHat(), nullptr) << what;
+            }
             // The pool is large enough for every authored head: no strand made while playing.
             EXPECT_EQ(Games::HairMeshPool::CreatedCount(), 900) << what;
-            std::filesystem::copy_file(png, ::testing::TempDir() + "salon_customer_" + name +
-                                                (fraction > 0.0f ? "_cut" : "") + ".png",
+            std::filesystem::copy_file(png,
+                                       ::testing::TempDir() + "salon_customer_" + name +
+                                           (fraction > 0.0f ? "_cut" : "") + ".png",
                                        std::filesystem::copy_options::overwrite_existing);
         }
     }

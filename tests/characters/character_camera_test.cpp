@@ -5,8 +5,8 @@
 #include "characters/character_camera.h"
 #include "engine/app/host.h"
 #include "engine/app/platform.h"
-#include "engine/render/virtual_camera.h"
 #include "engine/core/reset.h"
+#include "engine/render/virtual_camera.h"
 #include "engine/scene/node.h"
 #include "framework/device/device.h"
 

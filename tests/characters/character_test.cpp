@@ -302,8 +302,11 @@ TEST_F(CharacterTest, TheBeardGrowsOnlyOnASecondTry) {
     EXPECT_TRUE(c->BeardPattern()->HairMeshes().empty());
     c->ResetCharacter();
     EXPECT_FALSE(c->BeardPattern()->HairMeshes().empty());
-    for (const auto& ref : c->BeardPattern()->HairMeshes())
+    EXPECT_FALSE(c->BeardPattern()->spriteRenderer->Enabled()) << "the pattern image stays hidden";
+    for (const auto& ref : c->BeardPattern()->HairMeshes()) {
         EXPECT_EQ(ref->SpriteRenderer()->sortingOrder, HairMesh::kBeardOrderToCut);
+        EXPECT_TRUE(ref->GetNode().ActiveInHierarchy()) << "the beard shows";
+    }
 }
 
 TEST_F(CharacterTest, DestroyingGivesEveryStrandBack) {

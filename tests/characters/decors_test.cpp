@@ -23,9 +23,9 @@ std::shared_ptr<Sprite> SolidSprite(Engine::Color32 _color, float _pixelsPerUnit
     Engine::Render::TextureOptions options;
     options.readable = true;
     options.linear = false;
-    return Sprite::Create(Engine::Render::Texture::FromImage(RenderTests::Solid(16, 16, _color),
-                                                             options),
-                          _pixelsPerUnit);
+    return Sprite::Create(
+        Engine::Render::Texture::FromImage(RenderTests::Solid(16, 16, _color), options),
+        _pixelsPerUnit);
 }
 
 Decors* MakeDecors(std::vector<std::shared_ptr<Sprite>> _sprites, int _numberOfColor) {
@@ -73,7 +73,7 @@ TEST(Decors, NumberOfColorOutsideOneTo360IsMended) {
         int step;
         bool warned;
     };
-    const Case cases[] = {{0, 1, 360, true}, {-4, 1, 360, true}, {361, 360, 1, true},
+    const Case cases[] = {{0, 1, 360, true},    {-4, 1, 360, true},   {361, 360, 1, true},
                           {1000, 360, 1, true}, {360, 360, 1, false}, {7, 7, 51, false}};
     for (const Case& c : cases) {
         Engine::LogCapture log;
@@ -95,9 +95,8 @@ TEST(Decors, AnEmptySpriteListKeepsTheSpriteAndStillSetsTheHue) {
     decors->SetBackgroundInstance(3);
     EXPECT_EQ(decors->backgroundSpriteRenderer->sprite, before);
     EXPECT_TRUE(log.Contains("no background sprites", Engine::LogLevel::Warning));
-    EXPECT_FLOAT_EQ(decors->HueOffset(),
-                    static_cast<float>(
-                        Vesk::ListExtensions::ShuffleRandomItem(decors->colorIndex, 3)));
+    EXPECT_FLOAT_EQ(decors->HueOffset(), static_cast<float>(Vesk::ListExtensions::ShuffleRandomItem(
+                                             decors->colorIndex, 3)));
 }
 
 TEST(Decors, WithoutADecorSetBackgroundDoesNothing) {
@@ -122,8 +121,8 @@ TEST(Decors, TheHueOffsetShowsInTheDrawnBackground) {
     for (int level = 0; level < 3; ++level) {
         Engine::Color32 drawn = pixelFor(level);
         int hue = static_cast<int>(decors->HueOffset());
-        Engine::Image expected = Engine::Render::Material::HueShifted(
-            RenderTests::Solid(1, 1, red), static_cast<float>(hue));
+        Engine::Image expected = Engine::Render::Material::HueShifted(RenderTests::Solid(1, 1, red),
+                                                                      static_cast<float>(hue));
         EXPECT_LE(RenderTests::ChannelDistance(drawn, expected.pixels[0]), 6)
             << "level " << level << " hue " << hue;
         if (hue == 120) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "character_fixture.h"
+#include "engine/log/log.h"
 
 namespace {
 
@@ -32,8 +33,10 @@ TEST(HairMeshPool, HandsOutTheOldestFreeStrandAndCreatesOnlyWhenEmpty) {
     }
     EXPECT_EQ(HairMeshPool::NumberOfInstance(), 0);
 
-    // Past the pool's size: a new strand, not counted and not parented.
+    // Past the pool's size: a new strand, not counted and not parented, and a warning once.
+    Engine::LogCapture log;
     HairMesh* extra = HairMeshPool::Spawn();
+    EXPECT_TRUE(log.Contains("The strand pool ran out after 3 strands", Engine::LogLevel::Warning));
     ASSERT_NE(extra, nullptr);
     EXPECT_EQ(HairMeshPool::CreatedCount(), 4);
     EXPECT_EQ(extra->GetNode().Parent(), nullptr);
@@ -49,6 +52,8 @@ TEST(HairMeshPool, HandsOutTheOldestFreeStrandAndCreatesOnlyWhenEmpty) {
     for (HairMesh* expected : back)
         EXPECT_EQ(HairMeshPool::Spawn(), expected);
     EXPECT_EQ(HairMeshPool::CreatedCount(), 4);
+    HairMeshPool::Spawn();  // empty again: a new strand, without a second warning
+    EXPECT_EQ(log.Count(Engine::LogLevel::Warning), 1);
 }
 
 TEST(HairMeshPool, ASecondHeadReusesTheStrandsGivenBackEarliestFirst) {
