@@ -83,6 +83,10 @@ Cutter* Cutter::LoadedCutter() {
     return LoadedRef().Get();
 }
 
+void Cutter::SetLoadedCutter(Cutter* _cutter) {
+    LoadedRef() = Engine::Ref<Cutter>(_cutter);
+}
+
 void Cutter::LoadCutter() {
     Shops::Selectable* shopCutter = Game::ShopCutter();
     Shops::Item* selected = shopCutter ? shopCutter->SelectedItem() : nullptr;

@@ -87,6 +87,9 @@ class Cutter : public Engine::Component {
     void OnPhysicsStep() override;
     void OnDestroy() override;
 
+    // Makes _cutter the tool in play without equipping anything (tools built by hand).
+    static void SetLoadedCutter(Cutter* _cutter);
+
     // What a tool adds to the frame step, after the node has followed the finger.
     virtual void OnCutterFrame() {}
 
