@@ -41,15 +41,15 @@ Games::Character* Head() {
         ->AddComponent<Games::HairMeshPool>(Games::HairMesh::MakeTemplate(strand), 600);
     Games::CharacterData data;
     auto part = Pixel();
-    data.torsos = data.clothes = data.cranes = data.faces = data.noses = data.arms = data.hands = {
-        part};
+    data.torsos = data.clothes = data.cranes = data.faces = data.noses = data.arms =
+        data.hands = {part};
     auto mood = std::make_shared<Games::Eye>();
     mood->sad3 = mood->sad2 = mood->sad1 = mood->normal = mood->happy1 = mood->happy2 =
         mood->happy3 = mood->closed = part;
     data.eyes = {mood};
     data.eyebrows = data.mouths = {mood};
-    data.hairColors = {Engine::ColorGradient::Between(Engine::Color::White(),
-                                                      Engine::Color::Black())};
+    data.hairColors = {
+        Engine::ColorGradient::Between(Engine::Color::White(), Engine::Color::Black())};
     return Games::Character::GenerateCharacter(Games::MakeCharacterTemplate("bench", data), {},
                                                nullptr);
 }
@@ -57,7 +57,9 @@ Games::Character* Head() {
 void AddHair(Games::Character* _head) {
     for (int column = 0; column < 24; ++column) {
         for (int row = 0; row < 25; ++row) {
-            CutType type = column < 11 ? CutType::Yes : column < 13 ? CutType::Undefined : CutType::No;
+            CutType type = column < 11   ? CutType::Yes
+                           : column < 13 ? CutType::Undefined
+                                         : CutType::No;
             Games::HairMesh* mesh = Games::HairMeshPool::Spawn();
             mesh->SetParent(&_head->GetNode());
             mesh->Set(type, Games::HairPattern::HairTypes::Hair,

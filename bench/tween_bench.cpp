@@ -4,7 +4,6 @@
 
 #include "allocation_count.h"
 
-
 #include "engine/core/reset.h"
 #include "engine/time/time.h"
 #include "engine/tween/tween.h"

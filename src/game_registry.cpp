@@ -20,10 +20,10 @@
 #include "framework/menus/menu_list.h"
 #include "game/customer_preview.h"
 #include "game/game.h"
-#include "game/sandbox.h"
 #include "game/game_scene.h"
 #include "game/names/layers.h"
 #include "game/names/scenes.h"
+#include "game/sandbox.h"
 #include "screens/screens.h"
 #include "services/consent/desktop_promotion.h"
 #include "services/local/remote_values.h"
@@ -190,8 +190,9 @@ Engine::AppHooks AppHooks() {
         StartServices(_cl);
         if (_cl.Has("--screenshot") && !_cl.Has("--frames") && !_cl.Has("--menu") &&
             !_cl.Has("--customer") && !_cl.Has("--sandbox")) {
-            Engine::Log::Warning("--screenshot needs --frames N (or --menu NAME, --customer NAME, "
-                                 "--sandbox NAME) to know which frame to write");
+            Engine::Log::Warning(
+                "--screenshot needs --frames N (or --menu NAME, --customer NAME, "
+                "--sandbox NAME) to know which frame to write");
         }
         if (_cl.Has("--sandbox")) {
             StartSandbox(_cl);

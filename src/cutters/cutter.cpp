@@ -58,8 +58,8 @@ Character* CurrentCharacter() {
 
 // The point of the segment from _origin along the unit direction _u for _length that is
 // nearest to _point.
-inline Engine::Vector2 ClosestOnSegment(Engine::Vector2 _origin, Engine::Vector2 _u,
-                                        float _length, Engine::Vector2 _point) {
+inline Engine::Vector2 ClosestOnSegment(Engine::Vector2 _origin, Engine::Vector2 _u, float _length,
+                                        Engine::Vector2 _point) {
     float along = std::clamp(Engine::Vector2::Dot(_point - _origin, _u), 0.0f, _length);
     return _origin + _u * along;
 }
@@ -188,8 +188,8 @@ void Cutter::ComputeRadii() {
     radiusSqr = (Setting::CutterRadius() + dot) * (Setting::CutterRadius() + dot);
     radiusAttentionSqr =
         (Setting::CutterRadiusAttention() + dot) * (Setting::CutterRadiusAttention() + dot);
-    radiusCutEverythingSqr = (Setting::CutterRadiusCutEverything() + dot) *
-                             (Setting::CutterRadiusCutEverything() + dot);
+    radiusCutEverythingSqr =
+        (Setting::CutterRadiusCutEverything() + dot) * (Setting::CutterRadiusCutEverything() + dot);
 }
 
 // ---- fingers ----
@@ -285,8 +285,8 @@ bool Cutter::CutHair(Engine::Vector2 _cursorPosition, float) {
         // laid out): bring the segment there once, and distances back by the customer's scale.
         const Engine::Vector2 origin = character->ToCharacterSpace(cursorPrevPosition);
         const Engine::Vector2 end = character->ToCharacterSpace(cursorPosition);
-        const float unit = (character->ToWorldSpace({1.0f, 0.0f}) - character->ToWorldSpace({}))
-                               .SqrLength();
+        const float unit =
+            (character->ToWorldSpace({1.0f, 0.0f}) - character->ToWorldSpace({})).SqrLength();
         Engine::Vector2 u;
         float length = 0.0f;
         Direction(origin, end, u, length);
@@ -326,8 +326,9 @@ bool Cutter::CutHair(Engine::Vector2 _cursorPosition, float) {
             b_HairMesheNotToCutsOnRadius.emplace_back(b_HairMesh);
             if (b_distance < radiusAttentionSqr) {
                 attentionFeedback = true;
-                attentionFeedbackPercent = std::max(
-                    attentionFeedbackPercent, (radiusAttentionSqr - b_distance - radiusCutEverythingSqr) * invSpan);
+                attentionFeedbackPercent =
+                    std::max(attentionFeedbackPercent,
+                             (radiusAttentionSqr - b_distance - radiusCutEverythingSqr) * invSpan);
             }
             if (b_distance < radiusCutEverythingSqr) {
                 cut = true;
@@ -355,8 +356,7 @@ bool Cutter::CutHair(Engine::Vector2 _cursorPosition, float) {
 
     // A tuning without a strongest count gives the strongest pulse.
     const float maxAt = Setting::VibrationCutterMaxAt();
-    Vibration::Cut(maxAt > 0.0f ? std::clamp(static_cast<float>(count) / maxAt, 0.0f, 1.0f)
-                                : 1.0f);
+    Vibration::Cut(maxAt > 0.0f ? std::clamp(static_cast<float>(count) / maxAt, 0.0f, 1.0f) : 1.0f);
     if (character) {
         PlayParticles(particleSystem.Get(), *character);
         PlayParticles(particleSystemExplode.Get(), *character);

@@ -186,7 +186,8 @@ Ref<Node> Role(const Built& _built, const char* _role) {
 
 // The gun's firing: while "Fire" is true its sprites fade in and the visual node kicks back
 // and forth, the muzzle flash pulsing with it; when it turns false they fade out.
-void AddFireAnimation(Node* _root, Node* _visual, const Built& _built, const CutterFireData& _fire) {
+void AddFireAnimation(Node* _root, Node* _visual, const Built& _built,
+                      const CutterFireData& _fire) {
     auto* animator = _root->AddComponent<Engine::Animator>();
     struct Firing {
         std::vector<Ref<SpriteRenderer>> renderers;
@@ -217,19 +218,20 @@ void AddFireAnimation(Node* _root, Node* _visual, const Built& _built, const Cut
         AkCutter::kFire,
         [firing, root, fadeTo, fire] {
             fadeTo(1.0f, fire.fadeDuration);
-            return Engine::Tweens::FromTo(0.0f, 1.0f, fire.recoilPeriod * 0.5f,
-                                          [firing, fire](float _p) {
-                                              // Back along the barrel, whichever way it points.
-                                              if (Node* v = firing->visual.Get()) {
-                                                  float a = v->LocalRotation() * Engine::kDegToRad;
-                                                  Engine::Vector3 back{std::sin(a), -std::cos(a), 0.0f};
-                                                  v->SetLocalPosition(firing->rest + back * (fire.recoil * _p));
-                                              }
-                                              if (Node* m = firing->muzzle.Get()) {
-                                                  float s = 0.7f + 0.5f * (1.0f - _p);
-                                                  m->SetLocalScale({s, s});
-                                              }
-                                          })
+            return Engine::Tweens::FromTo(
+                       0.0f, 1.0f, fire.recoilPeriod * 0.5f,
+                       [firing, fire](float _p) {
+                           // Back along the barrel, whichever way it points.
+                           if (Node* v = firing->visual.Get()) {
+                               float a = v->LocalRotation() * Engine::kDegToRad;
+                               Engine::Vector3 back{std::sin(a), -std::cos(a), 0.0f};
+                               v->SetLocalPosition(firing->rest + back * (fire.recoil * _p));
+                           }
+                           if (Node* m = firing->muzzle.Get()) {
+                               float s = 0.7f + 0.5f * (1.0f - _p);
+                               m->SetLocalScale({s, s});
+                           }
+                       })
                 .SetEase(Engine::Ease::OutSine)
                 .SetLoops(-1, Engine::LoopType::Yoyo)
                 .SetOwner(root.Get());
@@ -256,7 +258,8 @@ const std::vector<std::string_view>& CutterTemplate::Kinds() {
     return kinds;
 }
 
-bool CutterTemplate::Parse(const std::string& _source, const std::string& _text, CutterData& _data) {
+bool CutterTemplate::Parse(const std::string& _source, const std::string& _text,
+                           CutterData& _data) {
     std::string error;
     if (!Engine::Json::Parse(_text, _source, &error)) {
         Engine::Log::Error("Tool template " + error);

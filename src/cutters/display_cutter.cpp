@@ -41,8 +41,9 @@ void DisplayCutter::Show() {
     displayTween.Kill();
     displayTween = Engine::Tweens::Sequence().SetOwner(&GetNode());
     if (Engine::Node* node = transformSaw.Get()) {
-        displayTween.Insert(0.0f, Engine::Tweens::ScaleTo(node, 1.0f, displayAnimationDuration * 1.5f)
-                                      .SetEase(Engine::Ease::OutBack));
+        displayTween.Insert(0.0f,
+                            Engine::Tweens::ScaleTo(node, 1.0f, displayAnimationDuration * 1.5f)
+                                .SetEase(Engine::Ease::OutBack));
     }
     for (const auto& renderer : spriteRenderers)
         displayTween.Insert(0.0f, FadeTo(renderer, 1.0f, displayAnimationDuration));
@@ -52,9 +53,9 @@ void DisplayCutter::Hide() {
     displayTween.Kill();
     displayTween = Engine::Tweens::Sequence().SetOwner(&GetNode());
     if (Engine::Node* node = transformSaw.Get()) {
-        displayTween.Insert(0.0f, Engine::Tweens::ScaleTo(node, kHiddenScale,
-                                                          displayAnimationDuration * 1.5f)
-                                      .SetEase(Engine::Ease::InBack));
+        displayTween.Insert(
+            0.0f, Engine::Tweens::ScaleTo(node, kHiddenScale, displayAnimationDuration * 1.5f)
+                      .SetEase(Engine::Ease::InBack));
     }
     for (const auto& renderer : spriteRenderers) {
         displayTween.Insert(displayAnimationDuration * 0.5f,
@@ -96,7 +97,8 @@ void PointingCutter::OnCutterFrame() {
 
 void PointingCutter::ApplyRotation() {
     if (Engine::Node* node = transformSaw.Get())
-        node->SetLocalRotation(std::atan2(orientation.y, orientation.x) * Engine::kRadToDeg - 90.0f);
+        node->SetLocalRotation(std::atan2(orientation.y, orientation.x) * Engine::kRadToDeg -
+                               90.0f);
 }
 
 void PointingCutter::StartDirection() {

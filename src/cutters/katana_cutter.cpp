@@ -22,8 +22,7 @@ void KatanaCutter::OnStopCutting() {
 Engine::Vector2 KatanaCutter::TargetDirection(const Engine::Finger& _finger,
                                               Engine::Vector2 _movement) const {
     Engine::Vector2 toCentre = (ScreenCentre() - _finger.position).Normalized();
-    return DirectionOr(toCentre - _movement / _movement.Length() * influenceMovement,
-                       orientation);
+    return DirectionOr(toCentre - _movement / _movement.Length() * influenceMovement, orientation);
 }
 
 // The frame: transformSaw turns about the depth axis only, its art points along its local +y,
@@ -35,8 +34,9 @@ void KatanaCutter::AfterPointing(Engine::Vector2 _direction) {
         return;
     float r = node->Rotation() * Engine::kDegToRad;
     Engine::Vector2 right{std::cos(r), std::sin(r)};
-    node->SetLocalScale(Engine::Vector2::Dot(right, _direction) > 0.0f ? Engine::Vector2{-1.0f, 1.0f}
-                                                                       : Engine::Vector2{1.0f, 1.0f});
+    node->SetLocalScale(Engine::Vector2::Dot(right, _direction) > 0.0f
+                            ? Engine::Vector2{-1.0f, 1.0f}
+                            : Engine::Vector2{1.0f, 1.0f});
 }
 
 }  // namespace Games

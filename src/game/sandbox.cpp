@@ -131,10 +131,9 @@ void StartSandbox(const Sandbox& _sandbox) {
     }
     if (_sandbox.screenshotFrame > 1)
         Engine::Routines::Start(DrawBefore(_sandbox.screenshotFrame));
-    Engine::SceneManager::LoadAsync(std::string(Scenes::Game), Engine::LoadMode::Replace,
-                                    [_sandbox, toolPath](Engine::Scene&) {
-                                        Engine::Routines::Start(Run(_sandbox, toolPath));
-                                    });
+    Engine::SceneManager::LoadAsync(
+        std::string(Scenes::Game), Engine::LoadMode::Replace,
+        [_sandbox, toolPath](Engine::Scene&) { Engine::Routines::Start(Run(_sandbox, toolPath)); });
 }
 
 void SandboxFlow::OnEnable() {

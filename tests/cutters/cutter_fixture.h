@@ -77,9 +77,7 @@ class CutterFixture : public ::testing::Test {
     }
     static bool IsCut(const HairMesh* _strand) { return !_strand->GetNode().ActiveSelf(); }
 
-    void Ready() {
-        Vesk::Signals::Get<Games::Levels::Common::SignalStepReady>()->Dispatch();
-    }
+    void Ready() { Vesk::Signals::Get<Games::Levels::Common::SignalStepReady>()->Dispatch(); }
 
     static void Frame(float _delta = 1.0f / 60.0f) { Engine::Host::RunFrame(_delta); }
     // Screen pixels of a world point.

@@ -115,7 +115,8 @@ TEST_F(Tools, TheToolStartsPointingAtTheScreenCentreAndThenWhereTheFingerGoes) {
 
 TEST_F(Tools, AFingerRightAtTheScreenCentreKeepsThePreviousDirection) {
     Ready();
-    for (const char* path : {"cutters/Clippers.json", "cutters/Scissors.json", "cutters/Blade.json"}) {
+    for (const char* path :
+         {"cutters/Clippers.json", "cutters/Scissors.json", "cutters/Blade.json"}) {
         auto* tool = Equip<Games::PointingCutter>(path);
         Frame();
         tool->orientation = {1, 0};
@@ -144,7 +145,8 @@ TEST_F(Tools, TheBladeFlipsSoItsEdgeLeadsTheStroke) {
         Stroke({0, -8}, {0.005f * sense, 0}, 60);
         // The target: away from the stroke, toward the centre.
         Vector2 finger{0.3f * sense, -8};
-        Vector2 target = ((Vector2{} - finger).Normalized() - Vector2{sense, 0} * 0.5f).Normalized();
+        Vector2 target =
+            ((Vector2{} - finger).Normalized() - Vector2{sense, 0} * 0.5f).Normalized();
         float expected = std::atan2(target.y, target.x) * Engine::kRadToDeg - 90.0f;
         EXPECT_NEAR(blade->transformSaw.Get()->LocalRotation(), expected, 1.0f) << sense;
         EXPECT_NEAR(expected, 27.0f * sense, 2.0f) << sense;

@@ -33,17 +33,18 @@ TEST(ToolDataCheck, EveryToolItemNeedsItsIconAndATemplateThatBuilds) {
     data.Write("art/tool.png", "png");
     auto item = [](const char* _id, const char* _icon, const char* _cutter) {
         return std::string("{\"kind\": \"ItemCutter\", \"m_ID\": \"") + _id +
-               "\", \"m_isUnlockedDefault\": true, \"m_sprite\": \"" + _icon + "\", \"cutter\": \"" +
-               _cutter + "\"}";
+               "\", \"m_isUnlockedDefault\": true, \"m_sprite\": \"" + _icon +
+               "\", \"cutter\": \"" + _cutter + "\"}";
     };
-    data.Write("shop.json",
-               "{\"m_ID\": \"s\", \"m_save\": {\"kind\": \"ShopSaveAdapter\"}, \"m_categories\": [{"
-               "\"kind\": \"Selectable\", \"m_ID\": \"c\", \"m_selectedItemDefault\": \"good\", "
-               "\"m_groups\": [{\"kind\": \"Coin\", \"m_ID\": \"g\", \"m_cost\": 1, \"m_items\": [" +
-                   item("good", "art/icon.png", "cutters/Good.json") + ", " +
-                   item("noicon", "art/missing.png", "cutters/Good.json") + ", " +
-                   item("badkind", "art/icon.png", "cutters/Bad.json") + ", " +
-                   item("nosprite", "art/icon.png", "cutters/NoSprite.json") + "]}]}]}");
+    data.Write(
+        "shop.json",
+        "{\"m_ID\": \"s\", \"m_save\": {\"kind\": \"ShopSaveAdapter\"}, \"m_categories\": [{"
+        "\"kind\": \"Selectable\", \"m_ID\": \"c\", \"m_selectedItemDefault\": \"good\", "
+        "\"m_groups\": [{\"kind\": \"Coin\", \"m_ID\": \"g\", \"m_cost\": 1, \"m_items\": [" +
+            item("good", "art/icon.png", "cutters/Good.json") + ", " +
+            item("noicon", "art/missing.png", "cutters/Good.json") + ", " +
+            item("badkind", "art/icon.png", "cutters/Bad.json") + ", " +
+            item("nosprite", "art/icon.png", "cutters/NoSprite.json") + "]}]}]}");
     data.Write("cutters/Good.json",
                "{\"kind\": \"TondeuseCutter\", \"parts\": [{\"sprite\": \"art/tool.png\"}]}");
     data.Write("cutters/Bad.json", "{\"kind\": \"Hammer\"}");
@@ -54,8 +55,9 @@ TEST(ToolDataCheck, EveryToolItemNeedsItsIconAndATemplateThatBuilds) {
     std::vector<std::string> problems = DataCheck::CheckTools("shop.json");
     EXPECT_TRUE(Mentions(problems, "tool item noicon names the icon \"art/missing.png\""));
     EXPECT_TRUE(Mentions(problems, "tool item badkind: cutters/Bad.json: Tool template"));
-    EXPECT_TRUE(Mentions(problems, "tool item nosprite: cutters/NoSprite.json: names the sprite "
-                                   "\"art/gone.png\""));
+    EXPECT_TRUE(Mentions(problems,
+                         "tool item nosprite: cutters/NoSprite.json: names the sprite "
+                         "\"art/gone.png\""));
     EXPECT_TRUE(Mentions(problems, "cutters/Orphan.json is used by no tool item"));
     EXPECT_FALSE(Mentions(problems, "tool item good"));
     EXPECT_EQ(problems.size(), 4u);

@@ -126,7 +126,8 @@ TEST(Sandbox, EveryToolCutsTheCustomerInTheChairAndTheSaveStaysAsItWas) {
         Engine::Input::InjectDown(0, camera->WorldToScreen({at.x - 3.0f, at.y, 0.0f}));
         for (int i = 0; i <= 12; ++i) {
             Engine::Host::RunFrame(1.0f / 60.0f);
-            Engine::Input::InjectMove(0, camera->WorldToScreen({at.x - 3.0f + 0.5f * i, at.y, 0.0f}));
+            Engine::Input::InjectMove(0,
+                                      camera->WorldToScreen({at.x - 3.0f + 0.5f * i, at.y, 0.0f}));
         }
         Engine::Input::InjectUp(0, camera->WorldToScreen({at.x + 3.0f, at.y, 0.0f}));
         Engine::Host::RunFrame(1.0f / 60.0f);

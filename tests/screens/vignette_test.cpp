@@ -31,9 +31,7 @@ class VignetteTest : public ::testing::Test {
         ASSERT_TRUE(Vignette::IsLoaded());
     }
     static void Frame() { Engine::Host::RunFrame(1.0f / 60.0f); }
-    static float Opacity() {
-        return Vignette::instanceTyped()->vignetteCanvasGroup.Get()->Alpha();
-    }
+    static float Opacity() { return Vignette::instanceTyped()->vignetteCanvasGroup.Get()->Alpha(); }
 };
 
 TEST_F(VignetteTest, OpacityBreathesUpToOnePointTwoFiveTimesTheStrength) {

@@ -68,7 +68,8 @@ bool InData(const std::string& _path) {
     return !_path.empty() && Engine::Files::Exists(Engine::Paths::Data(_path));
 }
 
-void CollectSprites(const std::vector<Games::CutterPartData>& _parts, std::vector<std::string>& _out) {
+void CollectSprites(const std::vector<Games::CutterPartData>& _parts,
+                    std::vector<std::string>& _out) {
     for (const Games::CutterPartData& part : _parts) {
         if (!part.sprite.empty())
             _out.push_back(part.sprite);
@@ -91,7 +92,8 @@ void CheckToolTemplate(const std::string& _path) {
     }
     for (const std::string& sprite : sprites) {
         if (!InData(sprite))
-            Engine::Log::Warning("names the sprite \"" + sprite + "\", which is not in the data folder");
+            Engine::Log::Warning("names the sprite \"" + sprite +
+                                 "\", which is not in the data folder");
     }
 }
 
