@@ -2,11 +2,14 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "economy/save_commands.h"
 #include "engine/app/host.h"
 #include "engine/assets/files.h"
+#include "engine/assets/paths.h"
 #include "engine/capture/capture.h"
 #include "engine/demo/demo_scene.h"
 #include "engine/input/recording.h"
@@ -25,7 +28,11 @@
 #include "game/names/scenes.h"
 #include "game/sandbox.h"
 #include "screens/screens.h"
+#include "services/ads/ads_manager.h"
+#include "services/ads/gallery_rewarded_button.h"
 #include "services/consent/desktop_promotion.h"
+#include "services/local/local_mediation.h"
+#include "services/local/rewarded_network.h"
 #include "services/local/remote_values.h"
 #include "services/remote_config/easy_remote_config.h"
 #include "services/sdk/vantor_sdk.h"
@@ -40,6 +47,7 @@ void RegisterScenes() {
     Menus::RegisterScreens();
     Engine::Demo::Register();
     Engine::UI::Gallery::Register();
+    Engine::UI::Gallery::SetExtraSection(VantorTools::Ads::BuildGalleryRewardedButton);
 }
 
 // --menu NAME: the game scene, then the menu over it; with --screenshot the frame after its
@@ -51,8 +59,11 @@ void PreviewMenu(const std::string& _name, const std::string& _screenshot) {
             menu->open([_screenshot] {
                 if (_screenshot.empty())
                     return;
-                Engine::Capture::ScreenshotNow(_screenshot,
-                                               [](bool) { Engine::Host::RequestQuit(); });
+                Engine::Capture::ScreenshotNow(_screenshot, [](bool _written) {
+                    if (!_written)
+                        Engine::Host::SetExitStatus(1);
+                    Engine::Host::RequestQuit();
+                });
             });
         });
 }
@@ -63,7 +74,15 @@ void PreviewMenu(const std::string& _name, const std::string& _screenshot) {
 void StartServices(const Engine::CommandLine& _cl) {
     if (auto preset = Vantor::DesktopPromotion::ParsePreset(_cl.Value("--consent")))
         Vantor::DesktopPromotion::SetPreset(*preset);
+    Vantor::Local::RewardedNetwork::Settings ads;
+    if (_cl.Has("--ads"))
+        Vantor::Local::RewardedNetwork::ParseFill(_cl.Value("--ads"), &ads);
+    if (_cl.Has("--ads-speed"))
+        Vantor::Local::RewardedNetwork::ParseSpeed(_cl.Value("--ads-speed"), &ads);
+    Vantor::Local::RewardedNetwork::Configure(ads);
+    Vantor::Local::InstallLocalMediation();
     Vantor::VantorSDK::Create();
+    VantorTools::Ads::AdsManager::Create();
     Vantor::Local::RemoteValues::Start();
     VantorTools::EasyRemoteConfig::SetRegistry(
         [] { return std::vector<VantorTools::RemoteConfigClass>{Game::RemoteConfigs()}; });
@@ -140,6 +159,27 @@ void StartSandbox(const Engine::CommandLine& _cl) {
     Previews::StartSandbox(sandbox);
 }
 
+// A data folder without the asset singletons is not the game's: everything would fall back to
+// defaults and draw nothing.
+std::string CheckSetUp(const Engine::CommandLine& _cl) {
+    const std::string& data = Engine::Paths::DataDir();
+    std::error_code ec;
+    if (!std::filesystem::is_directory(Engine::Paths::Data("Datas"), ec)) {
+        return (_cl.Has("--data") ? "--data " + data : "the data folder " + data) +
+               " holds no game data (it has no Datas folder): point --data at the data folder "
+               "the build puts beside the program";
+    }
+    // Headless, nothing else would ever stop the run.
+    const bool preview = _cl.Has("--menu") || _cl.Has("--customer") || _cl.Has("--sandbox");
+    const bool ends = _cl.Has("--frames") || _cl.Has("--replay") ||
+                      (preview && _cl.Has("--screenshot"));
+    if (_cl.Has("--headless") && !ends) {
+        return "a headless run needs --frames N, --replay FILE, or --menu, --customer or "
+               "--sandbox NAME with --screenshot FILE to know when to stop";
+    }
+    return "";
+}
+
 }  // namespace
 
 void PrepareGame() {
@@ -160,6 +200,7 @@ Engine::AppHooks AppHooks() {
         int status = CheckPreviewOptions(_cl);
         return status >= 0 ? status : Saves::RunSaveCommand(_cl);
     };
+    hooks.checkSetUp = CheckSetUp;
     hooks.addOptions = [](Engine::CommandLine& _cl) {
         _cl.Add({"--gallery", "", "show the interface widget gallery", nullptr});
         _cl.Add({"--menu", "NAME", "open one menu over the game scene (SplashScreen …)",
@@ -168,6 +209,17 @@ Engine::AppHooks AppHooks() {
                          return {};
                      return "unknown menu \"" + _value + "\" (known: " + Menus::KnownMenuNames() +
                             ")";
+                 }});
+        _cl.Add({"--ads", "always|never|RATE",
+                 "how often a rewarded video loads (RATE from 0 to 1; default always)",
+                 [](const std::string& _value) {
+                     Vantor::Local::RewardedNetwork::Settings settings;
+                     return Vantor::Local::RewardedNetwork::ParseFill(_value, &settings);
+                 }});
+        _cl.Add({"--ads-speed", "N", "play rewarded videos and their loads N times faster",
+                 [](const std::string& _value) {
+                     Vantor::Local::RewardedNetwork::Settings settings;
+                     return Vantor::Local::RewardedNetwork::ParseSpeed(_value, &settings);
                  }});
         _cl.Add({"--consent", "accepted|refused|ask",
                  "the consent answer for this run (ask: open the consent window)",

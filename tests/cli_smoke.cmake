@@ -18,7 +18,8 @@ if(at EQUAL -1)
 endif()
 
 foreach(bad "--frames;ten" "--size;540" "--seed;-3" "--dpi;0" "--frames" "--renderer;vulkan"
-        "--consent;maybe")
+            "--ads;sometimes" "--ads;1.5" "--ads-speed;0"
+            "--consent;maybe")
     execute_process(COMMAND ${SALON} ${bad} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
     if(NOT rc EQUAL 2)
         message(FATAL_ERROR "salon ${bad} exited ${rc}, expected 2")
@@ -49,7 +50,7 @@ file(WRITE ${save_dir}/damaged.rec "salon recording 1\nseed 3\nframe 1 0.016\nmo
 execute_process(COMMAND ${SALON} --headless --replay ${save_dir}/damaged.rec --save-dir ${save_dir}
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 string(FIND "${err}" "line 4" at)
-if(NOT rc EQUAL 1 OR at EQUAL -1)
+if(NOT rc EQUAL 2 OR at EQUAL -1)
     message(FATAL_ERROR "a damaged replay should stop with its line named, got ${rc}:\n${err}")
 endif()
 

@@ -4,8 +4,11 @@
 #include "screens/splash_screen.h"
 #include "screens/vignette.h"
 #include "screens/vignette_scene.h"
+#include "services/ads/ads_manager.h"
+#include "services/ads/loading_ads_background.h"
 #include "services/consent/consent_scene.h"
 #include "services/consent/consent_window.h"
+#include "services/local/video_screen.h"
 
 #include "engine/routines/routines.h"
 
@@ -30,6 +33,19 @@ Engine::Routine PreviewVignette(std::function<void()> _atEnd) {
         _atEnd();
 }
 
+// The rewarded-video waiting screen belongs to the persistent ads manager rather than to a
+// scene of its own: its preview shows it there.
+void OpenWaitingScreen(std::function<void()> _atEnd) {
+    using VantorTools::Ads::LoadingAdsBackground;
+    if (auto* manager = VantorTools::Ads::AdsManager::Instance()) {
+        if (auto* waiting = manager->GetNode().GetComponentInChildren<LoadingAdsBackground>(
+                /*_includeInactive=*/true))
+            waiting->Activate(nullptr);
+    }
+    if (_atEnd)
+        _atEnd();
+}
+
 void OpenVignette(std::function<void()> _atEnd) {
     Vignette::SetVignetteStrenghtNow(1.0f);
     Engine::Routines::Start(PreviewVignette(std::move(_atEnd)));
@@ -41,6 +57,7 @@ void RegisterScreens() {
     RegisterSplashScene();
     RegisterVignetteScene();
     Vantor::RegisterConsentScene();
+    Vantor::Local::RegisterVideoScene();
 }
 
 const std::vector<KnownMenu>& KnownMenus() {
@@ -48,6 +65,8 @@ const std::vector<KnownMenu>& KnownMenus() {
         {"SplashScreen", &Open<SplashScreen>},
         {"Vignette", &OpenVignette},
         {"ConsentWindow", &Open<Vantor::ConsentWindow>},
+        {"RewardedVideo", &Open<Vantor::Local::VideoScreen>},
+        {"LoadingAdsBackground", &OpenWaitingScreen},
     };
     return menus;
 }
