@@ -63,6 +63,22 @@ void DisplayCutter::Hide() {
     }
 }
 
+void DisplayCutter::LoopRotation(const Engine::Ref<Engine::Node>& _node, float _from,
+                                 float _duration, Engine::LoopType _loop) {
+    Engine::Node* node = _node.Get();
+    if (!node)
+        return;
+    Engine::Ref<Engine::Node> ref = _node;
+    Engine::Tweens::FromTo(_from, 0.0f, _duration,
+                           [ref](float _degrees) {
+                               if (Engine::Node* n = ref.Get())
+                                   n->SetLocalRotation(_degrees);
+                           })
+        .SetEase(Engine::Ease::Linear)
+        .SetLoops(-1, _loop)
+        .SetOwner(node);
+}
+
 Engine::Vector2 PointingCutter::DirectionOr(Engine::Vector2 _v, Engine::Vector2 _fallback) {
     float length = _v.Length();
     if (!(length > 0.0f) || !std::isfinite(length))

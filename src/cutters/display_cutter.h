@@ -27,6 +27,10 @@ class DisplayCutter : public Cutter {
     void Show();
     // Shrinks back with InBack; the sprites fade out from halfway through the shrink.
     void Hide();
+    // _node turns in its own frame from _from to 0 degrees over _duration, linear, looping
+    // forever as _loop says (for as long as the node lives).
+    static void LoopRotation(const Engine::Ref<Engine::Node>& _node, float _from, float _duration,
+                             Engine::LoopType _loop);
 };
 
 // A tool that points where the finger goes: its orientation glides toward the finger's
