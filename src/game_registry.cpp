@@ -1,6 +1,5 @@
 #include "game_registry.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -32,8 +31,8 @@
 #include "services/ads/gallery_rewarded_button.h"
 #include "services/consent/desktop_promotion.h"
 #include "services/local/local_mediation.h"
-#include "services/local/rewarded_network.h"
 #include "services/local/remote_values.h"
+#include "services/local/rewarded_network.h"
 #include "services/remote_config/easy_remote_config.h"
 #include "services/sdk/vantor_sdk.h"
 
@@ -98,6 +97,23 @@ std::string CheckCutFraction(const std::string& _value) {
     return {};
 }
 
+// The customer and tool names come from the data folder, known only once --data is applied.
+std::string CheckCustomerPreview(const Engine::CommandLine& _cl) {
+    if (_cl.Has("--cut-fraction") && !_cl.Has("--customer"))
+        return "--cut-fraction needs --customer NAME";
+    if (_cl.Has("--tool") && !_cl.Has("--sandbox"))
+        return "--tool needs --sandbox NAME";
+    if (_cl.Has("--customer"))
+        return Previews::CheckCustomerName(_cl.Value("--customer"));
+    if (_cl.Has("--sandbox")) {
+        std::string error = Previews::CheckCustomerName(_cl.Value("--sandbox"));
+        if (error.empty() && _cl.Has("--tool"))
+            error = Previews::FindSandboxTool(_cl.Value("--tool"));
+        return error;
+    }
+    return "";
+}
+
 // Frames of a recording (it has been read and checked already when this is asked).
 long ReplayFrameCount(const std::string& _path) {
     std::string text;
@@ -107,36 +123,6 @@ long ReplayFrameCount(const std::string& _path) {
         !Engine::RecordingFile::Parse(text, recording, error))
         return 0;
     return static_cast<long>(recording.frames.size());
-}
-
-// The customer names come from the data folder, known only once --data is applied: checked
-// here, before anything opens, as a bad command line.
-int CheckPreviewOptions(const Engine::CommandLine& _cl) {
-    if (_cl.Has("--cut-fraction") && !_cl.Has("--customer")) {
-        std::fprintf(stderr, "salon: --cut-fraction needs --customer NAME\n");
-        return 2;
-    }
-    if (_cl.Has("--tool") && !_cl.Has("--sandbox")) {
-        std::fprintf(stderr, "salon: --tool needs --sandbox NAME\n");
-        return 2;
-    }
-    if (_cl.Has("--sandbox")) {
-        std::string error = Previews::CheckCustomerName(_cl.Value("--sandbox"));
-        if (error.empty() && _cl.Has("--tool"))
-            error = Previews::FindSandboxTool(_cl.Value("--tool"));
-        if (!error.empty()) {
-            std::fprintf(stderr, "salon: %s\n", error.c_str());
-            return 2;
-        }
-    }
-    if (_cl.Has("--customer")) {
-        std::string error = Previews::CheckCustomerName(_cl.Value("--customer"));
-        if (!error.empty()) {
-            std::fprintf(stderr, "salon: %s\n", error.c_str());
-            return 2;
-        }
-    }
-    return -1;
 }
 
 // --sandbox: with a screenshot and no frame count, a replay is written on its last frame, and a
@@ -169,13 +155,16 @@ std::string CheckSetUp(const Engine::CommandLine& _cl) {
                " holds no game data (it has no Datas folder): point --data at the data folder "
                "the build puts beside the program";
     }
+    std::string preview = CheckCustomerPreview(_cl);
+    if (!preview.empty())
+        return preview;
     // Headless, nothing else would ever stop the run.
     const bool preview = _cl.Has("--menu") || _cl.Has("--customer") || _cl.Has("--sandbox");
-    const bool ends = _cl.Has("--frames") || _cl.Has("--replay") ||
-                      (preview && _cl.Has("--screenshot"));
+    const bool ends =
+        _cl.Has("--frames") || _cl.Has("--replay") || (preview && _cl.Has("--screenshot"));
     if (_cl.Has("--headless") && !ends) {
-        return "a headless run needs --frames N, --replay FILE, or --menu, --customer or "
-               "--sandbox NAME with --screenshot FILE to know when to stop";
+        return "a headless run needs --frames N, --replay FILE or --menu NAME (--customer NAME, "
+               "--sandbox NAME) with --screenshot FILE to know when to stop";
     }
     return "";
 }
@@ -196,10 +185,7 @@ void PrepareGame() {
 
 Engine::AppHooks AppHooks() {
     Engine::AppHooks hooks;
-    hooks.runCommand = [](const Engine::CommandLine& _cl) {
-        int status = CheckPreviewOptions(_cl);
-        return status >= 0 ? status : Saves::RunSaveCommand(_cl);
-    };
+    hooks.runCommand = Saves::RunSaveCommand;
     hooks.checkSetUp = CheckSetUp;
     hooks.addOptions = [](Engine::CommandLine& _cl) {
         _cl.Add({"--gallery", "", "show the interface widget gallery", nullptr});
@@ -221,13 +207,6 @@ Engine::AppHooks AppHooks() {
                      Vantor::Local::RewardedNetwork::Settings settings;
                      return Vantor::Local::RewardedNetwork::ParseSpeed(_value, &settings);
                  }});
-        _cl.Add({"--consent", "accepted|refused|ask",
-                 "the consent answer for this run (ask: open the consent window)",
-                 [](const std::string& _value) -> std::string {
-                     if (Vantor::DesktopPromotion::ParsePreset(_value))
-                         return {};
-                     return "--consent takes accepted, refused or ask, not \"" + _value + "\"";
-                 }});
         _cl.Add({"--customer", "NAME", "one generated customer in the chair (ordinary, tutorial …)",
                  nullptr});
         _cl.Add({"--cut-fraction", "F", "with --customer: this share of its strands to cut is cut",
@@ -236,6 +215,13 @@ Engine::AppHooks AppHooks() {
                  nullptr});
         _cl.Add({"--tool", "ID", "with --sandbox: the tool to cut with (its id, or Scissors …)",
                  nullptr});
+        _cl.Add({"--consent", "accepted|refused|ask",
+                 "the consent answer for this run (ask: open the consent window)",
+                 [](const std::string& _value) -> std::string {
+                     if (Vantor::DesktopPromotion::ParsePreset(_value))
+                         return {};
+                     return "--consent takes accepted, refused or ask, not \"" + _value + "\"";
+                 }});
     };
     hooks.start = [](const Engine::CommandLine& _cl) {
         PrepareGame();
@@ -243,8 +229,8 @@ Engine::AppHooks AppHooks() {
         if (_cl.Has("--screenshot") && !_cl.Has("--frames") && !_cl.Has("--menu") &&
             !_cl.Has("--customer") && !_cl.Has("--sandbox")) {
             Engine::Log::Warning(
-                "--screenshot needs --frames N (or --menu NAME, --customer NAME, "
-                "--sandbox NAME) to know which frame to write");
+                "--screenshot needs --frames N (or --menu NAME, --customer NAME, --sandbox NAME) "
+                "to know which frame to write");
         }
         if (_cl.Has("--sandbox")) {
             StartSandbox(_cl);

@@ -65,6 +65,7 @@ void StartCustomerPreview(const CustomerPreview& _preview) {
             auto character = CharacterAssets::LoadCharacter(CharacterAssets::PathOf(_preview.name));
             if (!character) {
                 Engine::Log::Error("Customer " + _preview.name + " could not be read");
+                Engine::Host::SetExitStatus(1);
                 Quit();
                 return;
             }
@@ -80,8 +81,15 @@ void StartCustomerPreview(const CustomerPreview& _preview) {
                     }
                     current->SetCurrentCharacter(_character);
                     _character->StepReady();
-                    if (_preview.cutFraction > 0.0f)
-                        CutFraction(*_character, _preview.cutFraction);
+                    const size_t strands = _character->HairMeshes().size();
+                    const int toCut = _character->HairMeshToCut();
+                    const int cut = _preview.cutFraction > 0.0f
+                                        ? CutFraction(*_character, _preview.cutFraction)
+                                        : 0;
+                    Engine::Log::Info("Customer " + _preview.name +
+                                      " in the chair: " + std::to_string(strands) + " strands, " +
+                                      std::to_string(toCut) + " to cut, " + std::to_string(cut) +
+                                      " cut");
                     if (_preview.screenshot.empty())
                         return;
                     // Headless runs draw only captured frames, and the first frame drawn shows
@@ -89,7 +97,11 @@ void StartCustomerPreview(const CustomerPreview& _preview) {
                     Engine::Tweens::DelayedCall(kSettleSeconds * 0.5f,
                                                 [] { Engine::Render::Frame::RequestDraw(); });
                     Engine::Tweens::DelayedCall(kSettleSeconds, [path = _preview.screenshot] {
-                        Engine::Capture::ScreenshotNow(path, [](bool) { Quit(); });
+                        Engine::Capture::ScreenshotNow(path, [](bool _written) {
+                            if (!_written)
+                                Engine::Host::SetExitStatus(1);
+                            Quit();
+                        });
                     });
                 });
         });
