@@ -159,9 +159,9 @@ std::string CheckSetUp(const Engine::CommandLine& _cl) {
     if (!preview.empty())
         return preview;
     // Headless, nothing else would ever stop the run.
-    const bool preview = _cl.Has("--menu") || _cl.Has("--customer") || _cl.Has("--sandbox");
+    const bool previews = _cl.Has("--menu") || _cl.Has("--customer") || _cl.Has("--sandbox");
     const bool ends =
-        _cl.Has("--frames") || _cl.Has("--replay") || (preview && _cl.Has("--screenshot"));
+        _cl.Has("--frames") || _cl.Has("--replay") || (previews && _cl.Has("--screenshot"));
     if (_cl.Has("--headless") && !ends) {
         return "a headless run needs --frames N, --replay FILE or --menu NAME (--customer NAME, "
                "--sandbox NAME) with --screenshot FILE to know when to stop";
