@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "characters/character.h"
 #include "characters/hair_mesh.h"
@@ -36,6 +37,8 @@ constexpr float kRoundingSlack = 1e-4f;
 // Room for the strands not to cut that one sweep can find, so a sweep never grows the list.
 constexpr size_t kNotToCutRoom = 1024;
 constexpr size_t kHatHitRoom = 16;
+// Relative slack of the quick test on the distance to the tool's line.
+constexpr float kLineMargin = 1e-5f;
 // Particles per second, as a multiple of the effect's authored rate: a random integer in
 // [250, 500).
 constexpr int kEmissionMultiplierMin = 250;
@@ -303,9 +306,15 @@ bool Cutter::CutHair(Engine::Vector2 _cursorPosition, float) {
         const HairMeshCacheEntry* entries = cache.data();
         // Last to first: cutting a strand takes it out of both lists, which moves only the
         // entries already visited.
+        // Most strands are farther from the tool's line than its reach: the squared distance
+        // to the line rules them out before the closest point is worked out. The margin keeps
+        // rounding from ruling out a strand the exact test below would take.
+        const float reachLocal = unit > 0.0f ? reach / unit * (1.0f + kLineMargin)
+                                             : std::numeric_limits<float>::infinity();
         for (size_t i = std::min(cache.size(), meshes.size()); i-- > 0;) {
             const HairMeshCacheEntry& entry = entries[i];
-            if (entry.hidden)
+            const float across = Engine::Vector2::Cross(u, entry.position - origin);
+            if (across * across > reachLocal || entry.hidden)
                 continue;
             const Engine::Vector2 closest = ClosestOnSegment(origin, u, length, entry.position);
             const float distance = (entry.position - closest).SqrLength() * unit;

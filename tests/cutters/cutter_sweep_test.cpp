@@ -36,6 +36,9 @@ TEST_F(Sweep, WhatOneSegmentTouches) {
         {"beside a long stroke is not", {-12, 0}, {12, 0}, {0, 3.1f}, false},
         {"past the end of a stroke is not", {-12, 0}, {12, 0}, {15.1f, 0}, false},
         {"exactly at the radius of a stroke", {-12, 0}, {12, 0}, {5, -3}, false},
+        {"just inside a slanted stroke", {0, 0}, {10, 10}, {3.0f, 7.0f}, true},
+        {"just beside a slanted stroke", {0, 0}, {10, 10}, {2.8f, 7.2f}, false},
+        {"near the line but past the end", {0, 0}, {10, 10}, {13.0f, 13.5f}, false},
     };
     for (const Case& c : cases) {
         Engine::ResetAll();
