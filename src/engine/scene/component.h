@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/core/object.h"
+#include "engine/scene/walk_list.h"
 
 namespace Engine {
 
@@ -61,8 +62,12 @@ private:
     bool m_enableHookRan = false;  // OnEnable ran more recently than OnDisable
     bool m_started = false;
     bool m_joined = false;  // part of the walk lists
+    bool m_waiting = false;  // created while inactive: starts when it is first enabled
     bool m_destroying = false;
     bool m_destroyHookRan = false;
+    uint8_t m_walkSteps = kStepNone;  // the lists it joined
+    uint32_t m_pendingIndex = UINT32_MAX;  // its entry in the world's pending starts
+    WalkKey m_walkKey;                     // its place in the walk lists
 };
 
 }  // namespace Engine

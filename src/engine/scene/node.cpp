@@ -24,10 +24,10 @@ Node* Node::Create(std::string _name, Node* _parent) {
         raw->m_layer = _parent->m_layer;
         raw->m_activeInHierarchy = _parent->m_activeInHierarchy;
         _parent->m_children.push_back(std::move(node));
+        world.PlaceNewNode(raw);
     } else {
         world.AddRoot(std::move(node), world.ActiveScene());
     }
-    world.MarkTreeDirty();
     return raw;
 }
 

@@ -137,8 +137,9 @@ public:
     void SetSurvivesSceneChanges();
     bool SurvivesSceneChanges() const;
 
-    // Position in a depth-first walk of every open scene (kept up to date by the world).
-    uint32_t TreeOrder() const { return m_treeOrder; }
+    // Position in a depth-first walk of every open scene (kept up to date by the world; only
+    // comparisons mean anything, the numbers have gaps).
+    uint64_t TreeOrder() const { return m_treeOrder; }
 
 private:
     friend class World;
@@ -158,6 +159,8 @@ private:
     bool m_activeSelf = true;
     bool m_activeInHierarchy = true;
     bool m_destroying = false;
+    bool m_freeAtEndOfFrame = false;  // its destroy hooks ran; freed with the others of the frame
+    bool m_compactChildren = false;   // some children are to be freed this frame
 
     Vector3 m_localPosition;
     float m_localRotation = 0.0f;
@@ -169,7 +172,7 @@ private:
     Scene* m_scene = nullptr;
     std::vector<std::unique_ptr<Node>> m_children;
     std::vector<std::unique_ptr<Component>> m_components;
-    uint32_t m_treeOrder = 0;
+    uint64_t m_treeOrder = 0;
 };
 
 // While one lives, components added anywhere wait and run OnCreate / OnEnable together when

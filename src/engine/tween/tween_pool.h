@@ -3,7 +3,6 @@
 // Inside the tween module only: the preallocated records behind Tween handles.
 
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -30,6 +29,7 @@ struct Record {
     bool started = false;     // the delay is over and the start values are read
     bool fromGetter = false;  // To: the start value is read when it starts
     bool addedThisPass = false;
+    bool listed = false;  // has an entry in State::live
     bool finishedInStep = false;  // inside a sequence: done for this play of its step
     // Inside a sequence playing backwards: this record plays from its end back to its start.
     bool reversed = false;
@@ -88,13 +88,41 @@ struct Body {
     std::vector<StepSpan> steps;
 };
 
+// Elements in blocks of 256 that never move: a record keeps its address when the pool grows
+// (callbacks that make tweens run while records are in use), and the records a pass walks lie
+// next to each other.
+template <class T>
+class StableArray {
+  public:
+    static constexpr uint32_t kBlock = 256;
+    T& operator[](size_t _i) { return m_blocks[_i / kBlock][_i % kBlock]; }
+    const T& operator[](size_t _i) const { return m_blocks[_i / kBlock][_i % kBlock]; }
+    size_t size() const { return m_size; }
+    T& emplace_back() {
+        if (m_size == m_blocks.size() * kBlock)
+            m_blocks.push_back(std::make_unique<T[]>(kBlock));
+        return (*this)[m_size++];
+    }
+    void resize(size_t _n) {
+        while (m_size < _n)
+            emplace_back();
+    }
+
+  private:
+    std::vector<std::unique_ptr<T[]>> m_blocks;
+    size_t m_size = 0;
+};
+
 struct State {
-    // Deques: records keep their address when the pool grows.
-    std::deque<Record> records;
-    std::deque<Body> bodies;
+    StableArray<Record> records;
+    StableArray<Body> bodies;
     std::vector<uint32_t> freeRecords;
     std::vector<uint32_t> freeBodies;
     std::vector<uint32_t> reclaimLater;  // killed during a pass
+    // The records the pass steps, in the order they were made. Entries of records that ended
+    // or joined a sequence are dropped by the next pass, so the pass never visits the room a
+    // burst of tweens left behind.
+    std::vector<uint32_t> live;
     int passDepth = 0;
     int active = 0;
     int activeSequences = 0;
