@@ -12,6 +12,7 @@
 #include "alloc_counter.h"
 #include "engine/app/host.h"
 #include "engine/assets/paths.h"
+#include "engine/core/object.h"
 #include "engine/core/reset.h"
 #include "engine/log/log.h"
 #include "framework/saves/save_writer.h"
@@ -47,6 +48,8 @@ void SteadyFrames(benchmark::State& _state, const std::vector<std::string>& _arg
     double frames = static_cast<double>(_state.iterations());
     _state.counters["allocations"] =
         static_cast<double>(Bench::AllocationCount() - before) / frames;
+    // What the frame steps: the live nodes and components.
+    _state.counters["objects"] = Engine::Handles::LiveCount();
     Vesk::Saves::SaveWriter::Flush();
     Engine::ResetAll();
 }

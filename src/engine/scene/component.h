@@ -18,6 +18,26 @@ enum StepHooks : uint8_t {
     kStepLateFrame = 1 << 2,
 };
 
+// Kinds of component that the interface passes (layout, taps) look for on every node, so they
+// find them without a cast. A kind's constructor sets its role once.
+enum ComponentRole : uint8_t {
+    kRoleNone = 0,
+    kRoleRect = 1 << 0,
+    kRoleLayoutGroup = 1 << 1,
+    kRoleGraphic = 1 << 2,
+    kRoleCanvasGroup = 1 << 3,
+    kRoleClip = 1 << 4,
+    kRoleCanvas = 1 << 5,
+};
+
+// What happened to a node that its rectangle follows (see RectTransform).
+enum class NodeChange : uint8_t {
+    Attached,         // the rectangle was just added to the node
+    Moved,            // the local position was set
+    Reparented,       // the node has a new parent
+    ChildrenChanged,  // a child came, went, moved among its siblings or turned on or off
+};
+
 // Behaviour attached to a node. Override only the hooks you need, and declare in Steps()
 // which of OnFrame / OnPhysicsStep / OnLateFrame the walk should call.
 //
@@ -28,6 +48,7 @@ enum StepHooks : uint8_t {
 class Component : public Object {
 public:
     Component() = default;
+    explicit Component(uint8_t _roles) : m_roles(_roles) {}
     ~Component() override;
 
     Node& GetNode() const { return *m_node; }
@@ -41,6 +62,7 @@ public:
 
     virtual int ExecutionOrder() const { return 0; }
     virtual uint8_t Steps() const { return kStepNone; }
+    uint8_t Roles() const { return m_roles; }
 
 protected:
     virtual void OnCreate() {}
@@ -51,12 +73,15 @@ protected:
     virtual void OnLateFrame() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+    // Only the node's rectangle (the first component with kRoleRect) hears these.
+    virtual void OnNodeChanged(NodeChange) {}
 
 private:
     friend class Node;
     friend class World;
 
     Node* m_node = nullptr;
+    uint8_t m_roles = kRoleNone;
     bool m_enabled = true;
     bool m_created = false;
     bool m_enableHookRan = false;  // OnEnable ran more recently than OnDisable

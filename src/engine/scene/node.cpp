@@ -25,6 +25,7 @@ Node* Node::Create(std::string _name, Node* _parent) {
         raw->m_activeInHierarchy = _parent->m_activeInHierarchy;
         _parent->m_children.push_back(std::move(node));
         world.PlaceNewNode(raw);
+        _parent->TellRect(NodeChange::ChildrenChanged);
     } else {
         world.AddRoot(std::move(node), world.ActiveScene());
     }
@@ -35,6 +36,7 @@ void Node::SetActive(bool _active) {
     if (m_activeSelf == _active) return;
     m_activeSelf = _active;
     UpdateActiveInHierarchy(m_parent ? m_parent->m_activeInHierarchy : true);
+    TellParentRect();
 }
 
 void Node::UpdateActiveInHierarchy(bool _parentActive) {
@@ -67,16 +69,20 @@ void Node::UpdateActiveInHierarchy(bool _parentActive) {
 }
 
 void Node::SetLocalPosition(Vector3 _position) {
+    if (_position == m_localPosition) return;
     m_localPosition = _position;
     MarkTransformDirty();
+    TellRect(NodeChange::Moved);
 }
 
 void Node::SetLocalRotation(float _degrees) {
+    if (_degrees == m_localRotation) return;
     m_localRotation = _degrees;
     MarkTransformDirty();
 }
 
 void Node::SetLocalScale(Vector2 _scale) {
+    if (_scale == m_localScale) return;
     m_localScale = _scale;
     MarkTransformDirty();
 }
@@ -159,6 +165,7 @@ void Node::SetParent(Node* _parent, bool _keepWorld) {
     float worldRot = Rotation();
     Vector2 worldScale = LossyScale();
     Scene* scene = m_scene;
+    Node* oldParent = m_parent;
     std::unique_ptr<Node> owned = Detach();
     if (!owned) return;
     if (_parent) {
@@ -180,6 +187,9 @@ void Node::SetParent(Node* _parent, bool _keepWorld) {
     m_worldDirty = true;
     UpdateActiveInHierarchy(m_parent ? m_parent->m_activeInHierarchy : true);
     World::Get().MarkTreeDirty();
+    if (oldParent) oldParent->TellRect(NodeChange::ChildrenChanged);
+    TellParentRect();
+    TellRect(NodeChange::Reparented);
 }
 
 Node* Node::Child(int _index) const {
@@ -205,6 +215,7 @@ void Node::SetSiblingIndex(int _index) {
     list.erase(list.begin() + from);
     list.insert(list.begin() + to, std::move(owned));
     World::Get().MarkTreeDirty();
+    TellParentRect();
 }
 
 Node* Node::Find(std::string_view _path) const {
@@ -230,7 +241,22 @@ void Node::Attach(std::unique_ptr<Component> _component) {
     Component* c = _component.get();
     c->m_node = this;
     m_components.push_back(std::move(_component));
+    m_componentRoles |= c->m_roles;
+    if ((c->m_roles & kRoleRect) && !m_rect) {
+        m_rect = c;
+        c->OnNodeChanged(NodeChange::Attached);
+    }
+    if (c->m_roles & kRoleLayoutGroup) TellRect(NodeChange::ChildrenChanged);
     World::Get().OnComponentCreated(c);
+}
+
+void Node::UpdateRoles() {
+    m_componentRoles = kRoleNone;
+    m_rect = nullptr;
+    for (auto& c : m_components) {
+        m_componentRoles |= c->m_roles;
+        if ((c->m_roles & kRoleRect) && !m_rect) m_rect = c.get();
+    }
 }
 
 void Node::MarkDestroying() {
@@ -242,6 +268,7 @@ void Node::MarkDestroying() {
 void Node::Destroy() {
     if (m_destroying) return;
     World::Get().RequestDestroy(this);
+    TellParentRect();
 }
 
 void Node::SetSurvivesSceneChanges() {
@@ -257,7 +284,10 @@ void Node::SetSurvivesSceneChanges() {
 
 bool Node::SurvivesSceneChanges() const { return m_scene == World::Get().Survivors(); }
 
-Component::~Component() { World::Get().ForgetComponent(this); }
+Component::~Component() {
+    World::Get().ForgetComponent(this);
+    if (m_node && m_node->m_rect == this) m_node->m_rect = nullptr;
+}
 
 void Component::SetEnabled(bool _enabled) {
     if (m_enabled == _enabled) return;

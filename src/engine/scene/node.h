@@ -126,6 +126,13 @@ public:
         return nullptr;
     }
     int ComponentCount() const { return static_cast<int>(m_components.size()); }
+    // The roles of the components on this node, together (see ComponentRole).
+    uint8_t ComponentRoles() const { return m_componentRoles; }
+    // The node's rectangle component (the first with kRoleRect), or nullptr; found without a
+    // search. Like GetComponent, it skips one that is being destroyed.
+    Component* RectComponent() const {
+        return m_rect && !m_rect->IsDestroying() ? m_rect : nullptr;
+    }
     Component* ComponentAt(int _index) const { return m_components[_index].get(); }
 
     // Destruction is requested now and carried out at the end of the frame.
@@ -147,6 +154,14 @@ private:
     friend class Component;
 
     void Attach(std::unique_ptr<Component> _component);
+    // Recounts roles and the rectangle after a component was removed.
+    void UpdateRoles();
+    void TellRect(NodeChange _change) {
+        if (m_rect) m_rect->OnNodeChanged(_change);
+    }
+    void TellParentRect() {
+        if (m_parent) m_parent->TellRect(NodeChange::ChildrenChanged);
+    }
     void UpdateActiveInHierarchy(bool _parentActive);
     void MarkTransformDirty();
     void SetSceneRecursive(Scene* _scene);
@@ -173,6 +188,8 @@ private:
     std::vector<std::unique_ptr<Node>> m_children;
     std::vector<std::unique_ptr<Component>> m_components;
     uint64_t m_treeOrder = 0;
+    Component* m_rect = nullptr;
+    uint8_t m_componentRoles = kRoleNone;
 };
 
 // While one lives, components added anywhere wait and run OnCreate / OnEnable together when

@@ -396,12 +396,14 @@ void World::DestroyComponentNow(Component* _c) {
     Ref<Component> ref(_c);
     RunComponentDestroyHooks(_c);
     if (!ref) return;
-    auto& list = _c->m_node->m_components;
+    Node* node = _c->m_node;
+    auto& list = node->m_components;
     for (auto it = list.begin(); it != list.end(); ++it) {
         if (it->get() == _c) {
             std::unique_ptr<Component> owned = std::move(*it);
             list.erase(it);
             owned.reset();
+            node->UpdateRoles();
             break;
         }
     }

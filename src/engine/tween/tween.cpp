@@ -275,29 +275,25 @@ void Update() {
     const size_t count = s.live.size();
     size_t kept = 0;
     for (size_t i = 0; i < count; ++i) {
-        const uint32_t index = s.live[i];
-        Record& r = s.records[index];
-        if (r.kind == Kind::Free || r.killed || r.parent != kNone) {
-            if (r.kind == Kind::Free || r.parent != kNone)
-                r.listed = false;
-            else
-                s.live[kept++] = index;  // killed in this pass: reclaimed when it ends
+        const State::LiveEntry entry = s.live[i];
+        Record& r = s.records[entry.index];
+        // Ended (killed or freed: the generation moved on) or now part of a sequence.
+        if (r.generation != entry.generation || r.kind == Kind::Free || r.parent != kNone)
             continue;
-        }
-        s.live[kept++] = index;
-        if (r.paused || r.addedThisPass)
+        s.live[kept++] = entry;
+        if (r.killed || r.paused || r.addedThisPass)
             continue;
         float dt = r.realTime ? real : scaled;
-        if (Step(index, dt))
-            TweenPool::Kill(index);
+        if (Step(entry.index, dt))
+            TweenPool::Kill(entry.index);
     }
     // Entries added during the pass move down behind the kept ones.
     const size_t total = s.live.size();
     for (size_t i = count; i < total; ++i)
         s.live[kept++] = s.live[i];
     s.live.resize(kept);
-    for (uint32_t index : s.live)
-        s.records[index].addedThisPass = false;
+    for (const State::LiveEntry& entry : s.live)
+        s.records[entry.index].addedThisPass = false;
 }
 
 void KillAll(bool _complete) {
@@ -305,9 +301,10 @@ void KillAll(bool _complete) {
     PassGuard guard;
     // By index: completion callbacks may make tweens, which are ended too.
     for (size_t i = 0; i < s.live.size(); ++i) {
-        const uint32_t index = s.live[i];
+        const uint32_t index = s.live[i].index;
         Record& r = s.records[index];
-        if (r.kind == Kind::Free || r.killed || r.parent != kNone)
+        if (r.generation != s.live[i].generation || r.kind == Kind::Free || r.killed ||
+            r.parent != kNone)
             continue;
         if (_complete)
             Complete(index);

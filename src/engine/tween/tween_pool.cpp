@@ -31,8 +31,6 @@ void ResetPool() {
     }
     s.reclaimLater.clear();
     s.live.clear();
-    for (uint32_t i = 0; i < s.records.size(); ++i)
-        s.records[i].listed = false;
     s.passDepth = 0;
     // A fresh start asks for the default room again (records already made stay for reuse).
     s.tweenCapacity = Tweens::kTweenCapacity;
@@ -61,10 +59,8 @@ void Reclaim(uint32_t _index) {
         --s.activeSequences;
     }
     uint32_t generation = r.generation;
-    bool listed = r.listed;
     r = Record{};
     r.generation = generation;
-    r.listed = listed;  // its entry in the live list is dropped by the next pass
     s.freeRecords.push_back(_index);
     --s.active;
 }
@@ -133,10 +129,7 @@ uint32_t Allocate(Kind _kind) {
     Record& r = s.records[index];
     r.kind = _kind;
     r.addedThisPass = s.passDepth > 0;
-    if (!r.listed) {
-        r.listed = true;
-        s.live.push_back(index);
-    }
+    s.live.push_back({index, r.generation});
     if (_kind == Kind::Sequence) {
         r.sequence = s.freeBodies.back();
         s.freeBodies.pop_back();

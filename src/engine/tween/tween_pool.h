@@ -29,7 +29,6 @@ struct Record {
     bool started = false;     // the delay is over and the start values are read
     bool fromGetter = false;  // To: the start value is read when it starts
     bool addedThisPass = false;
-    bool listed = false;  // has an entry in State::live
     bool finishedInStep = false;  // inside a sequence: done for this play of its step
     // Inside a sequence playing backwards: this record plays from its end back to its start.
     bool reversed = false;
@@ -119,10 +118,14 @@ struct State {
     std::vector<uint32_t> freeRecords;
     std::vector<uint32_t> freeBodies;
     std::vector<uint32_t> reclaimLater;  // killed during a pass
-    // The records the pass steps, in the order they were made. Entries of records that ended
-    // or joined a sequence are dropped by the next pass, so the pass never visits the room a
-    // burst of tweens left behind.
-    std::vector<uint32_t> live;
+    // The records the pass steps, in the order they were made. An entry whose record ended
+    // (its generation moved on) or joined a sequence is dropped by the next pass, so the pass
+    // never visits the room a burst of tweens left behind.
+    struct LiveEntry {
+        uint32_t index;
+        uint32_t generation;
+    };
+    std::vector<LiveEntry> live;
     int passDepth = 0;
     int active = 0;
     int activeSequences = 0;
