@@ -42,12 +42,14 @@ void StartAndSettle(const std::vector<std::string>& _args) {
 
 void SteadyFrames(benchmark::State& _state, const std::vector<std::string>& _args) {
     StartAndSettle(_args);
-    long before = Bench::AllocationCount();
-    for (auto _ : _state)
+    long allocations = 0;
+    for (auto _ : _state) {
+        long before = Bench::AllocationCount();
         Engine::Host::RunFrame(1.0f / 60.0f);
+        allocations += Bench::AllocationCount() - before;
+    }
     double frames = static_cast<double>(_state.iterations());
-    _state.counters["allocations"] =
-        static_cast<double>(Bench::AllocationCount() - before) / frames;
+    _state.counters["allocations"] = static_cast<double>(allocations) / frames;
     // What the frame steps: the live nodes and components.
     _state.counters["objects"] = Engine::Handles::LiveCount();
     Vesk::Saves::SaveWriter::Flush();

@@ -38,13 +38,14 @@ void BM_TweenFrame(benchmark::State& state) {
     }
     Engine::Time::BeginFrame(1.0f / 60.0f);
     Tweens::Update();  // first pass: sequences lay out their steps
-    long before = Bench::AllocationCount();
+    long allocations = 0;
     for (auto _ : state) {
         Engine::Time::BeginFrame(1.0f / 60.0f);
+        long before = Bench::AllocationCount();
         Tweens::Update();
+        allocations += Bench::AllocationCount() - before;
         benchmark::DoNotOptimize(g_values);
     }
-    long allocations = Bench::AllocationCount() - before;
     state.counters["tweens"] = Tweens::ActiveCount();
     state.counters["allocations"] = static_cast<double>(allocations);
     if (allocations != 0)
@@ -72,14 +73,16 @@ void BM_TweenFrameAfterSpike(benchmark::State& state) {
     }
     if (Tweens::ActiveCount() != 20)
         state.SkipWithError("the burst did not end");
-    long before = Bench::AllocationCount();
+    long allocations = 0;
     for (auto _ : state) {
         Engine::Time::BeginFrame(1.0f / 60.0f);
+        long before = Bench::AllocationCount();
         Tweens::Update();
+        allocations += Bench::AllocationCount() - before;
         benchmark::DoNotOptimize(g_values);
     }
     state.counters["tweens"] = Tweens::ActiveCount();
-    state.counters["allocations"] = static_cast<double>(Bench::AllocationCount() - before);
+    state.counters["allocations"] = static_cast<double>(allocations);
     Engine::ResetAll();
 }
 BENCHMARK(BM_TweenFrameAfterSpike)->Unit(benchmark::kMicrosecond);

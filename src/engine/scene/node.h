@@ -175,7 +175,8 @@ private:
     bool m_activeInHierarchy = true;
     bool m_destroying = false;
     bool m_freeAtEndOfFrame = false;  // its destroy hooks ran; freed with the others of the frame
-    bool m_compactChildren = false;   // some children are to be freed this frame
+    bool m_takenOut = false;          // out of the tree, about to be freed
+    uint32_t m_dyingChildren = 0;     // children to be freed this frame
 
     Vector3 m_localPosition;
     float m_localRotation = 0.0f;

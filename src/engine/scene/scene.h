@@ -28,7 +28,7 @@ private:
     friend class World;
     std::string m_name;
     std::vector<std::unique_ptr<Node>> m_roots;
-    bool m_compactRoots = false;  // some roots are to be freed this frame
+    uint32_t m_dyingRoots = 0;  // roots to be freed this frame
 };
 
 enum class LoadMode { Replace, Additive };

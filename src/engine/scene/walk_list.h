@@ -25,14 +25,18 @@ struct WalkKey {
 };
 
 // The components one walk calls, kept sorted by WalkKey. Each entry carries its key, so a
-// component is found by binary search and removed by leaving a hole in its place: removal
-// costs O(log n) and never moves entries under a running walk. Holes are squeezed out by
-// Compact(), which the world calls only between walks.
+// component is found by binary search and removed by leaving a hole in its place (the key
+// stays, so the list stays searchable): removal costs O(log n) and never moves entries under
+// a running walk. A new entry takes a nearby hole when there is one, so a node made where one
+// was destroyed moves almost nothing; the holes are squeezed out once there are many, and only
+// between walks.
 class WalkList {
   public:
     size_t Size() const { return m_entries.size(); }
     // nullptr where a component was removed.
     Component* At(size_t _index) const { return m_entries[_index].component; }
+    // The execution order the component joined with.
+    int OrderAt(size_t _index) const { return m_entries[_index].key.order; }
 
     // Not during a walk.
     void Insert(Component* _component, const WalkKey& _key);
@@ -42,7 +46,8 @@ class WalkList {
     }
     void Sort();
     void Remove(const Component* _component, const WalkKey& _key);
-    void Compact();
+    // Squeezes the holes out when they are many (or always, with _all).
+    void Compact(bool _all = false);
     // After the tree was numbered again: every entry takes its node's new tree order (and the
     // component its new key); with _resort the list is sorted again (nodes moved).
     template <class ReadTree>
@@ -55,12 +60,13 @@ class WalkList {
         WalkKey key;
     };
     std::vector<Entry> m_entries;
-    size_t m_firstHole = SIZE_MAX;
+    size_t m_firstHole = SIZE_MAX;  // no hole before this index
+    size_t m_holes = 0;
 };
 
 template <class ReadTree>
 void WalkList::Rekey(ReadTree&& _readTree, bool _resort) {
-    Compact();
+    Compact(true);
     for (Entry& e : m_entries)
         e.key.tree = _readTree(e.component);
     if (_resort)

@@ -277,7 +277,7 @@ void World::Walk(WalkList& _list, uint8_t _hook) {
         Component* c = _list.At(i);
         if (!c) continue;
         if (withHooks) {
-            while (hook < m_frameHooks.size() && m_frameHooks[hook].order <= c->ExecutionOrder()) {
+            while (hook < m_frameHooks.size() && m_frameHooks[hook].order <= _list.OrderAt(i)) {
                 m_frameHooks[hook++].run();
             }
             c = _list.At(i);
@@ -355,17 +355,30 @@ void World::FreeDestroyedNodes() {
     for (auto& ref : m_dyingNodes) {
         Node* n = ref.Get();
         if (!n || !n->m_freeAtEndOfFrame) continue;
-        if (n->m_parent) {
-            n->m_parent->m_compactChildren = true;
-        } else {
-            n->m_scene->m_compactRoots = true;
-        }
+        ++(n->m_parent ? n->m_parent->m_dyingChildren : n->m_scene->m_dyingRoots);
     }
-    auto compact = [this](std::vector<std::unique_ptr<Node>>& _list) {
+    // Many from one list: one pass over it. A few: each is found from the end (where new
+    // nodes are), without reading its siblings.
+    constexpr uint32_t kFew = 4;
+    auto take = [this](std::vector<std::unique_ptr<Node>>& _list, uint32_t& _dying, Node* _node) {
+        if (_dying == 0) return;  // the list was squeezed already
+        if (_dying <= kFew) {
+            for (size_t i = _list.size(); i-- > 0;) {
+                if (_list[i].get() != _node) continue;
+                _node->m_parent = nullptr;
+                _node->m_takenOut = true;
+                m_freeing.push_back(std::move(_list[i]));
+                _list.erase(_list.begin() + static_cast<std::ptrdiff_t>(i));
+                break;
+            }
+            --_dying;
+            return;
+        }
         size_t kept = 0;
         for (size_t i = 0; i < _list.size(); ++i) {
             if (_list[i]->m_freeAtEndOfFrame) {
                 _list[i]->m_parent = nullptr;
+                _list[i]->m_takenOut = true;
                 m_freeing.push_back(std::move(_list[i]));
             } else {
                 if (kept != i) _list[kept] = std::move(_list[i]);
@@ -373,18 +386,15 @@ void World::FreeDestroyedNodes() {
             }
         }
         _list.resize(kept);
+        _dying = 0;
     };
     for (auto& ref : m_dyingNodes) {
         Node* n = ref.Get();
-        if (!n || !n->m_freeAtEndOfFrame) continue;
+        if (!n || !n->m_freeAtEndOfFrame || n->m_takenOut) continue;
         if (Node* parent = n->m_parent) {
-            if (parent->m_compactChildren) {
-                parent->m_compactChildren = false;
-                compact(parent->m_children);
-            }
-        } else if (n->m_scene->m_compactRoots) {
-            n->m_scene->m_compactRoots = false;
-            compact(n->m_scene->m_roots);
+            take(parent->m_children, parent->m_dyingChildren, n);
+        } else {
+            take(n->m_scene->m_roots, n->m_scene->m_dyingRoots, n);
         }
     }
     // Taken out of the tree first, so a freed parent never frees a child twice.

@@ -54,11 +54,12 @@ struct Record {
     uint32_t sequence = kNone;  // Sequence: its body
     bool hasOwner = false;
     Ref<Node> owner;
+    // What every step reads sits above, next to the setter; the rest below.
+    Tweens::Setter set;
+    std::function<void()> onUpdate;
     std::shared_ptr<const Curve> curve;
     Tweens::Getter get;
-    Tweens::Setter set;
     std::function<void()> onComplete;
-    std::function<void()> onUpdate;
 };
 
 // How a sequence was built, kept until it first plays.

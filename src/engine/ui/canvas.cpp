@@ -147,7 +147,9 @@ bool Canvas::NeedsLayout() const {
     const RectTransform* rt = RectOfNode(GetNode());
     if (!rt || rt->m_dirty || rt->m_subtreeDirty || rt->m_groupDirty)
         return true;
-    return rt->SizeDelta() != Size();  // the screen changed size
+    // The screen changed: a new size, or the same canvas units at a new scale.
+    float scale = ScaleFactor();
+    return rt->SizeDelta() != Size() || GetNode().LocalScale() != Vector2{scale, scale};
 }
 
 void Canvas::Layout() {
