@@ -1,9 +1,12 @@
 #include "game_registry.h"
 
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "economy/save_commands.h"
 #include "engine/app/host.h"
+#include "engine/assets/paths.h"
 #include "engine/capture/capture.h"
 #include "engine/demo/demo_scene.h"
 #include "engine/log/log.h"
@@ -14,10 +17,15 @@
 #include "framework/device/color_list.h"
 #include "framework/device/languages.h"
 #include "framework/menus/menu_list.h"
+#include "game/game.h"
 #include "game/game_scene.h"
 #include "game/names/layers.h"
 #include "game/names/scenes.h"
 #include "screens/screens.h"
+#include "services/consent/desktop_promotion.h"
+#include "services/local/remote_values.h"
+#include "services/remote_config/easy_remote_config.h"
+#include "services/sdk/vantor_sdk.h"
 
 namespace Games {
 namespace {
@@ -43,10 +51,46 @@ void PreviewMenu(const std::string& _name, const std::string& _screenshot) {
             menu->open([_screenshot] {
                 if (_screenshot.empty())
                     return;
-                Engine::Capture::ScreenshotNow(_screenshot,
-                                               [](bool) { Engine::Host::RequestQuit(); });
+                Engine::Capture::ScreenshotNow(_screenshot, [](bool _written) {
+                    if (!_written)
+                        Engine::Host::SetExitStatus(1);
+                    Engine::Host::RequestQuit();
+                });
             });
         });
+}
+
+// The publisher SDK facade starts advertising, analytics and consent before the first scene.
+// The remote values are a local file, read whatever the consent; the session's bound variables
+// follow them.
+void StartServices(const Engine::CommandLine& _cl) {
+    if (auto preset = Vantor::DesktopPromotion::ParsePreset(_cl.Value("--consent")))
+        Vantor::DesktopPromotion::SetPreset(*preset);
+    Vantor::VantorSDK::Create();
+    Vantor::Local::RemoteValues::Start();
+    VantorTools::EasyRemoteConfig::SetRegistry(
+        [] { return std::vector<VantorTools::RemoteConfigClass>{Game::RemoteConfigs()}; });
+    VantorTools::EasyRemoteConfig::Create();
+}
+
+// A data folder without the asset singletons is not the game's: everything would fall back to
+// defaults and draw nothing.
+std::string CheckSetUp(const Engine::CommandLine& _cl) {
+    const std::string& data = Engine::Paths::DataDir();
+    std::error_code ec;
+    if (!std::filesystem::is_directory(Engine::Paths::Data("Datas"), ec)) {
+        return (_cl.Has("--data") ? "--data " + data : "the data folder " + data) +
+               " holds no game data (it has no Datas folder): point --data at the data folder "
+               "the build puts beside the program";
+    }
+    // Headless, nothing else would ever stop the run.
+    const bool ends = _cl.Has("--frames") || _cl.Has("--replay") ||
+                      (_cl.Has("--menu") && _cl.Has("--screenshot"));
+    if (_cl.Has("--headless") && !ends) {
+        return "a headless run needs --frames N, --replay FILE or --menu NAME with --screenshot "
+               "FILE to know when to stop";
+    }
+    return "";
 }
 
 }  // namespace
@@ -54,6 +98,7 @@ void PreviewMenu(const std::string& _name, const std::string& _screenshot) {
 Engine::AppHooks AppHooks() {
     Engine::AppHooks hooks;
     hooks.runCommand = Saves::RunSaveCommand;
+    hooks.checkSetUp = CheckSetUp;
     hooks.addOptions = [](Engine::CommandLine& _cl) {
         _cl.Add({"--gallery", "", "show the interface widget gallery", nullptr});
         _cl.Add({"--menu", "NAME", "open one menu over the game scene (SplashScreen …)",
@@ -62,6 +107,13 @@ Engine::AppHooks AppHooks() {
                          return {};
                      return "unknown menu \"" + _value + "\" (known: " + Menus::KnownMenuNames() +
                             ")";
+                 }});
+        _cl.Add({"--consent", "accepted|refused|ask",
+                 "the consent answer for this run (ask: open the consent window)",
+                 [](const std::string& _value) -> std::string {
+                     if (Vantor::DesktopPromotion::ParsePreset(_value))
+                         return {};
+                     return "--consent takes accepted, refused or ask, not \"" + _value + "\"";
                  }});
     };
     hooks.start = [](const Engine::CommandLine& _cl) {
@@ -74,6 +126,7 @@ Engine::AppHooks AppHooks() {
         Vesk::ColorList::LoadResource();
         Vesk::Languages::LangueList::LoadResource();
         RegisterScenes();
+        StartServices(_cl);
         if (_cl.Has("--screenshot") && !_cl.Has("--frames") && !_cl.Has("--menu")) {
             Engine::Log::Warning(
                 "--screenshot needs --frames N (or --menu NAME) to know which frame to write");

@@ -2,6 +2,8 @@
 
 #include "screens/splash_scene.h"
 #include "screens/splash_screen.h"
+#include "services/consent/consent_scene.h"
+#include "services/consent/consent_window.h"
 
 namespace Menus {
 namespace {
@@ -15,11 +17,13 @@ void Open(std::function<void()> _atEnd) {
 
 void RegisterScreens() {
     RegisterSplashScene();
+    Vantor::RegisterConsentScene();
 }
 
 const std::vector<KnownMenu>& KnownMenus() {
     static const std::vector<KnownMenu> menus = {
         {"SplashScreen", &Open<SplashScreen>},
+        {"ConsentWindow", &Open<Vantor::ConsentWindow>},
     };
     return menus;
 }

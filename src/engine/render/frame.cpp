@@ -111,6 +111,11 @@ bool DrewThisFrame() {
     return F().drawn;
 }
 
+Rect WorldViewport(Vector2 _frameSize) {
+    float width = std::min(_frameSize.x, _frameSize.y * kWorldAspect);
+    return {(_frameSize.x - width) * 0.5f, 0.0f, width, _frameSize.y};
+}
+
 void DrawWorld(const Camera& _camera) {
     DrawContext context;
     context.camera = &_camera;
@@ -119,6 +124,11 @@ void DrawWorld(const Camera& _camera) {
     context.worldToScreen = _camera.WorldToScreenMatrix(context.screenSize);
     context.viewRect = _camera.ViewRect(context.screenSize);
     context.pixelsPerUnit = _camera.PixelsPerUnit(context.screenSize);
+    // Particles and trails that leave the portrait strip would draw over the bars.
+    const Rect viewport = WorldViewport(context.screenSize);
+    const bool clipped = viewport.width < context.screenSize.x;
+    if (clipped)
+        Draw::PushClip(viewport);
     std::vector<Drawable*> list = Drawable::Visible(_camera, context.viewRect);
     for (size_t i = 0; i < list.size();) {
         MaskInteraction interaction = list[i]->maskInteraction;
@@ -134,6 +144,8 @@ void DrawWorld(const Camera& _camera) {
         i = end;
     }
     Draw::Flush();
+    if (clipped)
+        Draw::PopClip();
 }
 
 }  // namespace Engine::Render::Frame
