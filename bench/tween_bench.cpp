@@ -64,8 +64,9 @@ void BM_TweenFrameAfterSpike(benchmark::State& state) {
     }
     for (int i = 0; i < 20; ++i) {
         float* v = &g_values[i];
-        Tweens::FromTo(0.0f, 1.0f, 1.0f, [v](float x) { *v = x; })
-            .SetLoops(-1, Engine::LoopType::Yoyo);
+        Tweens::FromTo(0.0f, 1.0f, 1.0f, [v](float x) {
+            *v = x;
+        }).SetLoops(-1, Engine::LoopType::Yoyo);
     }
     for (int frame = 0; frame < 30; ++frame) {
         Engine::Time::BeginFrame(1.0f / 60.0f);

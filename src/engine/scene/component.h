@@ -46,7 +46,7 @@ enum class NodeChange : uint8_t {
 // a walk joins the walk from the next one; OnDisable / OnDestroy run when destruction is carried
 // out at the end of the frame.
 class Component : public Object {
-public:
+  public:
     Component() = default;
     explicit Component(uint8_t _roles) : m_roles(_roles) {}
     ~Component() override;
@@ -64,7 +64,7 @@ public:
     virtual uint8_t Steps() const { return kStepNone; }
     uint8_t Roles() const { return m_roles; }
 
-protected:
+  protected:
     virtual void OnCreate() {}
     virtual void OnEnable() {}
     virtual void OnStart() {}
@@ -76,7 +76,7 @@ protected:
     // Only the node's rectangle (the first component with kRoleRect) hears these.
     virtual void OnNodeChanged(NodeChange) {}
 
-private:
+  private:
     friend class Node;
     friend class World;
 
@@ -86,11 +86,11 @@ private:
     bool m_created = false;
     bool m_enableHookRan = false;  // OnEnable ran more recently than OnDisable
     bool m_started = false;
-    bool m_joined = false;  // part of the walk lists
+    bool m_joined = false;   // part of the walk lists
     bool m_waiting = false;  // created while inactive: starts when it is first enabled
     bool m_destroying = false;
     bool m_destroyHookRan = false;
-    uint8_t m_walkSteps = kStepNone;  // the lists it joined
+    uint8_t m_walkSteps = kStepNone;       // the lists it joined
     uint32_t m_pendingIndex = UINT32_MAX;  // its entry in the world's pending starts
     WalkKey m_walkKey;                     // its place in the walk lists
 };

@@ -18,7 +18,7 @@ class Scene;
 // and owned components. Nodes are made with Node::Create and destroyed with Destroy(); nobody
 // deletes them directly.
 class Node : public Object {
-public:
+  public:
     // A new root node in the active scene, or a child of _parent.
     static Node* Create(std::string _name, Node* _parent = nullptr);
 
@@ -88,8 +88,10 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& c : m_components) {
-            if (c->IsDestroying()) continue;
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (c->IsDestroying())
+                continue;
+            if (auto* t = dynamic_cast<T*>(c.get()))
+                return t;
         }
         return nullptr;
     }
@@ -97,31 +99,40 @@ public:
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (const auto& c : m_components) {
-            if (c->IsDestroying()) continue;
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (c->IsDestroying())
+                continue;
+            if (auto* t = dynamic_cast<T*>(c.get()))
+                out.push_back(t);
         }
         return out;
     }
     // Searches this node, then its descendants depth first.
     template <class T>
     T* GetComponentInChildren(bool _includeInactive = false) const {
-        if (!_includeInactive && !m_activeInHierarchy) return nullptr;
-        if (T* t = GetComponent<T>()) return t;
+        if (!_includeInactive && !m_activeInHierarchy)
+            return nullptr;
+        if (T* t = GetComponent<T>())
+            return t;
         for (const auto& child : m_children) {
-            if (T* t = child->GetComponentInChildren<T>(_includeInactive)) return t;
+            if (T* t = child->GetComponentInChildren<T>(_includeInactive))
+                return t;
         }
         return nullptr;
     }
     template <class T>
     void GetComponentsInChildren(std::vector<T*>& _out, bool _includeInactive = false) const {
-        if (!_includeInactive && !m_activeInHierarchy) return;
-        for (T* t : GetComponents<T>()) _out.push_back(t);
-        for (const auto& child : m_children) child->GetComponentsInChildren<T>(_out, _includeInactive);
+        if (!_includeInactive && !m_activeInHierarchy)
+            return;
+        for (T* t : GetComponents<T>())
+            _out.push_back(t);
+        for (const auto& child : m_children)
+            child->GetComponentsInChildren<T>(_out, _includeInactive);
     }
     template <class T>
     T* GetComponentInParent() const {
         for (const Node* n = this; n; n = n->m_parent) {
-            if (T* t = n->GetComponent<T>()) return t;
+            if (T* t = n->GetComponent<T>())
+                return t;
         }
         return nullptr;
     }
@@ -148,7 +159,7 @@ public:
     // comparisons mean anything, the numbers have gaps).
     uint64_t TreeOrder() const { return m_treeOrder; }
 
-private:
+  private:
     friend class World;
     friend class Scene;
     friend class Component;
@@ -157,10 +168,12 @@ private:
     // Recounts roles and the rectangle after a component was removed.
     void UpdateRoles();
     void TellRect(NodeChange _change) {
-        if (m_rect) m_rect->OnNodeChanged(_change);
+        if (m_rect)
+            m_rect->OnNodeChanged(_change);
     }
     void TellParentRect() {
-        if (m_parent) m_parent->TellRect(NodeChange::ChildrenChanged);
+        if (m_parent)
+            m_parent->TellRect(NodeChange::ChildrenChanged);
     }
     void UpdateActiveInHierarchy(bool _parentActive);
     void MarkTransformDirty();
@@ -198,7 +211,7 @@ private:
 // builders and template builders run inside one, so singletons register before the ordinary
 // components that look them up.
 class CreationBatch {
-public:
+  public:
     CreationBatch();
     ~CreationBatch();
     CreationBatch(const CreationBatch&) = delete;

@@ -15,13 +15,15 @@ constexpr uint64_t kTreeOrderSpacing = uint64_t{1} << 20;
 
 bool StartsBefore(const Component* a, const Component* b) {
     int oa = a->ExecutionOrder(), ob = b->ExecutionOrder();
-    if (oa != ob) return oa < ob;
+    if (oa != ob)
+        return oa < ob;
     return a->GetNode().TreeOrder() < b->GetNode().TreeOrder();
 }
 
 // The last node of a depth-first walk of _node's subtree.
 Node* LastInSubtree(Node* _node) {
-    while (_node->ChildCount() > 0) _node = _node->Child(_node->ChildCount() - 1);
+    while (_node->ChildCount() > 0)
+        _node = _node->Child(_node->ChildCount() - 1);
     return _node;
 }
 
@@ -36,15 +38,19 @@ World::World() : m_survivors(std::make_unique<Scene>("Survivors")) {
     RegisterReset("Engine.World", [] { World::Get().Clear(); });
 }
 
-World::~World() { Clear(); }
+World::~World() {
+    Clear();
+}
 
 Scene* World::ActiveScene() {
     if (m_active) {
         for (auto& s : m_scenes) {
-            if (s.get() == m_active) return m_active;
+            if (s.get() == m_active)
+                return m_active;
         }
     }
-    if (m_scenes.empty()) AddScene("Default");
+    if (m_scenes.empty())
+        AddScene("Default");
     m_active = m_scenes.front().get();
     return m_active;
 }
@@ -69,12 +75,14 @@ void World::AddFrameWalkHook(int _order, std::function<void()> _hook) {
 }
 
 void World::PlaceNewNode(Node* _node) {
-    if (m_treeDirty) return;  // numbered with the rest soon
+    if (m_treeDirty)
+        return;  // numbered with the rest soon
     // The scenes in walk order: the survivors first.
     auto sceneAt = [this](size_t i) { return i == 0 ? m_survivors.get() : m_scenes[i - 1].get(); };
     const size_t sceneCount = m_scenes.size() + 1;
     size_t sceneIndex = 0;
-    while (sceneIndex < sceneCount && sceneAt(sceneIndex) != _node->m_scene) ++sceneIndex;
+    while (sceneIndex < sceneCount && sceneAt(sceneIndex) != _node->m_scene)
+        ++sceneIndex;
     if (sceneIndex == sceneCount) {
         m_treeDirty = true;
         return;
@@ -89,7 +97,8 @@ void World::PlaceNewNode(Node* _node) {
         before = _node->m_parent;
     } else {
         for (size_t i = sceneIndex; i-- > 0 && !before;) {
-            if (!sceneAt(i)->m_roots.empty()) before = LastInSubtree(sceneAt(i)->m_roots.back().get());
+            if (!sceneAt(i)->m_roots.empty())
+                before = LastInSubtree(sceneAt(i)->m_roots.back().get());
         }
     }
     // The node after it: the next sibling of the nearest ancestor that has one, or the first
@@ -97,7 +106,8 @@ void World::PlaceNewNode(Node* _node) {
     Node* after = nullptr;
     for (Node* n = _node->m_parent; n && !after; n = n->m_parent) {
         const auto& list = n->m_parent ? n->m_parent->m_children : n->m_scene->m_roots;
-        if (list.back().get() == n) continue;
+        if (list.back().get() == n)
+            continue;
         for (size_t i = list.size() - 1; i-- > 0;) {
             if (list[i].get() == n) {
                 after = list[i + 1].get();
@@ -106,7 +116,8 @@ void World::PlaceNewNode(Node* _node) {
         }
     }
     for (size_t i = sceneIndex + 1; i < sceneCount && !after; ++i) {
-        if (!sceneAt(i)->m_roots.empty()) after = sceneAt(i)->m_roots.front().get();
+        if (!sceneAt(i)->m_roots.empty())
+            after = sceneAt(i)->m_roots.front().get();
     }
     const uint64_t low = before ? before->m_treeOrder : 0;
     const uint64_t high = after ? after->m_treeOrder : UINT64_MAX;
@@ -123,18 +134,22 @@ void World::UpdateTreeOrder() {
         auto visit = [&next](auto& self, Node* n) -> void {
             next += kTreeOrderSpacing;
             n->m_treeOrder = next;
-            for (auto& child : n->m_children) self(self, child.get());
+            for (auto& child : n->m_children)
+                self(self, child.get());
         };
-        for (auto& root : m_survivors->m_roots) visit(visit, root.get());
+        for (auto& root : m_survivors->m_roots)
+            visit(visit, root.get());
         for (auto& scene : m_scenes) {
-            for (auto& root : scene->m_roots) visit(visit, root.get());
+            for (auto& root : scene->m_roots)
+                visit(visit, root.get());
         }
         m_treeDirty = false;
         m_listsStale = true;
     }
     // A walk in progress keeps its lists as they are; they take the new orders before the
     // next walk.
-    if (!m_listsStale || m_walkDepth > 0) return;
+    if (!m_listsStale || m_walkDepth > 0)
+        return;
     auto readTree = [](Component* c) {
         c->m_walkKey.tree = c->GetNode().TreeOrder();
         return c->m_walkKey.tree;
@@ -158,17 +173,20 @@ void World::RunCreation(Component* _component) {
     Ref<Component> ref(_component);
     _component->m_created = true;
     _component->OnCreate();
-    if (!ref) return;
+    if (!ref)
+        return;
     if (_component->IsActiveAndEnabled() && !_component->m_enableHookRan) {
         _component->m_enableHookRan = true;
         _component->OnEnable();
-        if (!ref) return;
+        if (!ref)
+            return;
     }
     AddPending(_component);
 }
 
 void World::AddPending(Component* _component) {
-    if (_component->m_pendingIndex != UINT32_MAX) return;
+    if (_component->m_pendingIndex != UINT32_MAX)
+        return;
     _component->m_waiting = false;
     _component->m_pendingIndex = static_cast<uint32_t>(m_pendingStart.size());
     m_pendingStart.push_back(_component);
@@ -176,11 +194,13 @@ void World::AddPending(Component* _component) {
 
 void World::OnComponentEnabled(Component* _component) {
     // One that was waiting to be enabled starts before its first step.
-    if (_component->m_waiting) AddPending(_component);
+    if (_component->m_waiting)
+        AddPending(_component);
 }
 
 void World::LeaveBatch() {
-    if (--m_batchDepth > 0) return;
+    if (--m_batchDepth > 0)
+        return;
     std::vector<Component*> batch;
     batch.swap(m_batch);
     UpdateTreeOrder();
@@ -188,25 +208,29 @@ void World::LeaveBatch() {
     std::vector<Ref<Component>> refs(batch.begin(), batch.end());
     for (auto& ref : refs) {
         if (Component* c = ref.Get()) {
-            if (!c->m_created) RunCreation(c);
+            if (!c->m_created)
+                RunCreation(c);
         }
     }
 }
 
 void World::StartPending() {
-    if (m_pendingStart.empty()) return;
+    if (m_pendingStart.empty())
+        return;
     UpdateTreeOrder();
     std::vector<Component*>& pending = m_starting;
     pending.clear();
     pending.swap(m_pendingStart);
     std::erase(pending, nullptr);
-    for (Component* c : pending) c->m_pendingIndex = UINT32_MAX;
+    for (Component* c : pending)
+        c->m_pendingIndex = UINT32_MAX;
     std::stable_sort(pending.begin(), pending.end(), StartsBefore);
     m_startingRefs.assign(pending.begin(), pending.end());
     m_joining.clear();
     for (size_t i = 0; i < m_startingRefs.size(); ++i) {
         Component* c = m_startingRefs[i].Get();
-        if (!c || c->m_destroying || c->m_joined) continue;
+        if (!c || c->m_destroying || c->m_joined)
+            continue;
         if (!c->IsActiveAndEnabled()) {
             c->m_waiting = true;  // starts when it is first enabled
             continue;
@@ -214,21 +238,25 @@ void World::StartPending() {
         if (!c->m_started) {
             c->m_started = true;
             c->OnStart();
-            if (!m_startingRefs[i]) continue;
+            if (!m_startingRefs[i])
+                continue;
         }
-        if (c->Steps() != kStepNone) m_joining.emplace_back(c);
+        if (c->Steps() != kStepNone)
+            m_joining.emplace_back(c);
     }
     JoinStarted();
 }
 
 // Puts the components started by this pass into their walk lists, in place.
 void World::JoinStarted() {
-    if (m_joining.empty()) return;
+    if (m_joining.empty())
+        return;
     UpdateTreeOrder();  // an OnStart may have made or moved nodes
     m_joiningKeys.clear();
     for (const Ref<Component>& ref : m_joining) {
         Component* c = ref.Get();
-        if (!c || c->m_destroying || c->m_joined) continue;
+        if (!c || c->m_destroying || c->m_joined)
+            continue;
         c->m_joined = true;
         c->m_walkSteps = c->Steps();
         c->m_walkKey = {c->ExecutionOrder(), c->GetNode().TreeOrder(), ++m_joinCount};
@@ -239,16 +267,20 @@ void World::JoinStarted() {
     constexpr size_t kOneByOne = 16;
     auto join = [this](WalkList& _list, uint8_t _step) {
         size_t count = 0;
-        for (const auto& entry : m_joiningKeys) count += (entry.first->m_walkSteps & _step) ? 1 : 0;
-        if (count == 0) return;
+        for (const auto& entry : m_joiningKeys)
+            count += (entry.first->m_walkSteps & _step) ? 1 : 0;
+        if (count == 0)
+            return;
         if (count <= kOneByOne) {
             for (const auto& [c, key] : m_joiningKeys) {
-                if (c->m_walkSteps & _step) _list.Insert(c, key);
+                if (c->m_walkSteps & _step)
+                    _list.Insert(c, key);
             }
             return;
         }
         for (const auto& [c, key] : m_joiningKeys) {
-            if (c->m_walkSteps & _step) _list.Append(c, key);
+            if (c->m_walkSteps & _step)
+                _list.Append(c, key);
         }
         _list.Sort();
     };
@@ -260,7 +292,8 @@ void World::JoinStarted() {
 
 void World::PrepareWalkLists() {
     UpdateTreeOrder();
-    if (m_walkDepth > 0) return;
+    if (m_walkDepth > 0)
+        return;
     m_frameList.Compact();
     m_physicsList.Compact();
     m_lateList.Compact();
@@ -275,24 +308,35 @@ void World::Walk(WalkList& _list, uint8_t _hook) {
     const size_t count = _list.Size();
     for (size_t i = 0; i < count; ++i) {
         Component* c = _list.At(i);
-        if (!c) continue;
+        if (!c)
+            continue;
         if (withHooks) {
             while (hook < m_frameHooks.size() && m_frameHooks[hook].order <= _list.OrderAt(i)) {
                 m_frameHooks[hook++].run();
             }
             c = _list.At(i);
-            if (!c) continue;
+            if (!c)
+                continue;
         }
-        if (!c->m_started || !c->IsActiveAndEnabled()) continue;
+        if (!c->m_started || !c->IsActiveAndEnabled())
+            continue;
         switch (_hook) {
-            case kStepFrame: c->OnFrame(); break;
-            case kStepPhysics: c->OnPhysicsStep(); break;
-            case kStepLateFrame: c->OnLateFrame(); break;
-            default: break;
+            case kStepFrame:
+                c->OnFrame();
+                break;
+            case kStepPhysics:
+                c->OnPhysicsStep();
+                break;
+            case kStepLateFrame:
+                c->OnLateFrame();
+                break;
+            default:
+                break;
         }
     }
     if (withHooks) {
-        while (hook < m_frameHooks.size()) m_frameHooks[hook++].run();
+        while (hook < m_frameHooks.size())
+            m_frameHooks[hook++].run();
     }
     --m_walkDepth;
 }
@@ -325,10 +369,12 @@ void World::RequestDestroy(Component* _component) {
 }
 
 void World::RunComponentDestroyHooks(Component* _c) {
-    if (_c->m_destroyHookRan) return;
+    if (_c->m_destroyHookRan)
+        return;
     _c->m_destroyHookRan = true;
     _c->m_destroying = true;
-    if (!_c->m_created) return;  // never came to life: no hooks to close
+    if (!_c->m_created)
+        return;  // never came to life: no hooks to close
     if (_c->m_enableHookRan) {
         _c->m_enableHookRan = false;
         _c->OnDisable();
@@ -354,17 +400,20 @@ void World::FreeDestroyedNodes() {
     m_freeing.clear();
     for (auto& ref : m_dyingNodes) {
         Node* n = ref.Get();
-        if (!n || !n->m_freeAtEndOfFrame) continue;
+        if (!n || !n->m_freeAtEndOfFrame)
+            continue;
         ++(n->m_parent ? n->m_parent->m_dyingChildren : n->m_scene->m_dyingRoots);
     }
     // Many from one list: one pass over it. A few: each is found from the end (where new
     // nodes are), without reading its siblings.
     constexpr uint32_t kFew = 4;
     auto take = [this](std::vector<std::unique_ptr<Node>>& _list, uint32_t& _dying, Node* _node) {
-        if (_dying == 0) return;  // the list was squeezed already
+        if (_dying == 0)
+            return;  // the list was squeezed already
         if (_dying <= kFew) {
             for (size_t i = _list.size(); i-- > 0;) {
-                if (_list[i].get() != _node) continue;
+                if (_list[i].get() != _node)
+                    continue;
                 _node->m_parent = nullptr;
                 _node->m_takenOut = true;
                 m_freeing.push_back(std::move(_list[i]));
@@ -381,7 +430,8 @@ void World::FreeDestroyedNodes() {
                 _list[i]->m_takenOut = true;
                 m_freeing.push_back(std::move(_list[i]));
             } else {
-                if (kept != i) _list[kept] = std::move(_list[i]);
+                if (kept != i)
+                    _list[kept] = std::move(_list[i]);
                 ++kept;
             }
         }
@@ -390,7 +440,8 @@ void World::FreeDestroyedNodes() {
     };
     for (auto& ref : m_dyingNodes) {
         Node* n = ref.Get();
-        if (!n || !n->m_freeAtEndOfFrame || n->m_takenOut) continue;
+        if (!n || !n->m_freeAtEndOfFrame || n->m_takenOut)
+            continue;
         if (Node* parent = n->m_parent) {
             take(parent->m_children, parent->m_dyingChildren, n);
         } else {
@@ -398,14 +449,16 @@ void World::FreeDestroyedNodes() {
         }
     }
     // Taken out of the tree first, so a freed parent never frees a child twice.
-    for (auto& owned : m_freeing) owned.reset();
+    for (auto& owned : m_freeing)
+        owned.reset();
     m_freeing.clear();
 }
 
 void World::DestroyComponentNow(Component* _c) {
     Ref<Component> ref(_c);
     RunComponentDestroyHooks(_c);
-    if (!ref) return;
+    if (!ref)
+        return;
     Node* node = _c->m_node;
     auto& list = node->m_components;
     for (auto it = list.begin(); it != list.end(); ++it) {
@@ -425,16 +478,19 @@ void World::EndOfFrame() {
         m_dyingComponents.clear();
         m_dyingComponents.swap(m_destroyComponents);
         for (auto& ref : m_dyingComponents) {
-            if (Component* c = ref.Get()) DestroyComponentNow(c);
+            if (Component* c = ref.Get())
+                DestroyComponentNow(c);
         }
         m_dyingComponents.clear();
         m_dyingNodes.clear();
         m_dyingNodes.swap(m_destroyNodes);
         for (auto& ref : m_dyingNodes) {
             Node* n = ref.Get();
-            if (!n || n->m_freeAtEndOfFrame) continue;
+            if (!n || n->m_freeAtEndOfFrame)
+                continue;
             RunDestroyHooks(n);
-            if (ref) n->m_freeAtEndOfFrame = true;
+            if (ref)
+                n->m_freeAtEndOfFrame = true;
         }
         FreeDestroyedNodes();
         m_dyingNodes.clear();
@@ -444,7 +500,8 @@ void World::EndOfFrame() {
 void World::ForgetComponent(Component* _c) {
     if (!_c->m_created && !m_batch.empty()) {
         for (auto& entry : m_batch) {
-            if (entry == _c) entry = nullptr;
+            if (entry == _c)
+                entry = nullptr;
         }
     }
     if (_c->m_pendingIndex != UINT32_MAX) {
@@ -452,16 +509,20 @@ void World::ForgetComponent(Component* _c) {
         _c->m_pendingIndex = UINT32_MAX;
     }
     if (_c->m_joined) {
-        if (_c->m_walkSteps & kStepFrame) m_frameList.Remove(_c, _c->m_walkKey);
-        if (_c->m_walkSteps & kStepPhysics) m_physicsList.Remove(_c, _c->m_walkKey);
-        if (_c->m_walkSteps & kStepLateFrame) m_lateList.Remove(_c, _c->m_walkKey);
+        if (_c->m_walkSteps & kStepFrame)
+            m_frameList.Remove(_c, _c->m_walkKey);
+        if (_c->m_walkSteps & kStepPhysics)
+            m_physicsList.Remove(_c, _c->m_walkKey);
+        if (_c->m_walkSteps & kStepLateFrame)
+            m_lateList.Remove(_c, _c->m_walkKey);
         _c->m_joined = false;
     }
 }
 
 void World::RemoveScene(Scene* _scene) {
     for (int i = static_cast<int>(_scene->m_roots.size()) - 1; i >= 0; --i) {
-        if (i < static_cast<int>(_scene->m_roots.size())) RunDestroyHooks(_scene->m_roots[i].get());
+        if (i < static_cast<int>(_scene->m_roots.size()))
+            RunDestroyHooks(_scene->m_roots[i].get());
     }
     for (auto it = m_scenes.begin(); it != m_scenes.end(); ++it) {
         if (it->get() == _scene) {
@@ -471,11 +532,13 @@ void World::RemoveScene(Scene* _scene) {
             break;
         }
     }
-    if (m_active == _scene) m_active = nullptr;
+    if (m_active == _scene)
+        m_active = nullptr;
 }
 
 void World::Clear() {
-    while (!m_scenes.empty()) RemoveScene(m_scenes.back().get());
+    while (!m_scenes.empty())
+        RemoveScene(m_scenes.back().get());
     for (int i = static_cast<int>(m_survivors->m_roots.size()) - 1; i >= 0; --i) {
         if (i < static_cast<int>(m_survivors->m_roots.size())) {
             RunDestroyHooks(m_survivors->m_roots[i].get());

@@ -18,7 +18,7 @@ class Node;
 // and the destruction queue. Game code talks to Node, Component and SceneManager; the host
 // drives the walks.
 class World {
-public:
+  public:
     static World& Get();
 
     // Host side, in frame order.
@@ -94,9 +94,9 @@ public:
     std::vector<std::pair<Component*, WalkKey>> m_joiningKeys;
     uint64_t m_joinCount = 0;
     WalkList m_frameList, m_physicsList, m_lateList;
-    bool m_treeDirty = true;      // tree orders are to be numbered again
-    bool m_nodesMoved = true;     // ... and the walk lists sorted again
-    bool m_listsStale = false;    // numbered again during a walk: lists take the new orders later
+    bool m_treeDirty = true;    // tree orders are to be numbered again
+    bool m_nodesMoved = true;   // ... and the walk lists sorted again
+    bool m_listsStale = false;  // numbered again during a walk: lists take the new orders later
     int m_walkDepth = 0;
 
     std::vector<Ref<Node>> m_destroyNodes, m_dyingNodes;

@@ -183,7 +183,8 @@ void Canvas::LayoutBranch(Node& _node, RectTransform& _rect) {
     bool rectChanged = false;
     if (_rect.m_dirty) {
         // A canvas sizes its own rectangle; every other one is placed in its parent's.
-        rectChanged = (_node.ComponentRoles() & kRoleCanvas) ? _rect.TakeRectChange() : _rect.Apply();
+        rectChanged =
+            (_node.ComponentRoles() & kRoleCanvas) ? _rect.TakeRectChange() : _rect.Apply();
         _rect.m_dirty = false;
     }
     if (rectChanged) {

@@ -20,8 +20,7 @@ std::vector<Ref<LayoutGroup>>& Groups() {
 }
 
 bool SamePadding(const Padding& _a, const Padding& _b) {
-    return _a.left == _b.left && _a.right == _b.right && _a.top == _b.top &&
-           _a.bottom == _b.bottom;
+    return _a.left == _b.left && _a.right == _b.right && _a.top == _b.top && _a.bottom == _b.bottom;
 }
 
 }  // namespace

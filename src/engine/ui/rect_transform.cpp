@@ -9,8 +9,8 @@ namespace Engine::UI {
 
 void RectTransform::Set(Vector2 _anchorMin, Vector2 _anchorMax, Vector2 _pivot, Vector2 _position,
                         Vector2 _sizeDelta) {
-    const bool sized = _anchorMin != m_anchorMin || _anchorMax != m_anchorMax ||
-                       _sizeDelta != m_sizeDelta;
+    const bool sized =
+        _anchorMin != m_anchorMin || _anchorMax != m_anchorMax || _sizeDelta != m_sizeDelta;
     const bool placed = sized || _pivot != m_pivot || _position != m_anchoredPosition;
     if (!placed)
         return;

@@ -120,7 +120,6 @@ class RectTransform : public Component {
     bool m_arranging = false;     // that group is placing the children now
 };
 
-
 // The rectangle of a node (nullptr when it has none), found without a search.
 inline RectTransform* RectOfNode(const Node& _node) {
     // Only a RectTransform takes kRoleRect, so the cast is exact.

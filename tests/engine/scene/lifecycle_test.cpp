@@ -284,9 +284,9 @@ TEST_F(Lifecycle, ManySiblingsDestroyedTogetherLeaveTheRestInOrder) {
     children[1]->Destroy();
     children[4]->Destroy();
     Engine::World::Get().EndOfFrame();
-    EXPECT_EQ(g_log, (std::vector<std::string>{"c7:Disable", "c7:Destroy", "c1:Disable",
-                                               "c1:Destroy", "c4:Disable", "c4:Destroy",
-                                               "c9:Disable", "c9:Destroy"}));
+    EXPECT_EQ(g_log,
+              (std::vector<std::string>{"c7:Disable", "c7:Destroy", "c1:Disable", "c1:Destroy",
+                                        "c4:Disable", "c4:Destroy", "c9:Disable", "c9:Destroy"}));
     std::vector<std::string> left;
     for (int i = 0; i < parent->ChildCount(); ++i)
         left.push_back(parent->Child(i)->Name());

@@ -145,14 +145,23 @@ TEST_F(LayoutGroups, EveryKindOfChangeIsPlacedByTheNextPass) {
         std::function<void()> act;
     };
     const Case cases[] = {
-        {"an item grows", [&] { RectOf(*items[1]).SetSizeDelta({10, 80}); }},
+        {"an item grows",
+         [&] {
+             RectOf(*items[1]).SetSizeDelta({10, 80});
+         }},
         {"an item turns off", [&] { items[0]->SetActive(false); }},
         {"an item is added", [&] { addItem(60); }},
         {"an item is destroyed", [&] { items[2]->Destroy(); }},
         {"a setting is written", [&] { layout->spacing = 30; }},
-        {"the column is resized", [&] { RectOf(*column).SetSizeDelta({600, 1000}); }},
+        {"the column is resized",
+         [&] {
+             RectOf(*column).SetSizeDelta({600, 1000});
+         }},
         {"an item moves to the front", [&] { items[3]->SetSiblingIndex(0); }},
-        {"the screen grows", [&] { Engine::UI::Canvas::SetScreenSize({1080, 2400}); }},
+        {"the screen grows",
+         [&] {
+             Engine::UI::Canvas::SetScreenSize({1080, 2400});
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.change);
