@@ -1,4 +1,5 @@
-// Budgets: destroying 4,800 objects (each a node with a sprite and a component that steps
+// Budgets: the per-frame walk of 5,000 stepping components stays under 0.2 ms; destroying
+// 4,800 objects (each a node with a sprite and a component that steps
 // every frame and every physics step) takes at most 2 ms, and the cost grows linearly with the
 // count; in a scene of 5,000 stepping components, a frame that spawns one node (and destroys
 // the one spawned the frame before) costs at most 10 % more than a frame that does not.
@@ -63,6 +64,19 @@ BENCHMARK(BM_DestroyObjects)
     ->Arg(4800)
     ->Unit(benchmark::kMillisecond)
     ->Complexity();
+
+void BM_FrameWalk(benchmark::State& _state) {
+    Engine::ResetAll();
+    Engine::Node* root = Engine::Node::Create("root");
+    for (int i = 0; i < _state.range(0); ++i)
+        Engine::Node::Create("n", root)->AddComponent<Spinner>();
+    Engine::World& world = Engine::World::Get();
+    world.FrameWalk();  // start them
+    for (auto _ : _state)
+        world.FrameWalk();
+    Engine::ResetAll();
+}
+BENCHMARK(BM_FrameWalk)->Arg(5000);
 
 // 0: a steady frame; 1: the same frame spawning one node.
 void BM_FrameWithSpawn(benchmark::State& _state) {

@@ -12,6 +12,21 @@ namespace {
 
 float g_values[Engine::Tweens::kTweenCapacity];
 
+// The timed tween passes; reports the live tweens and the allocations the passes made.
+long TimedPasses(benchmark::State& _state) {
+    long allocations = 0;
+    for (auto _ : _state) {
+        Engine::Time::BeginFrame(1.0f / 60.0f);
+        long before = Bench::AllocationCount();
+        Engine::Tweens::Update();
+        allocations += Bench::AllocationCount() - before;
+        benchmark::DoNotOptimize(g_values);
+    }
+    _state.counters["tweens"] = Engine::Tweens::ActiveCount();
+    _state.counters["allocations"] = static_cast<double>(allocations);
+    return allocations;
+}
+
 void BM_TweenFrame(benchmark::State& state) {
     Engine::ResetAll();
     namespace Tweens = Engine::Tweens;
@@ -38,17 +53,7 @@ void BM_TweenFrame(benchmark::State& state) {
     }
     Engine::Time::BeginFrame(1.0f / 60.0f);
     Tweens::Update();  // first pass: sequences lay out their steps
-    long allocations = 0;
-    for (auto _ : state) {
-        Engine::Time::BeginFrame(1.0f / 60.0f);
-        long before = Bench::AllocationCount();
-        Tweens::Update();
-        allocations += Bench::AllocationCount() - before;
-        benchmark::DoNotOptimize(g_values);
-    }
-    state.counters["tweens"] = Tweens::ActiveCount();
-    state.counters["allocations"] = static_cast<double>(allocations);
-    if (allocations != 0)
+    if (TimedPasses(state) != 0)
         state.SkipWithError("the tween pass allocated");
     Engine::ResetAll();
 }
@@ -74,16 +79,7 @@ void BM_TweenFrameAfterSpike(benchmark::State& state) {
     }
     if (Tweens::ActiveCount() != 20)
         state.SkipWithError("the burst did not end");
-    long allocations = 0;
-    for (auto _ : state) {
-        Engine::Time::BeginFrame(1.0f / 60.0f);
-        long before = Bench::AllocationCount();
-        Tweens::Update();
-        allocations += Bench::AllocationCount() - before;
-        benchmark::DoNotOptimize(g_values);
-    }
-    state.counters["tweens"] = Tweens::ActiveCount();
-    state.counters["allocations"] = static_cast<double>(allocations);
+    TimedPasses(state);
     Engine::ResetAll();
 }
 BENCHMARK(BM_TweenFrameAfterSpike)->Unit(benchmark::kMicrosecond);

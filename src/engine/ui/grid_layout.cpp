@@ -11,10 +11,7 @@ namespace Engine::UI {
 std::vector<RectTransform*> GridLayout::LayoutChildren(const Node& _node) {
     std::vector<RectTransform*> out;
     for (int i = 0; i < _node.ChildCount(); ++i) {
-        Node* child = _node.Child(i);
-        if (!child->ActiveSelf() || child->IsDestroying())
-            continue;
-        if (RectTransform* rt = RectOfNode(*child))
+        if (RectTransform* rt = LayoutRectOf(*_node.Child(i)))
             out.push_back(rt);
     }
     return out;

@@ -57,13 +57,14 @@ const std::vector<RectTransform*>& LayoutGroup::Children() {
     m_children.clear();
     const Node& node = GetNode();
     for (int i = 0; i < node.ChildCount(); ++i) {
-        Node* child = node.Child(i);
-        if (!child->ActiveSelf() || child->IsDestroying())
-            continue;
-        if (RectTransform* rt = RectOfNode(*child))
+        if (RectTransform* rt = LayoutRectOf(*node.Child(i)))
             m_children.push_back(rt);
     }
     return m_children;
+}
+
+RectTransform* LayoutGroup::LayoutRectOf(const Node& _child) {
+    return _child.ActiveSelf() && !_child.IsDestroying() ? RectOfNode(_child) : nullptr;
 }
 
 float LayoutGroup::AlignX() const {

@@ -35,6 +35,10 @@ class LayoutGroup : public Component {
     Padding padding;
     ChildAlignment childAlignment = ChildAlignment::UpperLeft;
 
+    // The rectangle of a child that takes part in a layout (active, not being destroyed),
+    // or nullptr.
+    static RectTransform* LayoutRectOf(const Node& _child);
+
     // Every layout pass first asks each group whether its settings changed since it last
     // arranged; one that changed arranges its children again.
     static void PollSettings();

@@ -28,10 +28,8 @@ void PageSnapper::OnCreate() {
 int PageSnapper::PageCount() const {
     const Node& node = GetNode();
     int count = 0;
-    for (int i = 0; i < node.ChildCount(); ++i) {
-        const Node* child = node.Child(i);
-        count += child->ActiveSelf() && !child->IsDestroying() && RectOfNode(*child) ? 1 : 0;
-    }
+    for (int i = 0; i < node.ChildCount(); ++i)
+        count += LayoutRectOf(*node.Child(i)) ? 1 : 0;
     return count;
 }
 
