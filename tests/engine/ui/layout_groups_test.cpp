@@ -135,8 +135,9 @@ TEST_F(LayoutGroups, EveryKindOfChangeIsPlacedByTheNextPass) {
             Rect r = CanvasRect(*item);
             EXPECT_NEAR(r.YMax(), top, 1e-3f);
             EXPECT_NEAR(r.width, width, 1e-3f);
-            if (Engine::Node* fill = item->Find("fill"))
+            if (Engine::Node* fill = item->Find("fill")) {
                 EXPECT_NEAR(CanvasRect(*fill).width, width - 10, 1e-3f);
+            }
             top -= r.height + layout->spacing;
         }
     };
