@@ -93,6 +93,9 @@ class Component : public Object {
     uint8_t m_walkSteps = kStepNone;       // the lists it joined
     uint32_t m_pendingIndex = UINT32_MAX;  // its entry in the world's pending starts
     WalkKey m_walkKey;                     // its place in the walk lists
+    // Where its entries were last seen in the frame, physics and late lists: checked first
+    // when it leaves them, so most removals need no search.
+    uint32_t m_walkHints[3] = {UINT32_MAX, UINT32_MAX, UINT32_MAX};
 };
 
 }  // namespace Engine

@@ -109,8 +109,18 @@ const Transform2D& Node::WorldTransform() const {
         Transform2D local = Transform2D::Compose(m_localPosition, m_localRotation, m_localScale);
         m_world = m_parent ? m_parent->WorldTransform() * local : local;
         m_worldDirty = false;
+        m_inverseValid = false;
     }
     return m_world;
+}
+
+const Transform2D& Node::WorldInverse() const {
+    const Transform2D& world = WorldTransform();
+    if (!m_inverseValid) {
+        m_worldInverse = world.Inverse();
+        m_inverseValid = true;
+    }
+    return m_worldInverse;
 }
 
 Vector3 Node::Position() const {

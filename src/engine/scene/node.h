@@ -58,9 +58,9 @@ class Node : public Object {
     void SetRotation(float _degrees);
     Vector2 LossyScale() const;
     Vector2 TransformPoint(Vector2 _local) const { return WorldTransform().Apply(_local); }
-    Vector2 InverseTransformPoint(Vector2 _world) const {
-        return WorldTransform().Inverse().Apply(_world);
-    }
+    Vector2 InverseTransformPoint(Vector2 _world) const { return WorldInverse().Apply(_world); }
+    // The inverse of the world transform, kept until the node moves (hit tests ask it often).
+    const Transform2D& WorldInverse() const;
 
     Node* Parent() const { return m_parent; }
     // Moves the node under a new parent (nullptr: a root of its scene), keeping its world
@@ -196,6 +196,8 @@ class Node : public Object {
     Vector2 m_localScale{1.0f, 1.0f};
     mutable Transform2D m_world;
     mutable bool m_worldDirty = true;
+    mutable Transform2D m_worldInverse;
+    mutable bool m_inverseValid = false;
 
     Node* m_parent = nullptr;
     Scene* m_scene = nullptr;

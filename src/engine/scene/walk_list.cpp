@@ -4,7 +4,7 @@
 
 namespace Engine {
 
-void WalkList::Insert(Component* _component, const WalkKey& _key) {
+size_t WalkList::Insert(Component* _component, const WalkKey& _key) {
     auto at = std::upper_bound(m_entries.begin(), m_entries.end(), _key,
                                [](const WalkKey& k, const Entry& e) { return k < e.key; });
     const size_t pos = static_cast<size_t>(at - m_entries.begin());
@@ -17,7 +17,7 @@ void WalkList::Insert(Component* _component, const WalkKey& _key) {
             std::move(m_entries.begin() + h + 1, m_entries.begin() + pos, m_entries.begin() + h);
             m_entries[pos - 1] = Entry{_component, _key};
             --m_holes;
-            return;
+            return pos - 1;
         }
         for (size_t h = pos; h < m_entries.size() && h - pos <= kNear; ++h) {
             if (m_entries[h].component)
@@ -26,15 +26,22 @@ void WalkList::Insert(Component* _component, const WalkKey& _key) {
                                m_entries.begin() + h + 1);
             m_entries[pos] = Entry{_component, _key};
             --m_holes;
-            return;
+            return pos;
         }
     }
     m_entries.insert(at, Entry{_component, _key});
     if (m_firstHole != SIZE_MAX && pos <= m_firstHole)
         ++m_firstHole;
+    return pos;
 }
 
-void WalkList::Remove(const Component* _component, const WalkKey& _key) {
+void WalkList::Remove(const Component* _component, const WalkKey& _key, size_t _hint) {
+    if (_hint < m_entries.size() && m_entries[_hint].component == _component) {
+        m_entries[_hint].component = nullptr;
+        ++m_holes;
+        m_firstHole = std::min(m_firstHole, _hint);
+        return;
+    }
     auto first = std::lower_bound(m_entries.begin(), m_entries.end(), _key,
                                   [](const Entry& e, const WalkKey& k) { return e.key < k; });
     for (auto it = first; it != m_entries.end() && !(_key < it->key); ++it) {

@@ -38,14 +38,23 @@ class WalkList {
     // The execution order the component joined with.
     int OrderAt(size_t _index) const { return m_entries[_index].key.order; }
 
-    // Not during a walk.
-    void Insert(Component* _component, const WalkKey& _key);
+    // Not during a walk. Returns the new entry's index.
+    size_t Insert(Component* _component, const WalkKey& _key);
     // Adds many at once: Append each, then Sort once.
     void Append(Component* _component, const WalkKey& _key) {
         m_entries.push_back(Entry{_component, _key});
     }
     void Sort();
-    void Remove(const Component* _component, const WalkKey& _key);
+    // _hint: where the entry was last seen; searched for when it is not there any more.
+    void Remove(const Component* _component, const WalkKey& _key, size_t _hint);
+    // Calls _visit(component, index) for every entry that is not a hole.
+    template <class Visit>
+    void ForEachEntry(Visit&& _visit) const {
+        for (size_t i = 0; i < m_entries.size(); ++i) {
+            if (m_entries[i].component)
+                _visit(m_entries[i].component, i);
+        }
+    }
     // Squeezes the holes out when they are many (or always, with _all).
     void Compact(bool _all = false);
     // After the tree was numbered again: every entry takes its node's new tree order (and the

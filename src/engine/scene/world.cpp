@@ -157,6 +157,9 @@ void World::UpdateTreeOrder() {
     m_frameList.Rekey(readTree, m_nodesMoved);
     m_physicsList.Rekey(readTree, m_nodesMoved);
     m_lateList.Rekey(readTree, m_nodesMoved);
+    NoteWalkHints(m_frameList, 0);
+    NoteWalkHints(m_physicsList, 1);
+    NoteWalkHints(m_lateList, 2);
     m_listsStale = false;
     m_nodesMoved = false;
 }
@@ -265,7 +268,7 @@ void World::JoinStarted() {
     m_joining.clear();
     // A few go in by binary search; many at once (a scene load) are sorted in together.
     constexpr size_t kOneByOne = 16;
-    auto join = [this](WalkList& _list, uint8_t _step) {
+    auto join = [this](WalkList& _list, uint8_t _step, int _which) {
         size_t count = 0;
         for (const auto& entry : m_joiningKeys)
             count += (entry.first->m_walkSteps & _step) ? 1 : 0;
@@ -274,7 +277,7 @@ void World::JoinStarted() {
         if (count <= kOneByOne) {
             for (const auto& [c, key] : m_joiningKeys) {
                 if (c->m_walkSteps & _step)
-                    _list.Insert(c, key);
+                    c->m_walkHints[_which] = static_cast<uint32_t>(_list.Insert(c, key));
             }
             return;
         }
@@ -283,11 +286,17 @@ void World::JoinStarted() {
                 _list.Append(c, key);
         }
         _list.Sort();
+        NoteWalkHints(_list, _which);
     };
-    join(m_frameList, kStepFrame);
-    join(m_physicsList, kStepPhysics);
-    join(m_lateList, kStepLateFrame);
+    join(m_frameList, kStepFrame, 0);
+    join(m_physicsList, kStepPhysics, 1);
+    join(m_lateList, kStepLateFrame, 2);
     m_joiningKeys.clear();
+}
+
+void World::NoteWalkHints(const WalkList& _list, int _which) {
+    _list.ForEachEntry(
+        [_which](Component* c, size_t i) { c->m_walkHints[_which] = static_cast<uint32_t>(i); });
 }
 
 void World::PrepareWalkLists() {
@@ -510,11 +519,11 @@ void World::ForgetComponent(Component* _c) {
     }
     if (_c->m_joined) {
         if (_c->m_walkSteps & kStepFrame)
-            m_frameList.Remove(_c, _c->m_walkKey);
+            m_frameList.Remove(_c, _c->m_walkKey, _c->m_walkHints[0]);
         if (_c->m_walkSteps & kStepPhysics)
-            m_physicsList.Remove(_c, _c->m_walkKey);
+            m_physicsList.Remove(_c, _c->m_walkKey, _c->m_walkHints[1]);
         if (_c->m_walkSteps & kStepLateFrame)
-            m_lateList.Remove(_c, _c->m_walkKey);
+            m_lateList.Remove(_c, _c->m_walkKey, _c->m_walkHints[2]);
         _c->m_joined = false;
     }
 }

@@ -73,6 +73,8 @@ class World {
     void StartPending();
     void JoinStarted();
     void PrepareWalkLists();
+    // Tells each component of the list where its entry is now (after the list was sorted).
+    static void NoteWalkHints(const WalkList& _list, int _which);
     void Walk(WalkList& _list, uint8_t _hook);
     void RunDestroyHooks(Node* _node);
     void FreeDestroyedNodes();
