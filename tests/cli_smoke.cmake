@@ -18,7 +18,8 @@ if(at EQUAL -1)
 endif()
 
 foreach(bad "--frames;ten" "--size;540" "--seed;-3" "--dpi;0" "--frames" "--renderer;vulkan"
-        "--consent;maybe")
+            "--ads;sometimes" "--ads;1.5" "--ads-speed;0"
+            "--consent;maybe")
     execute_process(COMMAND ${SALON} ${bad} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
     if(NOT rc EQUAL 2)
         message(FATAL_ERROR "salon ${bad} exited ${rc}, expected 2")

@@ -1,6 +1,7 @@
 #include "characters/character_template.h"
 
 #include "characters/character.h"
+#include "characters/character_props.h"
 #include "engine/render/sprite_renderer.h"
 
 namespace Games {
@@ -144,6 +145,7 @@ Engine::Node* BuildCharacter(const CharacterData& _data, Engine::Node* _parent) 
     character->vipName = _data.vipName;
     character->isTuto = _data.isTuto;
     character->moneyMultiplicator = _data.moneyMultiplicator;
+    BuildCharacterProps(_data, *character);
     return root;
 }
 

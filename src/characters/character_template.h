@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "characters/character_props_data.h"
 #include "characters/hair_pattern.h"
 #include "characters/hat.h"
 #include "characters/mood_sprites.h"
@@ -88,6 +89,7 @@ struct CharacterData {
 
     std::vector<TearData> tears;
     CharacterLayout layout;
+    CharacterProps props;  // paying hand, pupils, tutorial arm, chair
 };
 
 using CharacterTemplate = Engine::Template<CharacterData>;
