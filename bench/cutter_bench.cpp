@@ -4,7 +4,7 @@
 // raises the warning, and nothing is cut: every iteration does the same work.
 #include <benchmark/benchmark.h>
 
-#include "allocation_count.h"
+#include "alloc_counter.h"
 #include "characters/character.h"
 #include "characters/character_template.h"
 #include "characters/hair_mesh_pool.h"

@@ -1,4 +1,4 @@
-#include "allocation_count.h"
+#include "alloc_counter.h"
 
 #include <atomic>
 #include <cstdlib>
@@ -8,9 +8,11 @@ namespace {
 std::atomic<long> g_allocations{0};
 }
 
-long Bench::AllocationCount() {
+namespace Bench {
+long AllocationCount() {
     return g_allocations.load(std::memory_order_relaxed);
 }
+}  // namespace Bench
 
 void* operator new(std::size_t _size) {
     g_allocations.fetch_add(1, std::memory_order_relaxed);
@@ -20,6 +22,13 @@ void* operator new(std::size_t _size) {
 }
 void* operator new[](std::size_t _size) {
     return operator new(_size);
+}
+void* operator new(std::size_t _size, const std::nothrow_t&) noexcept {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    return std::malloc(_size ? _size : 1);
+}
+void* operator new[](std::size_t _size, const std::nothrow_t&) noexcept {
+    return operator new(_size, std::nothrow);
 }
 // GCC cannot see that these pair with the operator new above.
 #pragma GCC diagnostic push
@@ -34,6 +43,12 @@ void operator delete(void* _p, std::size_t) noexcept {
     std::free(_p);
 }
 void operator delete[](void* _p, std::size_t) noexcept {
+    std::free(_p);
+}
+void operator delete(void* _p, const std::nothrow_t&) noexcept {
+    std::free(_p);
+}
+void operator delete[](void* _p, const std::nothrow_t&) noexcept {
     std::free(_p);
 }
 #pragma GCC diagnostic pop
