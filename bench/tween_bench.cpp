@@ -1,48 +1,31 @@
-// Budget: 2,000 running tweens (some in sequences) step through one frame with no heap
-// allocation at all; the "allocations" counter must stay 0.
+// Budgets: 2,000 running tweens (some in sequences) step through one frame in at most 50 us
+// with no heap allocation at all (the "allocations" counter must stay 0); 20 live tweens in a
+// pool that once held 10,000 cost at most 2 us a frame.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "alloc_counter.h"
 #include "engine/core/reset.h"
 #include "engine/time/time.h"
 #include "engine/tween/tween.h"
 
 namespace {
-std::atomic<long> g_allocations{0};
-}
-
-// Counts every allocation of the benchmark program; the tween pass must make none.
-void* operator new(std::size_t _size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(_size ? _size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t _size) {
-    return operator new(_size);
-}
-// GCC cannot see that these pair with the operator new above.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* _p) noexcept {
-    std::free(_p);
-}
-void operator delete[](void* _p) noexcept {
-    std::free(_p);
-}
-void operator delete(void* _p, std::size_t) noexcept {
-    std::free(_p);
-}
-void operator delete[](void* _p, std::size_t) noexcept {
-    std::free(_p);
-}
-
-namespace {
 
 float g_values[Engine::Tweens::kTweenCapacity];
+
+// The timed tween passes; reports the live tweens and the allocations the passes made.
+long TimedPasses(benchmark::State& _state) {
+    long allocations = 0;
+    for (auto _ : _state) {
+        Engine::Time::BeginFrame(1.0f / 60.0f);
+        long before = Bench::AllocationCount();
+        Engine::Tweens::Update();
+        allocations += Bench::AllocationCount() - before;
+        benchmark::DoNotOptimize(g_values);
+    }
+    _state.counters["tweens"] = Engine::Tweens::ActiveCount();
+    _state.counters["allocations"] = static_cast<double>(allocations);
+    return allocations;
+}
 
 void BM_TweenFrame(benchmark::State& state) {
     Engine::ResetAll();
@@ -70,19 +53,35 @@ void BM_TweenFrame(benchmark::State& state) {
     }
     Engine::Time::BeginFrame(1.0f / 60.0f);
     Tweens::Update();  // first pass: sequences lay out their steps
-    long before = g_allocations.load();
-    for (auto _ : state) {
-        Engine::Time::BeginFrame(1.0f / 60.0f);
-        Tweens::Update();
-        benchmark::DoNotOptimize(g_values);
-    }
-    long allocations = g_allocations.load() - before;
-    state.counters["tweens"] = Tweens::ActiveCount();
-    state.counters["allocations"] = static_cast<double>(allocations);
-    if (allocations != 0)
+    if (TimedPasses(state) != 0)
         state.SkipWithError("the tween pass allocated");
     Engine::ResetAll();
 }
-BENCHMARK(BM_TweenFrame);
+BENCHMARK(BM_TweenFrame)->Unit(benchmark::kMicrosecond);
+
+// A burst of 10,000 short tweens has come and gone; 20 endless ones remain.
+void BM_TweenFrameAfterSpike(benchmark::State& state) {
+    Engine::ResetAll();
+    namespace Tweens = Engine::Tweens;
+    for (int i = 0; i < 10000; ++i) {
+        float* v = &g_values[i % Tweens::kTweenCapacity];
+        Tweens::FromTo(0.0f, 1.0f, 0.1f, [v](float x) { *v = x; });
+    }
+    for (int i = 0; i < 20; ++i) {
+        float* v = &g_values[i];
+        Tweens::FromTo(0.0f, 1.0f, 1.0f, [v](float x) {
+            *v = x;
+        }).SetLoops(-1, Engine::LoopType::Yoyo);
+    }
+    for (int frame = 0; frame < 30; ++frame) {
+        Engine::Time::BeginFrame(1.0f / 60.0f);
+        Tweens::Update();
+    }
+    if (Tweens::ActiveCount() != 20)
+        state.SkipWithError("the burst did not end");
+    TimedPasses(state);
+    Engine::ResetAll();
+}
+BENCHMARK(BM_TweenFrameAfterSpike)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,5 +1,6 @@
-// Budget: a screen of 500 interface elements (120 buttons with a face and a label inside a
-// grid, under one canvas) lays out and answers one tap's hit test in under 1 ms a frame.
+// Budgets: a screen of 500 interface elements (166 buttons of three elements each inside a
+// grid, under one canvas) lays out and answers one tap's hit test in at most 0.02 ms a frame
+// when nothing changed, and in at most 0.05 ms when one element moved.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -18,16 +19,20 @@ namespace {
 
 using namespace Engine::UI;
 
-void BuildScreen() {
+constexpr int kCells = 166;  // with the grid and the canvas: 500 elements
+
+// Returns the face of the middle cell (the element that moves).
+Engine::Node* BuildScreen() {
     Canvas::SetScreenSize({1080, 1920});
     Engine::Node* root = Engine::Node::Create("Canvas");
     root->AddComponent<Canvas>();
     Engine::Node* grid = CreateUiNode("Grid", root);
     RectOf(*grid).Stretch(48);
     auto* layout = grid->AddComponent<GridLayout>();
-    layout->cellSize = {150, 120};
+    layout->cellSize = {150, 100};
     layout->spacing = {12, 12};
-    for (int i = 0; i < 120; ++i) {
+    Engine::Node* moving = nullptr;
+    for (int i = 0; i < kCells; ++i) {
         Engine::Node* cell = CreateUiNode("Cell" + std::to_string(i), grid);
         cell->AddComponent<Image>()->SetCornerRadius(24);
         cell->AddComponent<Button>();
@@ -37,20 +42,31 @@ void BuildScreen() {
         Engine::Node* label = CreateUiNode("Label", face);
         RectOf(*label).Stretch();
         label->AddComponent<Text>()->SetText(std::to_string(i));
+        if (i == kCells / 2)
+            moving = face;
     }
+    Canvas::LayoutAll();
+    return moving;
 }
 
 void BM_UiLayoutAndHitTest(benchmark::State& _state) {
     Engine::ResetAll();
-    BuildScreen();
+    Engine::Node* moving = BuildScreen();
+    const bool move = _state.range(0) == 1;
     float y = 100.0f;
+    float offset = 0.0f;
     for (auto _ : _state) {
+        if (move) {
+            offset = offset > 6.0f ? 0.0f : offset + 1.0f;
+            RectOf(*moving).SetAnchoredPosition({0.0f, offset});
+        }
         Canvas::LayoutAll();
         y = y > 1800.0f ? 100.0f : y + 37.0f;
         benchmark::DoNotOptimize(PointerRouter::HitTest({540.0f, y}));
     }
     Engine::ResetAll();
 }
-BENCHMARK(BM_UiLayoutAndHitTest)->Unit(benchmark::kMicrosecond);
+// 0: nothing changed; 1: one element moved.
+BENCHMARK(BM_UiLayoutAndHitTest)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

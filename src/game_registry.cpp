@@ -7,9 +7,11 @@
 
 #include "economy/save_commands.h"
 #include "engine/app/host.h"
+#include "engine/assets/files.h"
 #include "engine/assets/paths.h"
 #include "engine/capture/capture.h"
 #include "engine/demo/demo_scene.h"
+#include "engine/input/recording.h"
 #include "engine/log/log.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/gallery_scene.h"
@@ -23,6 +25,7 @@
 #include "game/game_scene.h"
 #include "game/names/layers.h"
 #include "game/names/scenes.h"
+#include "game/sandbox.h"
 #include "screens/screens.h"
 #include "services/ads/ads_manager.h"
 #include "services/ads/gallery_rewarded_button.h"
@@ -94,13 +97,52 @@ std::string CheckCutFraction(const std::string& _value) {
     return {};
 }
 
-// The customer names come from the data folder, known only once --data is applied.
+// The customer and tool names come from the data folder, known only once --data is applied.
 std::string CheckCustomerPreview(const Engine::CommandLine& _cl) {
     if (_cl.Has("--cut-fraction") && !_cl.Has("--customer"))
         return "--cut-fraction needs --customer NAME";
+    if (_cl.Has("--tool") && !_cl.Has("--sandbox"))
+        return "--tool needs --sandbox NAME";
     if (_cl.Has("--customer"))
         return Previews::CheckCustomerName(_cl.Value("--customer"));
+    if (_cl.Has("--sandbox")) {
+        std::string error = Previews::CheckCustomerName(_cl.Value("--sandbox"));
+        if (error.empty() && _cl.Has("--tool"))
+            error = Previews::FindSandboxTool(_cl.Value("--tool"));
+        return error;
+    }
     return "";
+}
+
+// Frames of a recording (it has been read and checked already when this is asked).
+long ReplayFrameCount(const std::string& _path) {
+    std::string text;
+    Engine::Recording recording;
+    std::string error;
+    if (Engine::Files::Read(_path, text, 64u << 20) != Engine::ReadResult::Ok ||
+        !Engine::RecordingFile::Parse(text, recording, error))
+        return 0;
+    return static_cast<long>(recording.frames.size());
+}
+
+// --sandbox: with a screenshot and no frame count, a replay is written on its last frame, and a
+// run without one as soon as the customer is ready.
+void StartSandbox(const Engine::CommandLine& _cl) {
+    Previews::Sandbox sandbox;
+    sandbox.name = _cl.Value("--sandbox");
+    sandbox.toolId = _cl.Value("--tool");
+    sandbox.screenshot = _cl.Value("--screenshot");
+    if (!sandbox.screenshot.empty()) {
+        if (_cl.Has("--frames")) {
+            sandbox.screenshotFrame = _cl.IntValue("--frames", 0);
+        } else if (_cl.Has("--replay")) {
+            sandbox.screenshotFrame = ReplayFrameCount(_cl.Value("--replay"));
+            if (sandbox.screenshotFrame > 0)
+                Engine::Capture::ScreenshotAtFrame(sandbox.screenshot, sandbox.screenshotFrame);
+        }
+        sandbox.screenshotWhenReady = sandbox.screenshotFrame <= 0;
+    }
+    Previews::StartSandbox(sandbox);
 }
 
 // A data folder without the asset singletons is not the game's: everything would fall back to
@@ -117,11 +159,12 @@ std::string CheckSetUp(const Engine::CommandLine& _cl) {
     if (!preview.empty())
         return preview;
     // Headless, nothing else would ever stop the run.
-    const bool ends = _cl.Has("--frames") || _cl.Has("--replay") ||
-                      ((_cl.Has("--menu") || _cl.Has("--customer")) && _cl.Has("--screenshot"));
+    const bool previews = _cl.Has("--menu") || _cl.Has("--customer") || _cl.Has("--sandbox");
+    const bool ends =
+        _cl.Has("--frames") || _cl.Has("--replay") || (previews && _cl.Has("--screenshot"));
     if (_cl.Has("--headless") && !ends) {
-        return "a headless run needs --frames N, --replay FILE or --menu NAME (--customer NAME) "
-               "with --screenshot FILE to know when to stop";
+        return "a headless run needs --frames N, --replay FILE or --menu NAME (--customer NAME, "
+               "--sandbox NAME) with --screenshot FILE to know when to stop";
     }
     return "";
 }
@@ -168,6 +211,10 @@ Engine::AppHooks AppHooks() {
                  nullptr});
         _cl.Add({"--cut-fraction", "F", "with --customer: this share of its strands to cut is cut",
                  CheckCutFraction});
+        _cl.Add({"--sandbox", "NAME", "one customer in the chair to cut with any tool (ordinary …)",
+                 nullptr});
+        _cl.Add({"--tool", "ID", "with --sandbox: the tool to cut with (its id, or Scissors …)",
+                 nullptr});
         _cl.Add({"--consent", "accepted|refused|ask",
                  "the consent answer for this run (ask: open the consent window)",
                  [](const std::string& _value) -> std::string {
@@ -180,12 +227,14 @@ Engine::AppHooks AppHooks() {
         PrepareGame();
         StartServices(_cl);
         if (_cl.Has("--screenshot") && !_cl.Has("--frames") && !_cl.Has("--menu") &&
-            !_cl.Has("--customer")) {
+            !_cl.Has("--customer") && !_cl.Has("--sandbox")) {
             Engine::Log::Warning(
-                "--screenshot needs --frames N (or --menu NAME, --customer NAME) "
+                "--screenshot needs --frames N (or --menu NAME, --customer NAME, --sandbox NAME) "
                 "to know which frame to write");
         }
-        if (_cl.Has("--customer")) {
+        if (_cl.Has("--sandbox")) {
+            StartSandbox(_cl);
+        } else if (_cl.Has("--customer")) {
             Previews::CustomerPreview preview;
             preview.name = _cl.Value("--customer");
             if (_cl.Has("--cut-fraction"))

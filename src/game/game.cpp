@@ -2,7 +2,9 @@
 
 #include "framework/menus/menu_manager.h"
 #include "screens/splash_screen.h"
+#include "screens/vignette.h"
 
+#include "cutters/cutter.h"
 #include "cutters/vibration.h"
 #include "economy/app_version.h"
 #include "economy/player_progress.h"
@@ -167,11 +169,13 @@ void Game::InitializeVibration() {
     Vibration::Initialize();
 }
 
-// The vignette overlay belongs to the outcome screens, which are not built yet.
-void Game::OpenVignette() {}
+void Game::OpenVignette() {
+    Menus::Vignette::Loader().Start();
+}
 
-// Equipping the selected tool belongs to the cutting tool, which is not built yet.
-void Game::LoadCutter() {}
+void Game::LoadCutter() {
+    Cutter::LoadCutter();
+}
 
 void Game::UnloadSplashScreen() {
     if (Vesk::MenuManager::MenuIsLoaded<Menus::SplashScreen>()) {

@@ -2,11 +2,15 @@
 
 #include "screens/splash_scene.h"
 #include "screens/splash_screen.h"
+#include "screens/vignette.h"
+#include "screens/vignette_scene.h"
 #include "services/ads/ads_manager.h"
 #include "services/ads/loading_ads_background.h"
 #include "services/consent/consent_scene.h"
 #include "services/consent/consent_window.h"
 #include "services/local/video_screen.h"
+
+#include "engine/routines/routines.h"
 
 namespace Menus {
 namespace {
@@ -14,6 +18,19 @@ namespace {
 template <class T>
 void Open(std::function<void()> _atEnd) {
     T::Loader().AtEnd(std::move(_atEnd)).Start();
+}
+
+// The overlay is transparent until a warning: the preview shows it at full strength, at the
+// top of its breath. The game opens it at start-up, so the preview may find it on its way.
+Engine::Routine PreviewVignette(std::function<void()> _atEnd) {
+    while (!Vignette::IsLoaded()) {
+        if (!Vesk::MenuManager::MenuIsLoadedOrInLoad(Vesk::ClassNameOf<Vignette>()))
+            Vignette::Loader().Start();
+        co_await Engine::NextFrame{};
+    }
+    co_await Engine::Seconds{Vignette::instanceTyped()->animationLoopDuration};
+    if (_atEnd)
+        _atEnd();
 }
 
 // The rewarded-video waiting screen belongs to the persistent ads manager rather than to a
@@ -29,10 +46,16 @@ void OpenWaitingScreen(std::function<void()> _atEnd) {
         _atEnd();
 }
 
+void OpenVignette(std::function<void()> _atEnd) {
+    Vignette::SetVignetteStrenghtNow(1.0f);
+    Engine::Routines::Start(PreviewVignette(std::move(_atEnd)));
+}
+
 }  // namespace
 
 void RegisterScreens() {
     RegisterSplashScene();
+    RegisterVignetteScene();
     Vantor::RegisterConsentScene();
     Vantor::Local::RegisterVideoScene();
 }
@@ -40,6 +63,7 @@ void RegisterScreens() {
 const std::vector<KnownMenu>& KnownMenus() {
     static const std::vector<KnownMenu> menus = {
         {"SplashScreen", &Open<SplashScreen>},
+        {"Vignette", &OpenVignette},
         {"ConsentWindow", &Open<Vantor::ConsentWindow>},
         {"RewardedVideo", &Open<Vantor::Local::VideoScreen>},
         {"LoadingAdsBackground", &OpenWaitingScreen},

@@ -18,8 +18,10 @@
 #include "framework/saves/save_writer.h"
 #include "game/game_scene.h"
 #include "game/setting.h"
+#include "screens/screens.h"
 #include "screens/splash_scene.h"
 #include "screens/splash_screen.h"
+#include "screens/vignette.h"
 #include "shop/catalogue.h"
 
 namespace {
@@ -29,6 +31,7 @@ using Games::Game;
 const std::string kClippers = "0c3c5c36-439d-43c0-b07c-dfe8dd161395";
 
 std::vector<std::string> StartGame(Engine::Node*& _node) {
+    Menus::RegisterScreens();
     std::vector<std::string> steps;
     Game::OnStep() = [&](std::string_view _name) { steps.emplace_back(_name); };
     _node = Engine::Node::Create("Game");
@@ -65,6 +68,8 @@ TEST(Game, StartsUpInOrderAndWritesOnlyTheVersionAndTheShop) {
     EXPECT_EQ(Game::CurrentLevel(), nullptr);  // no level catalogue yet
     EXPECT_EQ(Game::CrossPromoEvery(), 3);
     EXPECT_EQ(Game::BonusCoin(), 200);
+    Engine::Host::RunFrame(0.02f);
+    EXPECT_TRUE(Vesk::MenuManager::MenuIsLoaded<Menus::Vignette>());
 
     Vesk::Saves::SaveWriter::Flush();
     using Vesk::Saves::ConvertAsciiToHex;
@@ -125,7 +130,7 @@ TEST(Game, AReplacedSessionLeavesTheHapticsToTheNewOne) {
 
 TEST(Game, TheSplashHandsOverToTheGameSceneWhichClosesIt) {
     TestSupport::TempFolder folder;
-    Menus::RegisterSplashScene();
+    Menus::RegisterScreens();
     Games::RegisterGameScene();
     Engine::SceneManager::LoadAsync("Menu_SplashScreen", Engine::LoadMode::Replace);
     int frame = 0;

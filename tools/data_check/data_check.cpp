@@ -6,6 +6,7 @@
 #include <set>
 
 #include "characters/character_asset.h"
+#include "cutters/cutter_template.h"
 #include "engine/assets/files.h"
 #include "engine/assets/paths.h"
 #include "engine/log/log.h"
@@ -63,7 +64,88 @@ std::string ImageOf(const std::string& _pattern) {
     return {};
 }
 
+bool InData(const std::string& _path) {
+    return !_path.empty() && Engine::Files::Exists(Engine::Paths::Data(_path));
+}
+
+void CollectSprites(const std::vector<Games::CutterPartData>& _parts,
+                    std::vector<std::string>& _out) {
+    for (const Games::CutterPartData& part : _parts) {
+        if (!part.sprite.empty())
+            _out.push_back(part.sprite);
+        CollectSprites(part.children, _out);
+    }
+}
+
+void CheckToolTemplate(const std::string& _path) {
+    const Games::CutterTemplate* tool = Games::CutterTemplate::Load(_path);
+    if (!tool)
+        return;  // Load said why
+    const Games::CutterData& data = tool->Data();
+    std::vector<std::string> sprites;
+    CollectSprites(data.parts, sprites);
+    if (sprites.empty())
+        Engine::Log::Warning("has no sprite to show");
+    for (const Games::CutterParticlesData* p : {&data.particles, &data.particlesExplode}) {
+        if (p->present && !p->sprite.empty())
+            sprites.push_back(p->sprite);
+    }
+    for (const std::string& sprite : sprites) {
+        if (!InData(sprite))
+            Engine::Log::Warning("names the sprite \"" + sprite +
+                                 "\", which is not in the data folder");
+    }
+}
+
 }  // namespace
+
+std::vector<std::string> CheckTools(const std::string& _shopAsset) {
+    std::vector<std::string> problems;
+    std::set<std::string> used;
+    Logged(_shopAsset, problems, [&] {
+        auto shop = Shops::LoadShop(_shopAsset);
+        Shops::Selectable* tools = nullptr;
+        for (const auto& category : shop->Categories()) {
+            if (!tools)
+                tools = dynamic_cast<Shops::Selectable*>(category.get());
+        }
+        if (!tools) {
+            Engine::Log::Warning("has no tool category (a Selectable of tool items)");
+            return;
+        }
+        Shops::Item* fallback = tools->SelectedItemDefault();
+        if (!dynamic_cast<Shops::ItemCutter*>(fallback)) {
+            Engine::Log::Warning("the tool category has no default tool item");
+        } else if (!fallback->m_isUnlockedDefault) {
+            Engine::Log::Warning("the default tool " + fallback->ID() +
+                                 " is not unlocked from the start");
+        }
+        for (const auto& group : tools->Groups()) {
+            for (const auto& item : group->Items()) {
+                auto* tool = dynamic_cast<Shops::ItemCutter*>(item.get());
+                if (!tool)
+                    continue;
+                if (!InData(tool->Sprite()))
+                    Engine::Log::Warning("tool item " + tool->ID() + " names the icon \"" +
+                                         tool->Sprite() + "\", which is not in the data folder");
+                used.insert(tool->Cutter());
+                std::vector<std::string> inner;
+                Logged(tool->Cutter(), inner, [&] { CheckToolTemplate(tool->Cutter()); });
+                for (const std::string& p : inner)
+                    Engine::Log::Warning("tool item " + tool->ID() + ": " + p);
+            }
+        }
+    });
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(Engine::Paths::Data("cutters"), ec)) {
+        if (entry.path().extension() != ".json")
+            continue;
+        const std::string path = "cutters/" + entry.path().filename().string();
+        if (!used.count(path))
+            problems.push_back(path + " is used by no tool item of the shop");
+    }
+    return problems;
+}
 
 std::vector<std::string> CheckPatternImage(const std::string& _file, const std::string& _name) {
     std::vector<std::string> problems;
@@ -184,6 +266,8 @@ std::vector<std::string> Run() {
         if (!sold.count(vip))
             problems.push_back(vip + " is a VIP without an item in the shop's VIP category");
     }
+    for (std::string& p : CheckTools(Shops::kShopAsset))
+        problems.push_back(std::move(p));
     return problems;
 }
 

@@ -10,8 +10,15 @@ namespace DataCheck {
 // every hair pattern image is an RGBA PNG with hard edges (alpha 0 or 1, red 0 or 1, so no
 // undefined strands) holding strands to cut and strands to keep, every VIP of the VIP list is
 // a VIP template with a name, and the shop's VIP items are exactly those VIPs, each with a real
-// template and icon. Returns one line per problem; none means the data is sound.
+// template and icon; and the tools as CheckTools says. Returns one line per problem; none means
+// the data is sound.
 std::vector<std::string> Run();
+
+// The shop's tool items, from the catalogue at _shopAsset (a data path): a tool category with
+// a default tool unlocked from the start, every item with an icon in the data folder and a
+// tool template that builds (a known kind, every sprite it names present), and no template
+// in data/cutters/ that no item uses.
+std::vector<std::string> CheckTools(const std::string& _shopAsset);
 
 // The pattern image rules alone, for one PNG file.
 std::vector<std::string> CheckPatternImage(const std::string& _file, const std::string& _name);

@@ -8,15 +8,40 @@
 #include "engine/scene/world.h"
 
 namespace Engine::Render {
-namespace {
 
-struct Registry {
+// Enabled drawables in the order they were enabled. A drawable keeps the index of its entry,
+// so disabling one leaves a hole in O(1); the holes go when the list is next read.
+struct DrawableRegistry {
     std::vector<Ref<Drawable>> enabled;
     std::vector<std::string> layers{"Default"};
+
+    void Add(Drawable* _d) {
+        _d->m_enabledIndex = static_cast<uint32_t>(enabled.size());
+        enabled.emplace_back(_d);
+    }
+    void Remove(Drawable* _d) {
+        if (_d->m_enabledIndex < enabled.size() && enabled[_d->m_enabledIndex] == Ref<Drawable>(_d))
+            enabled[_d->m_enabledIndex].Reset();
+        _d->m_enabledIndex = UINT32_MAX;
+    }
+    // Drops the holes and the freed ones, keeping the order.
+    void Compact() {
+        size_t kept = 0;
+        for (size_t i = 0; i < enabled.size(); ++i) {
+            Drawable* d = enabled[i].Get();
+            if (!d)
+                continue;
+            d->m_enabledIndex = static_cast<uint32_t>(kept);
+            enabled[kept++] = enabled[i];
+        }
+        enabled.resize(kept);
+    }
 };
 
-Registry& R() {
-    static Registry registry;
+namespace {
+
+DrawableRegistry& R() {
+    static DrawableRegistry registry;
     static bool registered = false;
     if (!registered) {
         registered = true;
@@ -32,11 +57,11 @@ bool Overlaps(const Rect& _a, const Rect& _b) {
 }  // namespace
 
 void Drawable::OnEnable() {
-    R().enabled.emplace_back(this);
+    R().Add(this);
 }
 
 void Drawable::OnDisable() {
-    std::erase(R().enabled, Ref<Drawable>(this));
+    R().Remove(this);
 }
 
 bool Drawable::DrawsBefore(const Drawable* _a, const Drawable* _b) {
@@ -53,8 +78,8 @@ bool Drawable::DrawsBefore(const Drawable* _a, const Drawable* _b) {
 std::vector<Drawable*> Drawable::Visible(const Camera& _camera, const Rect& _viewRect) {
     World::Get().UpdateTreeOrder();
     std::vector<Drawable*> out;
+    R().Compact();
     auto& enabled = R().enabled;
-    std::erase_if(enabled, [](const Ref<Drawable>& r) { return !r.Alive(); });
     out.reserve(enabled.size());
     for (auto& ref : enabled) {
         Drawable* d = ref.Get();

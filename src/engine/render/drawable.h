@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,10 @@ class Drawable : public Component {
   protected:
     void OnEnable() override;
     void OnDisable() override;
+
+  private:
+    friend struct DrawableRegistry;
+    uint32_t m_enabledIndex = UINT32_MAX;  // its entry in the list of enabled drawables
 };
 
 // Named sorting layers in drawing order: "Default" is 0; names registered later draw above.

@@ -18,7 +18,7 @@ class Scene;
 // and owned components. Nodes are made with Node::Create and destroyed with Destroy(); nobody
 // deletes them directly.
 class Node : public Object {
-public:
+  public:
     // A new root node in the active scene, or a child of _parent.
     static Node* Create(std::string _name, Node* _parent = nullptr);
 
@@ -58,9 +58,9 @@ public:
     void SetRotation(float _degrees);
     Vector2 LossyScale() const;
     Vector2 TransformPoint(Vector2 _local) const { return WorldTransform().Apply(_local); }
-    Vector2 InverseTransformPoint(Vector2 _world) const {
-        return WorldTransform().Inverse().Apply(_world);
-    }
+    Vector2 InverseTransformPoint(Vector2 _world) const { return WorldInverse().Apply(_world); }
+    // The inverse of the world transform, kept until the node moves (hit tests ask it often).
+    const Transform2D& WorldInverse() const;
 
     Node* Parent() const { return m_parent; }
     // Moves the node under a new parent (nullptr: a root of its scene), keeping its world
@@ -88,8 +88,10 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& c : m_components) {
-            if (c->IsDestroying()) continue;
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (c->IsDestroying())
+                continue;
+            if (auto* t = dynamic_cast<T*>(c.get()))
+                return t;
         }
         return nullptr;
     }
@@ -97,35 +99,51 @@ public:
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (const auto& c : m_components) {
-            if (c->IsDestroying()) continue;
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (c->IsDestroying())
+                continue;
+            if (auto* t = dynamic_cast<T*>(c.get()))
+                out.push_back(t);
         }
         return out;
     }
     // Searches this node, then its descendants depth first.
     template <class T>
     T* GetComponentInChildren(bool _includeInactive = false) const {
-        if (!_includeInactive && !m_activeInHierarchy) return nullptr;
-        if (T* t = GetComponent<T>()) return t;
+        if (!_includeInactive && !m_activeInHierarchy)
+            return nullptr;
+        if (T* t = GetComponent<T>())
+            return t;
         for (const auto& child : m_children) {
-            if (T* t = child->GetComponentInChildren<T>(_includeInactive)) return t;
+            if (T* t = child->GetComponentInChildren<T>(_includeInactive))
+                return t;
         }
         return nullptr;
     }
     template <class T>
     void GetComponentsInChildren(std::vector<T*>& _out, bool _includeInactive = false) const {
-        if (!_includeInactive && !m_activeInHierarchy) return;
-        for (T* t : GetComponents<T>()) _out.push_back(t);
-        for (const auto& child : m_children) child->GetComponentsInChildren<T>(_out, _includeInactive);
+        if (!_includeInactive && !m_activeInHierarchy)
+            return;
+        for (T* t : GetComponents<T>())
+            _out.push_back(t);
+        for (const auto& child : m_children)
+            child->GetComponentsInChildren<T>(_out, _includeInactive);
     }
     template <class T>
     T* GetComponentInParent() const {
         for (const Node* n = this; n; n = n->m_parent) {
-            if (T* t = n->GetComponent<T>()) return t;
+            if (T* t = n->GetComponent<T>())
+                return t;
         }
         return nullptr;
     }
     int ComponentCount() const { return static_cast<int>(m_components.size()); }
+    // The roles of the components on this node, together (see ComponentRole).
+    uint8_t ComponentRoles() const { return m_componentRoles; }
+    // The node's rectangle component (the first with kRoleRect), or nullptr; found without a
+    // search. Like GetComponent, it skips one that is being destroyed.
+    Component* RectComponent() const {
+        return m_rect && !m_rect->IsDestroying() ? m_rect : nullptr;
+    }
     Component* ComponentAt(int _index) const { return m_components[_index].get(); }
 
     // Destruction is requested now and carried out at the end of the frame.
@@ -137,15 +155,26 @@ public:
     void SetSurvivesSceneChanges();
     bool SurvivesSceneChanges() const;
 
-    // Position in a depth-first walk of every open scene (kept up to date by the world).
-    uint32_t TreeOrder() const { return m_treeOrder; }
+    // Position in a depth-first walk of every open scene (kept up to date by the world; only
+    // comparisons mean anything, the numbers have gaps).
+    uint64_t TreeOrder() const { return m_treeOrder; }
 
-private:
+  private:
     friend class World;
     friend class Scene;
     friend class Component;
 
     void Attach(std::unique_ptr<Component> _component);
+    // Recounts roles and the rectangle after a component was removed.
+    void UpdateRoles();
+    void TellRect(NodeChange _change) {
+        if (m_rect)
+            m_rect->OnNodeChanged(_change);
+    }
+    void TellParentRect() {
+        if (m_parent)
+            m_parent->TellRect(NodeChange::ChildrenChanged);
+    }
     void UpdateActiveInHierarchy(bool _parentActive);
     void MarkTransformDirty();
     void SetSceneRecursive(Scene* _scene);
@@ -158,18 +187,25 @@ private:
     bool m_activeSelf = true;
     bool m_activeInHierarchy = true;
     bool m_destroying = false;
+    bool m_freeAtEndOfFrame = false;  // its destroy hooks ran; freed with the others of the frame
+    bool m_takenOut = false;          // out of the tree, about to be freed
+    uint32_t m_dyingChildren = 0;     // children to be freed this frame
 
     Vector3 m_localPosition;
     float m_localRotation = 0.0f;
     Vector2 m_localScale{1.0f, 1.0f};
     mutable Transform2D m_world;
     mutable bool m_worldDirty = true;
+    mutable Transform2D m_worldInverse;
+    mutable bool m_inverseValid = false;
 
     Node* m_parent = nullptr;
     Scene* m_scene = nullptr;
     std::vector<std::unique_ptr<Node>> m_children;
     std::vector<std::unique_ptr<Component>> m_components;
-    uint32_t m_treeOrder = 0;
+    uint64_t m_treeOrder = 0;
+    Component* m_rect = nullptr;
+    uint8_t m_componentRoles = kRoleNone;
 };
 
 // While one lives, components added anywhere wait and run OnCreate / OnEnable together when
@@ -177,7 +213,7 @@ private:
 // builders and template builders run inside one, so singletons register before the ordinary
 // components that look them up.
 class CreationBatch {
-public:
+  public:
     CreationBatch();
     ~CreationBatch();
     CreationBatch(const CreationBatch&) = delete;

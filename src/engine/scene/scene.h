@@ -28,6 +28,7 @@ class Scene {
     friend class World;
     std::string m_name;
     std::vector<std::unique_ptr<Node>> m_roots;
+    uint32_t m_dyingRoots = 0;  // roots to be freed this frame
 };
 
 enum class LoadMode { Replace, Additive };

@@ -8,6 +8,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/walk_list.h"
 
 namespace Engine {
 
@@ -17,7 +18,7 @@ class Node;
 // and the destruction queue. Game code talks to Node, Component and SceneManager; the host
 // drives the walks.
 class World {
-public:
+  public:
     static World& Get();
 
     // Host side, in frame order.
@@ -46,7 +47,14 @@ public:
     void OnComponentEnabled(Component* _component);
     void RequestDestroy(Node* _node);
     void RequestDestroy(Component* _component);
-    void MarkTreeDirty() { m_treeDirty = true; }
+    // Nodes moved in the tree: it is numbered again and the walk lists sorted again.
+    void MarkTreeDirty() {
+        m_treeDirty = true;
+        m_nodesMoved = true;
+    }
+    // A node just made as the last child of its parent (or the last root of its scene) takes
+    // a tree order between its neighbours, so nothing else is numbered again.
+    void PlaceNewNode(Node* _node);
     void EnterBatch() { ++m_batchDepth; }
     void LeaveBatch();
     bool InBatch() const { return m_batchDepth > 0; }
@@ -57,15 +65,19 @@ public:
     void ForgetComponent(Component* _component);
     int WalkDepth() const { return m_walkDepth; }
 
-private:
+  private:
     World();
     ~World();
     void RunCreation(Component* _component);
+    void AddPending(Component* _component);
     void StartPending();
-    void RebuildWalkLists();
-    void Walk(std::vector<Component*>& _list, uint8_t _hook);
-    void DestroyNow(Node* _node);
+    void JoinStarted();
+    void PrepareWalkLists();
+    // Tells each component of the list where its entry is now (after the list was sorted).
+    static void NoteWalkHints(const WalkList& _list, int _which);
+    void Walk(WalkList& _list, uint8_t _hook);
     void RunDestroyHooks(Node* _node);
+    void FreeDestroyedNodes();
     void DestroyComponentNow(Component* _component);
     void RunComponentDestroyHooks(Component* _component);
 
@@ -76,15 +88,22 @@ private:
     std::vector<Component*> m_batch;
     int m_batchDepth = 0;
 
-    std::vector<Component*> m_pendingStart;  // created, not yet joined
-    std::vector<Component*> m_joined;
-    std::vector<Component*> m_frameList, m_physicsList, m_lateList;
-    bool m_listsDirty = false;
-    bool m_treeDirty = true;
+    std::vector<Component*> m_pendingStart;  // created (or enabled), not yet started
+    // Reused by every start pass, so a steady frame allocates nothing.
+    std::vector<Component*> m_starting;
+    std::vector<Ref<Component>> m_startingRefs;
+    std::vector<Ref<Component>> m_joining;
+    std::vector<std::pair<Component*, WalkKey>> m_joiningKeys;
+    uint64_t m_joinCount = 0;
+    WalkList m_frameList, m_physicsList, m_lateList;
+    bool m_treeDirty = true;    // tree orders are to be numbered again
+    bool m_nodesMoved = true;   // ... and the walk lists sorted again
+    bool m_listsStale = false;  // numbered again during a walk: lists take the new orders later
     int m_walkDepth = 0;
 
-    std::vector<Ref<Node>> m_destroyNodes;
-    std::vector<Ref<Component>> m_destroyComponents;
+    std::vector<Ref<Node>> m_destroyNodes, m_dyingNodes;
+    std::vector<Ref<Component>> m_destroyComponents, m_dyingComponents;
+    std::vector<std::unique_ptr<Node>> m_freeing;
     struct WalkHook {
         int order;
         std::function<void()> run;

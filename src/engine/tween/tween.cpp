@@ -270,31 +270,45 @@ void Update() {
     PassGuard guard;
     const float scaled = Time::Delta();
     const float real = Time::UnscaledDelta();
-    // Tweens made during the pass wait for the next one; the count is read once for that.
-    const uint32_t count = static_cast<uint32_t>(s.records.size());
-    for (uint32_t i = 0; i < count; ++i) {
-        Record& r = s.records[i];
-        if (r.kind == Kind::Free || r.killed || r.parent != kNone || r.paused || r.addedThisPass) {
+    // Tweens made during the pass wait for the next one: their entries come after the count
+    // read here. Entries of ended records are dropped as the pass goes.
+    const size_t count = s.live.size();
+    size_t kept = 0;
+    for (size_t i = 0; i < count; ++i) {
+        const State::LiveEntry entry = s.live[i];
+        Record& r = s.records[entry.index];
+        // Ended (killed or freed: the generation moved on) or now part of a sequence.
+        if (r.generation != entry.generation || r.kind == Kind::Free || r.parent != kNone)
             continue;
-        }
+        s.live[kept++] = entry;
+        if (r.killed || r.paused || r.addedThisPass)
+            continue;
         float dt = r.realTime ? real : scaled;
-        if (Step(i, dt))
-            TweenPool::Kill(i);
+        if (Step(entry.index, dt))
+            TweenPool::Kill(entry.index);
     }
-    for (uint32_t i = 0; i < s.records.size(); ++i)
-        s.records[i].addedThisPass = false;
+    // Entries added during the pass move down behind the kept ones.
+    const size_t total = s.live.size();
+    for (size_t i = count; i < total; ++i)
+        s.live[kept++] = s.live[i];
+    s.live.resize(kept);
+    for (const State::LiveEntry& entry : s.live)
+        s.records[entry.index].addedThisPass = false;
 }
 
 void KillAll(bool _complete) {
     State& s = S();
     PassGuard guard;
-    for (uint32_t i = 0; i < s.records.size(); ++i) {
-        Record& r = s.records[i];
-        if (r.kind == Kind::Free || r.killed || r.parent != kNone)
+    // By index: completion callbacks may make tweens, which are ended too.
+    for (size_t i = 0; i < s.live.size(); ++i) {
+        const uint32_t index = s.live[i].index;
+        Record& r = s.records[index];
+        if (r.generation != s.live[i].generation || r.kind == Kind::Free || r.killed ||
+            r.parent != kNone)
             continue;
         if (_complete)
-            Complete(i);
-        TweenPool::Kill(i);
+            Complete(index);
+        TweenPool::Kill(index);
     }
 }
 
@@ -314,6 +328,7 @@ void SetCapacity(int _tweens, int _sequences) {
         b.steps.reserve(16);
     }
     s.reclaimLater.reserve(s.records.size());
+    s.live.reserve(s.records.size());
 }
 
 int ActiveCount() {

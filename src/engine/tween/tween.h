@@ -101,7 +101,7 @@ Tween DelayedCall(float _seconds, std::function<void()> _call, bool _realTime = 
 Tween Sequence();
 
 // Makes room for this many at once up front (the pool starts at the capacities above and
-// never shrinks).
+// never shrinks; the pass visits only live tweens, so the room a burst left costs nothing).
 void SetCapacity(int _tweens, int _sequences);
 
 // Host side: one pass per frame, after the routines.

@@ -30,6 +30,7 @@ void ResetPool() {
             Reclaim(i);
     }
     s.reclaimLater.clear();
+    s.live.clear();
     s.passDepth = 0;
     // A fresh start asks for the default room again (records already made stay for reuse).
     s.tweenCapacity = Tweens::kTweenCapacity;
@@ -75,6 +76,7 @@ State& S() {
         state.bodies.resize(Tweens::kSequenceCapacity);
         state.freeRecords.reserve(Tweens::kTweenCapacity);
         state.reclaimLater.reserve(Tweens::kTweenCapacity);
+        state.live.reserve(Tweens::kTweenCapacity);
         state.freeBodies.reserve(Tweens::kSequenceCapacity);
         for (uint32_t i = Tweens::kTweenCapacity; i-- > 0;)
             state.freeRecords.push_back(i);
@@ -127,6 +129,7 @@ uint32_t Allocate(Kind _kind) {
     Record& r = s.records[index];
     r.kind = _kind;
     r.addedThisPass = s.passDepth > 0;
+    s.live.push_back({index, r.generation});
     if (_kind == Kind::Sequence) {
         r.sequence = s.freeBodies.back();
         s.freeBodies.pop_back();

@@ -3,7 +3,6 @@
 // Inside the tween module only: the preallocated records behind Tween handles.
 
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -55,11 +54,12 @@ struct Record {
     uint32_t sequence = kNone;  // Sequence: its body
     bool hasOwner = false;
     Ref<Node> owner;
+    // What every step reads sits above, next to the setter; the rest below.
+    Tweens::Setter set;
+    std::function<void()> onUpdate;
     std::shared_ptr<const Curve> curve;
     Tweens::Getter get;
-    Tweens::Setter set;
     std::function<void()> onComplete;
-    std::function<void()> onUpdate;
 };
 
 // How a sequence was built, kept until it first plays.
@@ -88,13 +88,45 @@ struct Body {
     std::vector<StepSpan> steps;
 };
 
+// Elements in blocks of 256 that never move: a record keeps its address when the pool grows
+// (callbacks that make tweens run while records are in use), and the records a pass walks lie
+// next to each other.
+template <class T>
+class StableArray {
+  public:
+    static constexpr uint32_t kBlock = 256;
+    T& operator[](size_t _i) { return m_blocks[_i / kBlock][_i % kBlock]; }
+    const T& operator[](size_t _i) const { return m_blocks[_i / kBlock][_i % kBlock]; }
+    size_t size() const { return m_size; }
+    T& emplace_back() {
+        if (m_size == m_blocks.size() * kBlock)
+            m_blocks.push_back(std::make_unique<T[]>(kBlock));
+        return (*this)[m_size++];
+    }
+    void resize(size_t _n) {
+        while (m_size < _n)
+            emplace_back();
+    }
+
+  private:
+    std::vector<std::unique_ptr<T[]>> m_blocks;
+    size_t m_size = 0;
+};
+
 struct State {
-    // Deques: records keep their address when the pool grows.
-    std::deque<Record> records;
-    std::deque<Body> bodies;
+    StableArray<Record> records;
+    StableArray<Body> bodies;
     std::vector<uint32_t> freeRecords;
     std::vector<uint32_t> freeBodies;
     std::vector<uint32_t> reclaimLater;  // killed during a pass
+    // The records the pass steps, in the order they were made. An entry whose record ended
+    // (its generation moved on) or joined a sequence is dropped by the next pass, so the pass
+    // never visits the room a burst of tweens left behind.
+    struct LiveEntry {
+        uint32_t index;
+        uint32_t generation;
+    };
+    std::vector<LiveEntry> live;
     int passDepth = 0;
     int active = 0;
     int activeSequences = 0;

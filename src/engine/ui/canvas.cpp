@@ -58,26 +58,64 @@ void Canvas::SetScreenSize(Vector2 _pixels) {
 }
 
 std::vector<Canvas*> Canvas::All() {
+    Ordered ordered;
+    CollectOrdered(ordered);
     std::vector<Canvas*> out;
-    auto& list = S().canvases;
-    list.erase(std::remove_if(list.begin(), list.end(), [](const Ref<Canvas>& c) { return !c; }),
-               list.end());
-    for (const Ref<Canvas>& c : list) {
-        if (c->IsActiveAndEnabled())
-            out.push_back(c.Get());
-    }
-    World::Get().UpdateTreeOrder();
-    std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
-        if (a->m_sortingOrder != b->m_sortingOrder)
-            return a->m_sortingOrder < b->m_sortingOrder;
-        return a->GetNode().TreeOrder() < b->GetNode().TreeOrder();
-    });
+    out.reserve(ordered.count);
+    for (int i = 0; i < ordered.count; ++i)
+        out.push_back(ordered[i]);
     return out;
 }
 
+void Canvas::CollectOrdered(Ordered& _out) {
+    auto& list = S().canvases;
+    std::erase_if(list, [](const Ref<Canvas>& c) { return !c; });
+    World::Get().UpdateTreeOrder();
+    auto before = [](const Canvas* a, const Canvas* b) {
+        if (a->m_sortingOrder != b->m_sortingOrder)
+            return a->m_sortingOrder < b->m_sortingOrder;
+        return a->GetNode().TreeOrder() < b->GetNode().TreeOrder();
+    };
+    _out.count = 0;
+    _out.more.clear();
+    for (const Ref<Canvas>& ref : list) {
+        Canvas* c = ref.Get();
+        if (!c->IsActiveAndEnabled())
+            continue;
+        if (_out.count < Ordered::kInline) {
+            _out.inlineItems[_out.count] = c;
+        } else {
+            _out.more.push_back(c);
+        }
+        ++_out.count;
+    }
+    // Few canvases: an insertion sort keeps equal ones in the order they were made.
+    for (int i = 1; i < _out.count; ++i) {
+        Canvas* c = _out[i];
+        int j = i;
+        for (; j > 0 && before(c, _out[j - 1]); --j)
+            _out.At(j) = _out[j - 1];
+        _out.At(j) = c;
+    }
+}
+
 void Canvas::LayoutAll() {
-    for (Canvas* c : All())
-        c->Layout();
+    LayoutGroup::PollSettings();
+    // A size-changed handler may change what was already placed: go round again, a few times.
+    constexpr int kRounds = 4;
+    for (int round = 0; round < kRounds; ++round) {
+        Ordered ordered;
+        CollectOrdered(ordered);
+        bool any = false;
+        for (int i = 0; i < ordered.count; ++i) {
+            if (ordered[i]->NeedsLayout()) {
+                ordered[i]->Layout();
+                any = true;
+            }
+        }
+        if (!any)
+            return;
+    }
 }
 
 float Canvas::ScaleFactor() const {
@@ -89,7 +127,7 @@ Vector2 Canvas::Size() const {
 }
 
 RectTransform& Canvas::GetRectTransform() const {
-    return *GetNode().GetComponent<RectTransform>();
+    return *RectOfNode(GetNode());
 }
 
 void Canvas::OnCreate() {
@@ -105,26 +143,70 @@ void Canvas::OnDestroy() {
     list.erase(std::remove(list.begin(), list.end(), Ref<Canvas>(this)), list.end());
 }
 
+bool Canvas::NeedsLayout() const {
+    const RectTransform* rt = RectOfNode(GetNode());
+    if (!rt || rt->m_dirty || rt->m_subtreeDirty || rt->m_groupDirty)
+        return true;
+    // The screen changed: a new size, or the same canvas units at a new scale.
+    float scale = ScaleFactor();
+    return rt->SizeDelta() != Size() || GetNode().LocalScale() != Vector2{scale, scale};
+}
+
 void Canvas::Layout() {
     Node& node = GetNode();
-    RectTransform& rt = GetRectTransform();
-    rt.Place({0, 0}, Size());
+    LayoutGroup::PollSettings();
+    RectTransform* rt = RectOfNode(node);
+    if (!rt)
+        return;
+    // Only a new screen size changes these, and with them every element below.
+    rt->Place({0, 0}, Size());
     float scale = ScaleFactor();
     node.SetLocalPosition({0, 0, node.LocalPosition().z});
     node.SetLocalScale({scale, scale});
-    LayoutNode(node);
+    if (rt->m_dirty || rt->m_subtreeDirty || rt->m_groupDirty)
+        LayoutBranch(node, *rt);
 }
 
-void Canvas::LayoutNode(Node& _node) {
-    if (auto* rt = _node.GetComponent<RectTransform>(); rt && !_node.GetComponent<Canvas>()) {
-        rt->Apply();
+void Canvas::LayoutChild(Node& _child) {
+    if (RectTransform* rt = RectOfNode(_child)) {
+        if (rt->m_dirty || rt->m_subtreeDirty)
+            LayoutBranch(_child, *rt);
+        return;
     }
-    ForEachComponent<LayoutGroup>(_node, [](LayoutGroup* _group) {
-        if (_group->Enabled())
-            _group->Arrange();
-    });
+    // A node without a rectangle: its children may have one.
+    for (int i = 0; i < _child.ChildCount(); ++i)
+        LayoutChild(*_child.Child(i));
+}
+
+void Canvas::LayoutBranch(Node& _node, RectTransform& _rect) {
+    _rect.m_subtreeDirty = false;
+    bool rectChanged = false;
+    if (_rect.m_dirty) {
+        // A canvas sizes its own rectangle; every other one is placed in its parent's.
+        rectChanged =
+            (_node.ComponentRoles() & kRoleCanvas) ? _rect.TakeRectChange() : _rect.Apply();
+        _rect.m_dirty = false;
+    }
+    if (rectChanged) {
+        _rect.m_groupDirty = true;
+        for (int i = 0; i < _node.ChildCount(); ++i) {
+            if (RectTransform* child = RectOfNode(*_node.Child(i)))
+                child->m_dirty = true;
+        }
+    }
+    if (_rect.m_groupDirty) {
+        _rect.m_groupDirty = false;
+        if (_node.ComponentRoles() & kRoleLayoutGroup) {
+            _rect.m_arranging = true;
+            ForEachComponent<LayoutGroup>(_node, kRoleLayoutGroup, [](LayoutGroup* _group) {
+                if (_group->Enabled())
+                    _group->Arrange();
+            });
+            _rect.m_arranging = false;
+        }
+    }
     for (int i = 0; i < _node.ChildCount(); ++i)
-        LayoutNode(*_node.Child(i));
+        LayoutChild(*_node.Child(i));
 }
 
 }  // namespace Engine::UI

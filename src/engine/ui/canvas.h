@@ -19,6 +19,8 @@ class RectTransform;
 // scale, so an element's world transform maps its local space to screen pixels (y up).
 class Canvas : public Component {
   public:
+    Canvas() : Component(kRoleCanvas) {}
+
     static constexpr Vector2 kReferenceResolution{1080.0f, 1920.0f};
 
     // Pixels per canvas unit for a screen of this size.
@@ -31,7 +33,19 @@ class Canvas : public Component {
 
     // Enabled canvases on active nodes, in drawing order (sorting order, then tree order).
     static std::vector<Canvas*> All();
-    // Lays out every canvas.
+    // The same, into a list that lives on the caller's stack (no heap for the usual few).
+    struct Ordered {
+        static constexpr int kInline = 16;
+        Canvas* inlineItems[kInline];
+        std::vector<Canvas*> more;
+        int count = 0;
+        Canvas*& At(int _i) { return _i < kInline ? inlineItems[_i] : more[_i - kInline]; }
+        Canvas* operator[](int _i) const {
+            return _i < kInline ? inlineItems[_i] : more[_i - kInline];
+        }
+    };
+    static void CollectOrdered(Ordered& _out);
+    // Lays out every canvas where something changed (until nothing does, a few rounds at most).
     static void LayoutAll();
 
     int SortingOrder() const { return m_sortingOrder; }
@@ -41,16 +55,19 @@ class Canvas : public Component {
     Vector2 Size() const;
     RectTransform& GetRectTransform() const;
 
-    // Sizes the canvas to the screen, then places every element of its tree top-down; layout
-    // groups arrange their children before the children are placed.
+    // Sizes the canvas to the screen, then places the elements of its tree that changed,
+    // top-down; layout groups arrange their children before the children are placed.
     void Layout();
+    // Whether the next Layout() has anything to do.
+    bool NeedsLayout() const;
 
   protected:
     void OnCreate() override;
     void OnDestroy() override;
 
   private:
-    void LayoutNode(Node& _node);
+    static void LayoutBranch(Node& _node, RectTransform& _rect);
+    static void LayoutChild(Node& _child);
     int m_sortingOrder = 0;
 };
 

@@ -13,6 +13,7 @@ namespace Engine::UI {
 // taps lets taps pass through everything below it.
 class CanvasGroup : public Component {
   public:
+    CanvasGroup() : Component(kRoleCanvasGroup) {}
     float Alpha() const { return m_alpha; }
     void SetAlpha(float _alpha);
     bool Interactable() const { return m_interactable; }

@@ -18,7 +18,7 @@ Color Graphic::DrawColor() const {
 }
 
 RectTransform* Graphic::GetRectTransform() const {
-    return GetNode().GetComponent<RectTransform>();
+    return RectOfNode(GetNode());
 }
 
 }  // namespace Engine::UI

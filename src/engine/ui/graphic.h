@@ -12,6 +12,8 @@ class UiPainter;
 // on: the topmost tap target under a finger receives it.
 class Graphic : public Component {
   public:
+    Graphic() : Component(kRoleGraphic) {}
+
     Color GetColor() const { return m_color; }
     void SetColor(Color _color) { m_color = _color; }
     // A second colour multiplied in, for widgets that tint their graphic (pressed, disabled).

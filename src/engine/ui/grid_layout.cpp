@@ -11,10 +11,7 @@ namespace Engine::UI {
 std::vector<RectTransform*> GridLayout::LayoutChildren(const Node& _node) {
     std::vector<RectTransform*> out;
     for (int i = 0; i < _node.ChildCount(); ++i) {
-        Node* child = _node.Child(i);
-        if (!child->ActiveSelf() || child->IsDestroying())
-            continue;
-        if (auto* rt = child->GetComponent<RectTransform>())
+        if (RectTransform* rt = LayoutRectOf(*_node.Child(i)))
             out.push_back(rt);
     }
     return out;
@@ -23,7 +20,7 @@ std::vector<RectTransform*> GridLayout::LayoutChildren(const Node& _node) {
 int GridLayout::Columns() const {
     if (fixedColumnCount > 0)
         return fixedColumnCount;
-    const auto* rt = GetNode().GetComponent<RectTransform>();
+    const RectTransform* rt = RectOfNode(GetNode());
     float inner = (rt ? rt->Size().x : 0.0f) - padding.left - padding.right;
     float step = cellSize.x + spacing.x;
     if (step <= 0.0f)
@@ -42,24 +39,41 @@ Vector2 GridLayout::PreferredSize(int _count) const {
 }
 
 Rect GridLayout::CellRect(int _index, int _count) const {
-    const auto* rt = GetNode().GetComponent<RectTransform>();
-    Rect r = rt ? rt->LocalRect() : Rect{};
-    int columns = Columns();
-    Vector2 used = PreferredSize(_count);
-    float freeX = r.width - used.x;
-    float freeY = r.height - used.y;
-    int column = _index % columns;
-    int row = _index / columns;
-    float x = r.x + padding.left + freeX * AlignX() + column * (cellSize.x + spacing.x);
-    float top = r.YMax() - padding.top - freeY * AlignY() - row * (cellSize.y + spacing.y);
+    const RectTransform* rt = RectOfNode(GetNode());
+    return CellRectIn(rt ? rt->LocalRect() : Rect{}, Columns(), PreferredSize(_count), _index);
+}
+
+Rect GridLayout::CellRectIn(const Rect& _r, int _columns, Vector2 _used, int _index) const {
+    float freeX = _r.width - _used.x;
+    float freeY = _r.height - _used.y;
+    int column = _index % _columns;
+    int row = _index / _columns;
+    float x = _r.x + padding.left + freeX * AlignX() + column * (cellSize.x + spacing.x);
+    float top = _r.YMax() - padding.top - freeY * AlignY() - row * (cellSize.y + spacing.y);
     return {x, top - cellSize.y, cellSize.x, cellSize.y};
 }
 
 void GridLayout::Arrange() {
-    std::vector<RectTransform*> children = LayoutChildren(GetNode());
-    int count = static_cast<int>(children.size());
+    const std::vector<RectTransform*>& children = Children();
+    const int count = static_cast<int>(children.size());
+    if (count == 0)
+        return;
+    const RectTransform* rt = RectOfNode(GetNode());
+    const Rect r = rt ? rt->LocalRect() : Rect{};
+    const int columns = Columns();
+    const Vector2 used = PreferredSize(count);
     for (int i = 0; i < count; ++i)
-        children[i]->SetRectInParent(CellRect(i, count));
+        children[i]->SetRectInParent(CellRectIn(r, columns, used, i));
+}
+
+bool GridLayout::SettingsChanged() {
+    bool changed = LayoutGroup::SettingsChanged();
+    changed = changed || m_lastCellSize != cellSize || m_lastSpacing != spacing ||
+              m_lastFixedColumnCount != fixedColumnCount;
+    m_lastCellSize = cellSize;
+    m_lastSpacing = spacing;
+    m_lastFixedColumnCount = fixedColumnCount;
+    return changed;
 }
 
 }  // namespace Engine::UI

@@ -28,6 +28,16 @@ class GridLayout : public LayoutGroup {
 
     // The children that take part in a layout: active, with a rectangle.
     static std::vector<RectTransform*> LayoutChildren(const Node& _node);
+
+  protected:
+    bool SettingsChanged() override;
+
+  private:
+    // CellRect with the column count and the used size worked out once for all cells.
+    Rect CellRectIn(const Rect& _r, int _columns, Vector2 _used, int _index) const;
+
+    Vector2 m_lastCellSize, m_lastSpacing;
+    int m_lastFixedColumnCount = 0;
 };
 
 }  // namespace Engine::UI

@@ -17,6 +17,7 @@ constexpr double kVelocityWindow = 0.1;
 }  // namespace
 
 void PageSnapper::OnCreate() {
+    LayoutGroup::OnCreate();
     Node& node = GetNode();
     if (!node.GetComponent<RectTransform>())
         node.AddComponent<RectTransform>();
@@ -25,11 +26,15 @@ void PageSnapper::OnCreate() {
 }
 
 int PageSnapper::PageCount() const {
-    return static_cast<int>(GridLayout::LayoutChildren(GetNode()).size());
+    const Node& node = GetNode();
+    int count = 0;
+    for (int i = 0; i < node.ChildCount(); ++i)
+        count += LayoutRectOf(*node.Child(i)) ? 1 : 0;
+    return count;
 }
 
 float PageSnapper::PageStride() const {
-    const auto* rt = GetNode().GetComponent<RectTransform>();
+    const RectTransform* rt = RectOfNode(GetNode());
     return (rt ? rt->Size().x : 0.0f) + pageSpacing;
 }
 
@@ -44,7 +49,7 @@ float PageSnapper::ClampOffset(float _offset) const {
 }
 
 void PageSnapper::Arrange() {
-    const auto* rt = GetNode().GetComponent<RectTransform>();
+    const RectTransform* rt = RectOfNode(GetNode());
     if (!rt)
         return;
     Rect r = rt->LocalRect();
@@ -56,10 +61,22 @@ void PageSnapper::Arrange() {
     // At rest the row sits exactly on its page, whatever the viewport's width became.
     if (!m_dragging && !m_snapping)
         m_offset = m_page * stride;
-    std::vector<RectTransform*> pages = GridLayout::LayoutChildren(GetNode());
+    const std::vector<RectTransform*>& pages = Children();
     for (size_t i = 0; i < pages.size(); ++i) {
         pages[i]->SetRectInParent({r.x + i * stride - m_offset, r.y, r.width, r.height});
     }
+}
+
+bool PageSnapper::SettingsChanged() {
+    bool changed = LayoutGroup::SettingsChanged();
+    const bool moving = m_dragging || m_snapping;
+    changed = changed || m_lastOffset != m_offset || m_lastSpacing != pageSpacing ||
+              m_lastPage != m_page || m_lastMoving != moving;
+    m_lastOffset = m_offset;
+    m_lastSpacing = pageSpacing;
+    m_lastPage = m_page;
+    m_lastMoving = moving;
+    return changed;
 }
 
 void PageSnapper::SetTarget(int _page, bool _animate) {

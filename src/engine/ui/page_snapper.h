@@ -48,6 +48,7 @@ class PageSnapper : public LayoutGroup, public PointerHandler {
   protected:
     void OnCreate() override;
     void OnFrame() override;
+    bool SettingsChanged() override;
 
   private:
     float PageStride() const;
@@ -68,6 +69,10 @@ class PageSnapper : public LayoutGroup, public PointerHandler {
         float offset;
     };
     std::vector<Sample> m_samples;
+    float m_lastOffset = 0.0f;
+    float m_lastSpacing = 0.0f;
+    int m_lastPage = 0;
+    bool m_lastMoving = false;
 };
 
 }  // namespace Engine::UI

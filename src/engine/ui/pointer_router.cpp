@@ -49,20 +49,20 @@ struct Hit {
 void Collect(Node& _node, Vector2 _screen, bool _blocks, Canvas* _canvas, Hit& _best) {
     if (!_node.ActiveInHierarchy() || _node.IsDestroying())
         return;
-    ForEachComponent<CanvasGroup>(_node, [&_blocks](const CanvasGroup* _g) {
+    ForEachComponent<CanvasGroup>(_node, kRoleCanvasGroup, [&_blocks](const CanvasGroup* _g) {
         if (_g->Enabled() && !_g->BlocksTaps())
             _blocks = false;
     });
-    if (_node.GetComponent<RectClip>()) {
-        const auto* rt = _node.GetComponent<RectTransform>();
+    if (_node.ComponentRoles() & kRoleClip) {
+        const RectTransform* rt = RectOfNode(_node);
         if (rt && !rt->ContainsScreenPoint(_screen))
             return;
     }
     if (_blocks) {
-        ForEachComponent<Graphic>(_node, [&](Graphic* _g) {
+        ForEachComponent<Graphic>(_node, kRoleGraphic, [&](Graphic* _g) {
             if (!_g->Enabled() || !_g->TapTarget())
                 return;
-            const RectTransform* rt = _g->GetRectTransform();
+            const RectTransform* rt = RectOfNode(_node);
             if (rt && rt->ContainsScreenPoint(_screen))
                 _best = {_g, _canvas};
         });
@@ -73,11 +73,14 @@ void Collect(Node& _node, Vector2 _screen, bool _blocks, Canvas* _canvas, Hit& _
 }
 
 Hit HitTestWithCanvas(Vector2 _screen) {
+    // Taps see this frame's layout, even before the layout pass of the frame.
+    Canvas::LayoutAll();
+    Canvas::Ordered canvases;
+    Canvas::CollectOrdered(canvases);
     Hit best;
-    for (Canvas* c : Canvas::All()) {
-        c->Layout();
+    for (int i = 0; i < canvases.count; ++i) {
         Hit hit;
-        Collect(c->GetNode(), _screen, true, c, hit);
+        Collect(canvases[i]->GetNode(), _screen, true, canvases[i], hit);
         if (hit.graphic)
             best = hit;
     }

@@ -2,6 +2,7 @@
 
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
+#include "engine/scene/node.h"
 #include "engine/ui/ui_event.h"
 
 namespace Engine::UI {
@@ -16,22 +17,25 @@ namespace Engine::UI {
 //
 // Moving the node directly (a tween of its local position) is honoured: the next layout pass
 // folds the move into anchoredPosition.
+//
+// Layout is incremental: a rectangle is placed again only when it changed, its parent's
+// rectangle changed or its parent's layout group arranges it; untouched branches of the tree
+// cost nothing. Its size is kept between changes, so asking for it never walks to the root.
 class RectTransform : public Component {
   public:
+    RectTransform() : Component(kRoleRect) {}
+
     Vector2 AnchorMin() const { return m_anchorMin; }
     Vector2 AnchorMax() const { return m_anchorMax; }
     Vector2 Pivot() const { return m_pivot; }
     Vector2 AnchoredPosition() const { return m_anchoredPosition; }
     Vector2 SizeDelta() const { return m_sizeDelta; }
-    void SetAnchorMin(Vector2 _v) { m_anchorMin = _v; }
-    void SetAnchorMax(Vector2 _v) { m_anchorMax = _v; }
-    void SetAnchors(Vector2 _min, Vector2 _max) {
-        m_anchorMin = _min;
-        m_anchorMax = _max;
-    }
-    void SetPivot(Vector2 _v) { m_pivot = _v; }
-    void SetAnchoredPosition(Vector2 _v) { m_anchoredPosition = _v; }
-    void SetSizeDelta(Vector2 _v) { m_sizeDelta = _v; }
+    void SetAnchorMin(Vector2 _v) { SetAnchors(_v, m_anchorMax); }
+    void SetAnchorMax(Vector2 _v) { SetAnchors(m_anchorMin, _v); }
+    void SetAnchors(Vector2 _min, Vector2 _max);
+    void SetPivot(Vector2 _v);
+    void SetAnchoredPosition(Vector2 _v);
+    void SetSizeDelta(Vector2 _v);
 
     // Offsets of the lower-left and upper-right corners from their anchors.
     Vector2 OffsetMin() const { return m_anchoredPosition - Scale(m_sizeDelta, m_pivot); }
@@ -60,7 +64,9 @@ class RectTransform : public Component {
 
     // Writes the pivot position to the node (the layout pass calls it top-down), and raises
     // onSizeChanged on the first pass and whenever the size differs from the previous pass.
-    void Apply();
+    // Returns whether the rectangle (size or pivot) differs from the previous pass, which
+    // places the children again.
+    bool Apply();
     UiEvent<Vector2> onSizeChanged;
 
     // Screen pixels (y down, origin top-left) to this element's local space and back.
@@ -72,7 +78,29 @@ class RectTransform : public Component {
 
     static constexpr Vector2 Scale(Vector2 _a, Vector2 _b) { return {_a.x * _b.x, _a.y * _b.y}; }
 
+  protected:
+    void OnNodeChanged(NodeChange _change) override;
+    void OnDestroy() override;
+
   private:
+    friend class Canvas;
+    friend class LayoutGroup;
+    // The layout group on this node arranges its children in the next pass.
+    void RequestArrange();
+    // Anchors, pivot, size and position at once; marks what changed.
+    void Set(Vector2 _anchorMin, Vector2 _anchorMax, Vector2 _pivot, Vector2 _position,
+             Vector2 _sizeDelta);
+    // To be placed by the next pass: flags the way down to it from its canvas and tells the
+    // parent's layout group (unless that group is arranging right now).
+    void MarkDirty();
+    // Flags every rectangle above _from so the pass walks down to it.
+    static void FlagPath(Node* _from);
+    // The cached size of this rectangle and of those below it that follow it.
+    void InvalidateSize();
+    void InvalidateChildSizes();
+    // The canvas's own rectangle is not placed; whether it changed since the last pass.
+    bool TakeRectChange();
+
     Vector2 m_anchorMin{0.5f, 0.5f};
     Vector2 m_anchorMax{0.5f, 0.5f};
     Vector2 m_pivot{0.5f, 0.5f};
@@ -82,6 +110,20 @@ class RectTransform : public Component {
     Vector2 m_lastApplied;
     bool m_sized = false;
     Vector2 m_lastSize;
+    mutable bool m_sizeValid = false;
+    mutable Vector2 m_size;
+    bool m_rectKnown = false;
+    Rect m_lastRect;
+    bool m_dirty = false;         // to be placed
+    bool m_subtreeDirty = false;  // something below is to be placed or arranged
+    bool m_groupDirty = false;    // the layout group on this node arranges its children again
+    bool m_arranging = false;     // that group is placing the children now
 };
+
+// The rectangle of a node (nullptr when it has none), found without a search.
+inline RectTransform* RectOfNode(const Node& _node) {
+    // Only a RectTransform takes kRoleRect, so the cast is exact.
+    return static_cast<RectTransform*>(_node.RectComponent());
+}
 
 }  // namespace Engine::UI

@@ -15,7 +15,7 @@ inline Node* CreateUiNode(std::string _name, Node* _parent) {
 }
 
 inline RectTransform& RectOf(Node& _node) {
-    return *_node.GetComponent<RectTransform>();
+    return *RectOfNode(_node);
 }
 
 // Calls _visit with each live component of type T on the node, without building a list (the
@@ -28,6 +28,20 @@ void ForEachComponent(const Node& _node, Visit&& _visit) {
             continue;
         if (T* t = dynamic_cast<T*>(c))
             _visit(t);
+    }
+}
+
+// The same for the components of one role (see ComponentRole), without a cast: a node
+// without that role is passed over at once.
+template <class T, class Visit>
+void ForEachComponent(const Node& _node, uint8_t _role, Visit&& _visit) {
+    if (!(_node.ComponentRoles() & _role))
+        return;
+    for (int i = 0; i < _node.ComponentCount(); ++i) {
+        Component* c = _node.ComponentAt(i);
+        if (!(c->Roles() & _role) || c->IsDestroying())
+            continue;
+        _visit(static_cast<T*>(c));
     }
 }
 

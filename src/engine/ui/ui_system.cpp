@@ -78,10 +78,9 @@ void DrawNode(Node& _node, UiPainter& _painter) {
 
 void DrawCanvases() {
     UiPainter painter;
-    for (Canvas* c : Canvas::All()) {
-        c->Layout();
+    // Laid out already, once tweens had moved things (the layout stage of the frame).
+    for (Canvas* c : Canvas::All())
         DrawNode(c->GetNode(), painter);
-    }
     Render::Draw::Flush();
 }
 

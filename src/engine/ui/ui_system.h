@@ -14,7 +14,7 @@ void Install();
 // every SDL event here.
 void HandleSdlEvent(const SDL_Event& _event);
 
-// Lays out and draws every canvas now (the drawing pass).
+// Draws every canvas now (the drawing pass); the layout stage of the frame placed them.
 void DrawCanvases();
 
 }  // namespace Engine::UI::UiSystem

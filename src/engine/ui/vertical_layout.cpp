@@ -9,29 +9,41 @@
 namespace Engine::UI {
 
 float VerticalLayout::PreferredHeight() const {
-    std::vector<RectTransform*> children = GridLayout::LayoutChildren(GetNode());
+    return HeightOf(GridLayout::LayoutChildren(GetNode()));
+}
+
+float VerticalLayout::HeightOf(const std::vector<RectTransform*>& _children) const {
     float h = padding.top + padding.bottom;
-    for (size_t i = 0; i < children.size(); ++i) {
-        h += children[i]->Size().y + (i > 0 ? spacing : 0.0f);
+    for (size_t i = 0; i < _children.size(); ++i) {
+        h += _children[i]->Size().y + (i > 0 ? spacing : 0.0f);
     }
     return h;
 }
 
 void VerticalLayout::Arrange() {
-    const auto* rt = GetNode().GetComponent<RectTransform>();
+    const RectTransform* rt = RectOfNode(GetNode());
     if (!rt)
         return;
+    const std::vector<RectTransform*>& children = Children();
     Rect r = rt->LocalRect();
     float innerWidth = r.width - padding.left - padding.right;
-    float freeY = r.height - PreferredHeight();
+    float freeY = r.height - HeightOf(children);
     float top = r.YMax() - padding.top - freeY * AlignY();
-    for (RectTransform* child : GridLayout::LayoutChildren(GetNode())) {
+    for (RectTransform* child : children) {
         Vector2 size = child->Size();
         float width = controlChildWidth ? innerWidth : size.x;
         float x = r.x + padding.left + (innerWidth - width) * AlignX();
         child->SetRectInParent({x, top - size.y, width, size.y});
         top -= size.y + spacing;
     }
+}
+
+bool VerticalLayout::SettingsChanged() {
+    bool changed = LayoutGroup::SettingsChanged();
+    changed = changed || m_lastSpacing != spacing || m_lastControlChildWidth != controlChildWidth;
+    m_lastSpacing = spacing;
+    m_lastControlChildWidth = controlChildWidth;
+    return changed;
 }
 
 }  // namespace Engine::UI

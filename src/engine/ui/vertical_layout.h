@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/ui/layout_group.h"
 
 namespace Engine::UI {
@@ -14,6 +16,14 @@ class VerticalLayout : public LayoutGroup {
     void Arrange() override;
     // Height of the stack, padding included.
     float PreferredHeight() const;
+
+  protected:
+    bool SettingsChanged() override;
+
+  private:
+    float HeightOf(const std::vector<RectTransform*>& _children) const;
+    float m_lastSpacing = 0.0f;
+    bool m_lastControlChildWidth = true;
 };
 
 }  // namespace Engine::UI

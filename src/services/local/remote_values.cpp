@@ -1,5 +1,8 @@
 #include "services/local/remote_values.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <map>
 #include <optional>
 
@@ -24,6 +27,7 @@ struct State {
     std::optional<std::pair<Engine::ReadResult, std::string>> seen;
     double lastCheck = 0.0;
     Engine::Ref<Engine::Node> watcher;
+    std::string path;  // where the last look read
 };
 
 State& S() {
@@ -64,10 +68,21 @@ std::optional<std::map<std::string, std::string>> Parse(const std::string& _cont
     return values;
 }
 
+// Whether the file the last look found missing is missing still: asked without reading or
+// building a message, so the look a running game makes every second costs no allocation.
+bool StillMissing(const State& _s) {
+    if (!_s.seen || _s.seen->first != Engine::ReadResult::Missing || _s.path.empty())
+        return false;
+    return ::access(_s.path.c_str(), F_OK) != 0 && errno == ENOENT;
+}
+
 // Reads the file when it changed; returns true when the values were replaced.
 bool Refresh() {
     State& s = S();
+    if (StillMissing(s))
+        return false;
     std::string path = Engine::Paths::Persistent(kFileName);
+    s.path = path;
     std::string content;
     std::string error;
     Engine::ReadResult read =

@@ -216,4 +216,87 @@ TEST_F(Lifecycle, TemplateBuildsAFreshTreeEachTime) {
     EXPECT_EQ(Engine::Template<HatData>().Instantiate(), nullptr);
 }
 
+// The frame walk follows the tree however it grows and changes: nodes made in the middle of
+// it (many at one spot, which runs out of room between two neighbours), nodes moved among
+// their siblings, and a component that waited on an inactive node.
+TEST_F(Lifecycle, TheWalkFollowsTreeOrderAsNodesAreMadeAndMoved) {
+    Node* a = Node::Create("a");
+    Node* b = Node::Create("b");
+    b->AddComponent<Probe>("b");
+    Node* inactive = Node::Create("inactive", b);
+    inactive->SetActive(false);
+    inactive->AddComponent<Probe>("waiting");
+    a->AddComponent<Probe>("a");
+    Frame();
+    g_log.clear();
+
+    std::vector<std::string> expected = {"a:Frame"};
+    for (int i = 0; i < 40; ++i) {
+        std::string name = "a" + std::to_string(i);
+        Node::Create(name, a)->AddComponent<Probe>(name);
+        expected.push_back(name + ":Frame");
+    }
+    expected.push_back("b:Frame");
+    g_log.clear();
+    Frame();
+    std::vector<std::string> frames;
+    for (const std::string& hook : g_log) {
+        if (hook.ends_with(":Frame"))
+            frames.push_back(hook);
+    }
+    EXPECT_EQ(frames, expected);
+
+    // b goes first; the waiting component starts once its node is on, in b's place.
+    b->SetSiblingIndex(0);
+    inactive->SetActive(true);
+    g_log.clear();
+    Frame();
+    ASSERT_GE(g_log.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(g_log.begin(), g_log.begin() + 4),
+              (std::vector<std::string>{"waiting:Start", "b:Frame", "waiting:Frame", "a:Frame"}));
+}
+
+// Destroys another node from its destroy hook.
+class DestroysAnother : public Component {
+  public:
+    Ref<Node> other;
+
+  protected:
+    void OnDestroy() override {
+        if (Node* n = other.Get())
+            n->Destroy();
+    }
+};
+
+TEST_F(Lifecycle, ManySiblingsDestroyedTogetherLeaveTheRestInOrder) {
+    Node* parent = Node::Create("parent");
+    std::vector<Ref<Node>> children;
+    for (int i = 0; i < 10; ++i) {
+        Node* child = Node::Create("c" + std::to_string(i), parent);
+        child->AddComponent<Probe>("c" + std::to_string(i));
+        children.emplace_back(child);
+    }
+    children[1]->AddComponent<DestroysAnother>()->other = children[9];
+    Frame();
+    g_log.clear();
+    // Requested out of order; c1's hook destroys c9 too, carried out the same frame.
+    children[7]->Destroy();
+    children[1]->Destroy();
+    children[4]->Destroy();
+    Engine::World::Get().EndOfFrame();
+    EXPECT_EQ(g_log,
+              (std::vector<std::string>{"c7:Disable", "c7:Destroy", "c1:Disable", "c1:Destroy",
+                                        "c4:Disable", "c4:Destroy", "c9:Disable", "c9:Destroy"}));
+    std::vector<std::string> left;
+    for (int i = 0; i < parent->ChildCount(); ++i)
+        left.push_back(parent->Child(i)->Name());
+    EXPECT_EQ(left, (std::vector<std::string>{"c0", "c2", "c3", "c5", "c6", "c8"}));
+    for (int i : {1, 4, 7, 9})
+        EXPECT_FALSE(children[i].Alive()) << i;
+    g_log.clear();
+    Frame();
+    EXPECT_EQ(g_log, (std::vector<std::string>{"c0:Frame", "c2:Frame", "c3:Frame", "c5:Frame",
+                                               "c6:Frame", "c8:Frame"}));
+}
+
 }  // namespace

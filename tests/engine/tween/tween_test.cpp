@@ -271,6 +271,32 @@ TEST_F(TweenTest, PoolGrowsPastItsCapacityWithOneWarning) {
     EXPECT_EQ(quiet.Count(Engine::LogLevel::Warning), 1);
 }
 
+// The pass keeps a list of the live tweens: records freed and taken again in one pass, tweens
+// that join a sequence and the room left after a burst must neither be stepped twice nor lost.
+TEST_F(TweenTest, ReusedRecordsStepOncePerPassInTheOrderTheyWereMade) {
+    Engine::LogCapture log;  // the burst grows the pool
+    std::vector<int> order;
+    auto noting = [&order](int _id) { return [&order, _id](float) { order.push_back(_id); }; };
+    for (int i = 0; i < 3000; ++i)
+        Tweens::FromTo(0.0f, 1.0f, 0.25f, [](float) {});
+    Frame();  // the burst ends
+    EXPECT_EQ(Tweens::ActiveCount(), 0);
+
+    // The first ends in this pass and its completion makes a tween in the freed record.
+    Tweens::FromTo(0.0f, 1.0f, 0.25f, noting(1)).OnComplete([&] {
+        Tweens::FromTo(0.0f, 1.0f, 1.0f, noting(3));
+    });
+    Tweens::FromTo(0.0f, 1.0f, 1.0f, noting(2));
+    Tween inner = Tweens::FromTo(0.0f, 1.0f, 1.0f, noting(4));
+    Tweens::Sequence().Append(inner);
+    Frame();
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 4}));
+    order.clear();
+    Frame();
+    EXPECT_EQ(order, (std::vector<int>{2, 4, 3}));
+    EXPECT_EQ(Tweens::ActiveCount(), 4);
+}
+
 }  // namespace
 
 namespace {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "engine/ui/canvas_group.h"
@@ -101,6 +102,84 @@ TEST_F(LayoutGroups, VerticalLayoutStacksChildrenAtTheirOwnHeights) {
         top -= heights[i] + 10;
     }
     EXPECT_NEAR(layout->PreferredHeight(), 30 + 100 + 50 + 200 + 20, 1e-3f);
+}
+
+// Layout places again only what changed: every kind of change must still reach the screen in
+// the next pass, and sizes asked for in between are already the new ones.
+TEST_F(LayoutGroups, EveryKindOfChangeIsPlacedByTheNextPass) {
+    Engine::Node* column = Box("column", {100, 100}, {400, 1000});
+    auto* layout = column->AddComponent<Engine::UI::VerticalLayout>();
+    layout->spacing = 10;
+    Engine::Node* other = Box("other", {600, 100}, {300, 300});
+    std::vector<Engine::Node*> items;
+    auto addItem = [&](float _height) {
+        Engine::Node* item = Engine::UI::CreateUiNode("item", column);
+        RectOf(*item).SetSizeDelta({10, _height});
+        RectOf(*Engine::UI::CreateUiNode("fill", item)).Stretch(5);
+        items.push_back(item);
+    };
+    for (float h : {100.0f, 50.0f, 200.0f})
+        addItem(h);
+    canvas->Layout();
+
+    // Where the column's active items must be: stacked from its top at their own heights,
+    // stretched to its width, each with its fill inset by 5.
+    auto expectStack = [&] {
+        float width = RectOf(*column).Size().x;
+        float top = canvas->Size().y - 100;
+        for (int i = 0; i < column->ChildCount(); ++i) {
+            Engine::Node* item = column->Child(i);
+            if (!item->ActiveSelf() || item->IsDestroying())
+                continue;
+            SCOPED_TRACE(i);
+            Rect r = CanvasRect(*item);
+            EXPECT_NEAR(r.YMax(), top, 1e-3f);
+            EXPECT_NEAR(r.width, width, 1e-3f);
+            if (Engine::Node* fill = item->Find("fill")) {
+                EXPECT_NEAR(CanvasRect(*fill).width, width - 10, 1e-3f);
+            }
+            top -= r.height + layout->spacing;
+        }
+    };
+    struct Case {
+        const char* change;
+        std::function<void()> act;
+    };
+    const Case cases[] = {
+        {"an item grows",
+         [&] {
+             RectOf(*items[1]).SetSizeDelta({10, 80});
+         }},
+        {"an item turns off", [&] { items[0]->SetActive(false); }},
+        {"an item is added", [&] { addItem(60); }},
+        {"an item is destroyed", [&] { items[2]->Destroy(); }},
+        {"a setting is written", [&] { layout->spacing = 30; }},
+        {"the column is resized",
+         [&] {
+             RectOf(*column).SetSizeDelta({600, 1000});
+         }},
+        {"an item moves to the front", [&] { items[3]->SetSiblingIndex(0); }},
+        {"the screen grows",
+         [&] {
+             Engine::UI::Canvas::SetScreenSize({1080, 2400});
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        c.act();
+        Engine::UI::Canvas::LayoutAll();
+        expectStack();
+    }
+    // Asked before any pass, a size already follows the parent.
+    RectOf(*items[1]).SetSizeDelta({300, 80});
+    EXPECT_NEAR(RectOf(*items[1]->Find("fill")).Size().x, 290, 1e-3f);
+    // A branch moved under another parent is measured and placed in it.
+    Engine::Node* fill = items[1]->Find("fill");
+    fill->SetParent(other, false);
+    EXPECT_NEAR(RectOf(*fill).Size().x, 290, 1e-3f);
+    Engine::UI::Canvas::LayoutAll();
+    EXPECT_NEAR(CanvasRect(*fill).x, 605, 1e-3f);
+    EXPECT_NEAR(CanvasRect(*fill).YMax(), 2400 - 100 - 5, 1e-3f);
 }
 
 TEST(CanvasGroups, OpacityMultipliesDownNestedGroupsAndDisabledGroupsDoNotCount) {

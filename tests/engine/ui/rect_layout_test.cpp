@@ -184,6 +184,12 @@ TEST_F(RectOnScreen, ScaledElementsFollowTheScreenAndItsOwnScale) {
     // Growing the node about its pivot (top-left) keeps that corner in place.
     box->SetLocalScale({2, 2});
     ExpectRect(RectOf(*box).ScreenBounds(), {50, 100, 300, 100});
+
+    // A screen of the same shape at twice the pixels: the same canvas units, a new scale.
+    box->SetLocalScale({1, 1});
+    Engine::UI::Canvas::SetScreenSize({1080, 1920});
+    Engine::UI::Canvas::LayoutAll();
+    ExpectRect(RectOf(*box).ScreenBounds(), {100, 200, 300, 100});
 }
 
 TEST_F(RectOnScreen, SizeChangesAreRaisedOnceEachWhenTheScreenChanges) {

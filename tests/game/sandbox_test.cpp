@@ -1,0 +1,147 @@
+#include "game/sandbox.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "characters/character.h"
+#include "cutters/ak_cutter.h"
+#include "cutters/cutter.h"
+#include "cutters/cutter_fixture.h"
+#include "cutters/katana_cutter.h"
+#include "cutters/saw_cutter.h"
+#include "cutters/scissor_cutter.h"
+#include "cutters/tondeuse_cutter.h"
+#include "engine/app/host.h"
+#include "engine/assets/temp_folder.h"
+#include "engine/capture/capture.h"
+#include "engine/input/input.h"
+#include "engine/log/log.h"
+#include "engine/render/camera.h"
+#include "engine/render/frame.h"
+#include "framework/saves/hex_text.h"
+#include "framework/saves/save_writer.h"
+#include "game/game.h"
+#include "game_registry.h"
+#include "shop/catalogue.h"
+
+namespace {
+
+using Games::Previews::FindSandboxTool;
+
+const std::string kClippers = "0c3c5c36-439d-43c0-b07c-dfe8dd161395";
+
+TEST(SandboxTools, AToolIsFoundByItsIdItsLabelOrItsTemplate) {
+    struct Case {
+        const char* asked;
+        const char* path;
+    };
+    const Case cases[] = {
+        {"e90d6ba3-1ad7-41bb-a5ef-11a504a6cd8f", "cutters/Scissors.json"},
+        {"circular saw", "cutters/CircularSaw.json"},
+        {"CircularSaw", "cutters/CircularSaw.json"},
+        {"GUN", "cutters/Gun.json"},
+    };
+    for (const Case& c : cases) {
+        std::string path;
+        EXPECT_EQ(FindSandboxTool(c.asked, &path), "") << c.asked;
+        EXPECT_EQ(path, c.path) << c.asked;
+    }
+    std::string error = FindSandboxTool("hammer");
+    EXPECT_NE(error.find("unknown tool \"hammer\""), std::string::npos);
+    EXPECT_NE(error.find("Blade (5f47528e-7c8b-496f-a335-c571648db318)"), std::string::npos);
+}
+
+class SandboxReset : public CutterTests::CutterFixture {};
+
+TEST_F(SandboxReset, AFinishedCustomerGetsASecondTryASecondLater) {
+    Engine::Node::Create("Flow")->AddComponent<Games::Previews::SandboxFlow>();
+    Ready();
+    Strand({0, 0}, CutterTests::CutType::Yes);
+    customer->StepStart();
+    Vesk::Signals::Get<Games::Levels::Common::SignalStepFinish>()->Dispatch();
+    ASSERT_EQ(customer->State(), Games::Character::States::CutFinished);
+    for (int i = 0; i < 55; ++i)
+        Frame();
+    EXPECT_EQ(customer->State(), Games::Character::States::CutFinished);  // still shown
+    for (int i = 0; i < 10; ++i)
+        Frame();
+    EXPECT_EQ(customer->State(), Games::Character::States::Ready);
+    EXPECT_EQ(customer->HairMeshToCut(), 0);  // the given strand went with the old head
+}
+
+std::string ReadFile(const std::string& _path) {
+    std::ifstream file(_path, std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+// --sandbox ordinary --tool X as the program runs it: every tool, locked or not, comes into
+// the hand, cuts, and the player's save is exactly as the session's start left it.
+TEST(Sandbox, EveryToolCutsTheCustomerInTheChairAndTheSaveStaysAsItWas) {
+    struct Case {
+        const char* tool;
+        bool (*is)(Games::Cutter*);
+    };
+    const Case cases[] = {
+        {"Clippers", [](Games::Cutter* _c) { return !!dynamic_cast<Games::TondeuseCutter*>(_c); }},
+        {"Scissors", [](Games::Cutter* _c) { return !!dynamic_cast<Games::ScissorCutter*>(_c); }},
+        {"Blade", [](Games::Cutter* _c) { return !!dynamic_cast<Games::KatanaCutter*>(_c); }},
+        {"Circular saw", [](Games::Cutter* _c) { return !!dynamic_cast<Games::SawCutter*>(_c); }},
+        {"Gun", [](Games::Cutter* _c) { return !!dynamic_cast<Games::AkCutter*>(_c); }},
+    };
+    for (const Case& c : cases) {
+        Engine::ResetAll();
+        TestSupport::TempFolder saves;
+        Engine::LogCapture log;
+        Games::PrepareGame();
+        Games::Previews::Sandbox sandbox;
+        sandbox.name = "ordinary";
+        sandbox.toolId = c.tool;
+        Games::Previews::StartSandbox(sandbox);
+        Games::Character* customer = nullptr;
+        for (int frame = 0; frame < 20 && !customer; ++frame) {
+            Engine::Host::RunFrame(1.0f / 60.0f);
+            if (Games::Levels::Level* level = Games::Game::CurrentLevel())
+                customer = level->CurrentCharacter().Get();
+        }
+        ASSERT_NE(customer, nullptr) << c.tool;
+        Engine::Host::RunFrame(1.0f / 60.0f);
+        EXPECT_TRUE(customer->OnStateReady()) << c.tool;
+        EXPECT_TRUE(c.is(Games::Cutter::LoadedCutter())) << c.tool;
+        Vesk::Saves::SaveWriter::Flush();
+        const std::string shopSave =
+            saves.File(Vesk::Saves::ConvertAsciiToHex("DefaultPlayerShop") + ".save");
+        const std::string before = ReadFile(shopSave);
+        ASSERT_FALSE(before.empty()) << c.tool;
+
+        // A stroke across the strands to cut, from the first one's left to its right.
+        Games::HairMesh* first = customer->HairMeshToCuts().front().Get();
+        Engine::Vector2 at = first->GetNode().Position().XY();
+        Engine::Render::Camera* camera = Engine::Render::Camera::Main();
+        ASSERT_NE(camera, nullptr);
+        Engine::Input::InjectDown(0, camera->WorldToScreen({at.x - 3.0f, at.y, 0.0f}));
+        for (int i = 0; i <= 12; ++i) {
+            Engine::Host::RunFrame(1.0f / 60.0f);
+            Engine::Input::InjectMove(0,
+                                      camera->WorldToScreen({at.x - 3.0f + 0.5f * i, at.y, 0.0f}));
+        }
+        Engine::Input::InjectUp(0, camera->WorldToScreen({at.x + 3.0f, at.y, 0.0f}));
+        Engine::Host::RunFrame(1.0f / 60.0f);
+        EXPECT_GT(customer->HairMeshToCutCutted(), 0) << c.tool;
+        EXPECT_TRUE(first->GetNode().ActiveSelf() == false) << c.tool;
+
+        Vesk::Saves::SaveWriter::Flush();
+        EXPECT_EQ(ReadFile(shopSave), before) << c.tool;
+        EXPECT_EQ(Games::Game::ShopCutter()->SelectedItem()->ID(), kClippers) << c.tool;
+        for (const Engine::LogEntry& entry : log.Entries()) {
+            if (entry.level != Engine::LogLevel::Info)
+                ADD_FAILURE() << c.tool << ": " << entry.message;
+        }
+    }
+}
+
+}  // namespace
