@@ -5,8 +5,6 @@
 #include <memory>
 #include <optional>
 
-#include <nlohmann/json.hpp>
-
 #include "cutters/ak_cutter.h"
 #include "cutters/katana_cutter.h"
 #include "cutters/saw_cutter.h"
@@ -29,7 +27,7 @@
 namespace Games {
 namespace {
 
-using Json = nlohmann::json;
+using Json = Engine::OrderedJson;
 using Engine::Node;
 using Engine::Ref;
 using Engine::Render::SpriteRenderer;
@@ -50,11 +48,14 @@ bool ReadVector(const DataReader& _r, const char* _key, Engine::Vector2& _value)
     const Json* j = _r.Find(_key);
     if (!j)
         return true;
-    if (!j->is_array() || j->size() != 2 || !(*j)[0].is_number() || !(*j)[1].is_number()) {
+    float x = 0.0f, y = 0.0f;
+    using Engine::Json::NumberRead;
+    if (!j->is_array() || j->size() != 2 || Engine::Json::ToFloat((*j)[0], x) != NumberRead::Ok ||
+        Engine::Json::ToFloat((*j)[1], y) != NumberRead::Ok) {
         _r.Warn(_key, "should be a pair of numbers [x, y]");
         return false;
     }
-    _value = {(*j)[0].get<float>(), (*j)[1].get<float>()};
+    _value = {x, y};
     return true;
 }
 
@@ -261,12 +262,13 @@ const std::vector<std::string_view>& CutterTemplate::Kinds() {
 bool CutterTemplate::Parse(const std::string& _source, const std::string& _text,
                            CutterData& _data) {
     std::string error;
-    if (!Engine::Json::Parse(_text, _source, &error)) {
+    std::optional<Json> parsed = Engine::Json::Parse(_text, _source, &error);
+    if (!parsed) {
         Engine::Log::Error("Tool template " + error);
         return false;
     }
-    Json json = Json::parse(_text, nullptr, false);
-    if (json.is_discarded() || !json.is_object()) {
+    const Json& json = *parsed;
+    if (!json.is_object()) {
         Engine::Log::Error("Tool template " + _source + " is not a JSON object: write it as {…}");
         return false;
     }
