@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to every JSON file the game reads, the way it reads them: as the file of
 // the tuning, the VIP list, the palette, the language list, the menu list, the shop catalogue,
-// the customer assets (template, mood and eye sets, hair pattern, hat), the two SDK resources
+// the customer assets (template, mood and eye sets, hair pattern, hat), a tool template, the two
+// SDK resources
 // and the remote values, each loaded by its own loader, and the catalogue initialised against a
 // save. Every mistake must be logged and defaulted, never crash, throw or
 // hang.
@@ -8,6 +9,7 @@
 #include <cstdint>
 
 #include "characters/character_asset.h"
+#include "cutters/cutter_template.h"
 #include "engine/assets/paths.h"
 #include "engine/core/reset.h"
 #include "engine/log/log.h"
@@ -28,11 +30,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* _data, size_t _size) {
     Engine::Paths::SetDataDir(folder);
     Engine::Paths::SetPersistentDir(folder);
     Engine::LogCapture quiet;
-    for (const char* asset : {"Datas/Games.Setting.json", "Datas/Games.CharacterVipList.json",
-                              "Datas/Vesk.ColorList.json", "Datas/Vesk.LangueList.json",
-                              "Datas/Vesk.MenuManagers.MenuList.json", "shop/Shop.json",
-                              "characters/fuzz.json", "sdk/VantorSettings.json",
-                              "sdk/VantorConstants.json", Vantor::Local::RemoteValues::kFileName}) {
+    for (const char* asset :
+         {"Datas/Games.Setting.json", "Datas/Games.CharacterVipList.json",
+          "Datas/Vesk.ColorList.json", "Datas/Vesk.LangueList.json",
+          "Datas/Vesk.MenuManagers.MenuList.json", "shop/Shop.json", "characters/fuzz.json",
+          "cutters/fuzz.json", "sdk/VantorSettings.json", "sdk/VantorConstants.json",
+          Vantor::Local::RemoteValues::kFileName}) {
         Fuzz::WriteFile(folder + "/" + asset, _data, _size);
     }
     Games::Setting::Load();
@@ -51,6 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* _data, size_t _size) {
     (void)Characters::LoadEyeSet("characters/fuzz.json");
     (void)Characters::LoadHairPattern("characters/fuzz.json");
     (void)Characters::LoadHat("characters/fuzz.json");
+    (void)Games::CutterTemplate::Load("cutters/fuzz.json");
     auto shop = Shops::LoadShop();
     shop->Initialize();
     (void)Vantor::VantorInternal::ConfigurationObject();
