@@ -2,43 +2,10 @@
 // allocation at all; the "allocations" counter must stay 0.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "alloc_counter.h"
 #include "engine/core/reset.h"
 #include "engine/time/time.h"
 #include "engine/tween/tween.h"
-
-namespace {
-std::atomic<long> g_allocations{0};
-}
-
-// Counts every allocation of the benchmark program; the tween pass must make none.
-void* operator new(std::size_t _size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(_size ? _size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t _size) {
-    return operator new(_size);
-}
-// GCC cannot see that these pair with the operator new above.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* _p) noexcept {
-    std::free(_p);
-}
-void operator delete[](void* _p) noexcept {
-    std::free(_p);
-}
-void operator delete(void* _p, std::size_t) noexcept {
-    std::free(_p);
-}
-void operator delete[](void* _p, std::size_t) noexcept {
-    std::free(_p);
-}
 
 namespace {
 
@@ -70,13 +37,13 @@ void BM_TweenFrame(benchmark::State& state) {
     }
     Engine::Time::BeginFrame(1.0f / 60.0f);
     Tweens::Update();  // first pass: sequences lay out their steps
-    long before = g_allocations.load();
+    long before = Bench::Allocations();
     for (auto _ : state) {
         Engine::Time::BeginFrame(1.0f / 60.0f);
         Tweens::Update();
         benchmark::DoNotOptimize(g_values);
     }
-    long allocations = g_allocations.load() - before;
+    long allocations = Bench::Allocations() - before;
     state.counters["tweens"] = Tweens::ActiveCount();
     state.counters["allocations"] = static_cast<double>(allocations);
     if (allocations != 0)
