@@ -69,6 +69,7 @@ void PumpEvents() {
         if (e.type == SDL_QUIT)
             S().quit = true;
         if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            Render::Device::RefreshSize();
             Platform::SetScreenSize(Render::Device::Width(), Render::Device::Height());
         }
         for (auto& handler : S().eventHandlers)

@@ -21,6 +21,8 @@ struct DeviceState {
     SDL_Surface* surface = nullptr;  // headless software target
     Backend backend = Backend::None;
     FrameStats stats;
+    int width = 0;
+    int height = 0;
 };
 
 DeviceState& D() {
@@ -119,6 +121,7 @@ bool Open(const DeviceSettings& _settings) {
     SDL_SetRenderDrawBlendMode(d.renderer, SDL_BLENDMODE_BLEND);
     ++g_generation;
     g_open = true;
+    RefreshSize();
     Platform::SetScreenSize(Width(), Height());
     return true;
 }
@@ -140,6 +143,7 @@ void Close() {
     d.surface = nullptr;
     d.window = nullptr;
     d.backend = Backend::None;
+    d.width = d.height = 0;
     ++g_generation;
     g_open = false;
 }
@@ -176,17 +180,18 @@ SDL_Window* Window() {
 }
 
 int Width() {
-    int w = 0, h = 0;
-    if (D().renderer)
-        SDL_GetRendererOutputSize(D().renderer, &w, &h);
-    return w;
+    return D().width;
 }
 
 int Height() {
-    int w = 0, h = 0;
-    if (D().renderer)
-        SDL_GetRendererOutputSize(D().renderer, &w, &h);
-    return h;
+    return D().height;
+}
+
+void RefreshSize() {
+    DeviceState& d = D();
+    d.width = d.height = 0;
+    if (d.renderer)
+        SDL_GetRendererOutputSize(d.renderer, &d.width, &d.height);
 }
 
 uint32_t Generation() {

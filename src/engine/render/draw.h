@@ -39,6 +39,9 @@ void Quad(Texture* _texture, const Vector2 (&_corners)[4], Rect _uv, Color _colo
 // An axis-aligned rectangle (lower-left corner plus size in pixels).
 void Rectangle(Texture* _texture, Rect _pixels, Rect _uv, Color _color,
                BlendMode _blend = BlendMode::Alpha);
+// A rectangle from an atlas page, with texture coordinates of the page (glyphs draw so).
+void PageRectangle(int _page, Rect _pixels, Rect _uv, Color _color,
+                   BlendMode _blend = BlendMode::Alpha);
 // A plain coloured rectangle.
 void Fill(Rect _pixels, Color _color);
 // Triangles: three indices each into _vertices.

@@ -39,6 +39,8 @@ class Drawable : public Component {
 
     // Every enabled drawable the camera sees, in drawing order.
     static std::vector<Drawable*> Visible(const Camera& _camera, const Rect& _viewRect);
+    // The same into _out (cleared first), which keeps its room from frame to frame.
+    static void Visible(const Camera& _camera, const Rect& _viewRect, std::vector<Drawable*>& _out);
     static bool DrawsBefore(const Drawable* _a, const Drawable* _b);
 
   protected:

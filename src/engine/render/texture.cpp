@@ -12,6 +12,11 @@ std::shared_ptr<Texture> Texture::FromImage(const Image& _image, const TextureOp
         return nullptr;
     }
     auto texture = std::make_shared<Texture>(_image.width, _image.height, _options, false);
+    if (_options.atlas && _options.linear && Atlas::PackImage(_image, texture->m_slot)) {
+        if (_options.readable)
+            texture->m_pixels = _image;
+        return texture;
+    }
     texture->m_pixels = _image;
     if (Device::IsOpen())
         texture->Sdl();
@@ -41,6 +46,12 @@ bool Texture::Update(const Image& _image) {
         Log::Warning("Texture \"" + m_options.name + "\" update ignored: size differs");
         return false;
     }
+    if (InAtlas()) {
+        Atlas::WriteImage(m_slot, _image);
+        if (m_options.readable)
+            m_pixels = _image;
+        return true;
+    }
     m_pixels = _image;
     SDL_Texture* sdl = m_sdl && m_generation == Device::Generation() ? m_sdl : nullptr;
     if (sdl) {
@@ -56,6 +67,8 @@ bool Texture::Update(const Image& _image) {
 SDL_Texture* Texture::Sdl() {
     if (!Device::IsOpen())
         return nullptr;
+    if (InAtlas())
+        return Atlas::Alive(m_slot) ? Atlas::Sdl(m_slot.page) : nullptr;
     if (m_sdl && m_generation == Device::Generation())
         return m_sdl;
     m_sdl = nullptr;
