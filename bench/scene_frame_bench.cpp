@@ -13,6 +13,7 @@
 #include "alloc_counter.h"
 #include "bench_host.h"
 #include "engine/demo/demo_scene.h"
+#include "engine/render/atlas.h"
 #include "engine/render/texture_cache.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
@@ -121,6 +122,9 @@ void BM_SceneFrame(benchmark::State& _state) {
         _state.counters["allocs_per_frame"] =
             frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0.0;
         _state.counters["longest_ms"] = longest;
+        _state.counters["atlas_pages"] = Render::Atlas::PageCount();
+        _state.counters["atlas_uploads"] = Render::Atlas::Uploads();
+        _state.counters["atlas_evictions"] = Render::Atlas::Evictions();
         _state.SetLabel(std::string(SceneName(which)) + " " + Bench::SizeLabel(width, height));
     }
 }

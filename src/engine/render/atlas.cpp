@@ -19,12 +19,16 @@ constexpr Color32 kClearWhite{255, 255, 255, 0};
 // Never reset: a slot made before a fresh start never matches a page made after it.
 constinit uint32_t g_nextEpoch = 1;
 
+// Pixels waiting to be sent to the page's texture.
+struct Pending {
+    RectInt rect;
+    std::vector<Color32> pixels;
+};
+
 struct Page {
-    Image pixels;
     SDL_Texture* sdl = nullptr;
-    uint32_t generation = 0;
-    RectInt dirty;
-    bool hasDirty = false;
+    uint32_t generation = 0;  // of the device the texture belongs to; 0 before the first
+    std::vector<Pending> pending;
     // Images: shelves from the top down.
     int imageX = 0, imageY = 0, imageShelf = 0;
     // Glyphs: shelves from the bottom up; glyphY counts rows used from the bottom.
@@ -67,29 +71,30 @@ Page* PageAt(int _page) {
     return a.pages[static_cast<size_t>(_page)].get();
 }
 
-void MarkDirty(Page& _p, RectInt _r) {
-    if (!_p.hasDirty) {
-        _p.dirty = _r;
-        _p.hasDirty = true;
-        return;
+// Pixels of _rect to send, replacing any pending for exactly that rectangle.
+std::vector<Color32>& Stage(Page& _p, RectInt _rect) {
+    for (Pending& pending : _p.pending) {
+        if (pending.rect == _rect)
+            return pending.pixels;
     }
-    int x0 = std::min(_p.dirty.x, _r.x), y0 = std::min(_p.dirty.y, _r.y);
-    int x1 = std::max(_p.dirty.x + _p.dirty.width, _r.x + _r.width);
-    int y1 = std::max(_p.dirty.y + _p.dirty.height, _r.y + _r.height);
-    _p.dirty = {x0, y0, x1 - x0, y1 - y0};
+    _p.pending.push_back({_rect, {}});
+    return _p.pending.back().pixels;
 }
 
-// Copies _image to (_x, _y) with its edge pixels repeated kBorder times around it.
+// Stages _image at (_x, _y) with its edge pixels repeated kBorder times around it.
 void Blit(Page& _p, const Image& _image, int _x, int _y) {
     const int w = _image.width, h = _image.height;
+    const RectInt r{_x - kBorder, _y - kBorder, w + 2 * kBorder, h + 2 * kBorder};
+    std::vector<Color32>& out = Stage(_p, r);
+    out.resize(static_cast<size_t>(r.width) * r.height);
+    size_t i = 0;
     for (int y = -kBorder; y < h + kBorder; ++y) {
         const int sy = std::clamp(y, 0, h - 1);
         for (int x = -kBorder; x < w + kBorder; ++x) {
             const int sx = std::clamp(x, 0, w - 1);
-            _p.pixels.At(_x + x, _y + y) = _image.pixels[static_cast<size_t>(sy) * w + sx];
+            out[i++] = _image.pixels[static_cast<size_t>(sy) * w + sx];
         }
     }
-    MarkDirty(_p, {_x - kBorder, _y - kBorder, w + 2 * kBorder, h + 2 * kBorder});
 }
 
 bool PlaceImage(Page& _p, int _w, int _h, int& _x, int& _y) {
@@ -111,21 +116,27 @@ bool PlaceImage(Page& _p, int _w, int _h, int& _x, int& _y) {
     return true;
 }
 
-Page& NewPage() {
-    AtlasState& a = A();
-    auto page = std::make_unique<Page>();
-    page->pixels.width = page->pixels.height = kPageSize;
-    page->pixels.pixels.assign(static_cast<size_t>(kPageSize) * kPageSize, kClearWhite);
-    page->imageEpoch = g_nextEpoch++;
-    page->glyphEpoch = g_nextEpoch++;
+// Empties a page and puts its white patch in.
+void StartPage(Page& _p, int _index) {
+    _p.pending.clear();
+    _p.imageX = _p.imageY = _p.imageShelf = 0;
+    _p.glyphX = _p.glyphY = _p.glyphShelf = 0;
+    _p.hasGlyphs = false;
+    _p.imageEpoch = g_nextEpoch++;
+    _p.glyphEpoch = g_nextEpoch++;
     Image white;
     white.width = white.height = kWhiteSide;
     white.pixels.assign(kWhiteSide * kWhiteSide, Color32{255, 255, 255, 255});
     int x = 0, y = 0;
-    PlaceImage(*page, kWhiteSide, kWhiteSide, x, y);
-    Blit(*page, white, x, y);
-    page->white = {static_cast<int>(a.pages.size()), {x, y, kWhiteSide, kWhiteSide},
-                   page->imageEpoch};
+    PlaceImage(_p, kWhiteSide, kWhiteSide, x, y);
+    Blit(_p, white, x, y);
+    _p.white = {_index, {x, y, kWhiteSide, kWhiteSide}, _p.imageEpoch};
+}
+
+Page& NewPage() {
+    AtlasState& a = A();
+    auto page = std::make_unique<Page>();
+    StartPage(*page, static_cast<int>(a.pages.size()));
     a.pages.push_back(std::move(page));
     return *a.pages.back();
 }
@@ -145,11 +156,7 @@ bool PlaceGlyph(Page& _p, int _page, int _w, int _h, AtlasSlot& _out) {
     _p.glyphShelf = shelf;
     _p.hasGlyphs = true;
     const RectInt r{x, kPageSize - y - _h, _w, _h};
-    for (int row = 0; row < _h; ++row) {
-        Color32* line = &_p.pixels.At(r.x, r.y + row);
-        std::fill(line, line + _w, kClearWhite);
-    }
-    MarkDirty(_p, r);
+    Stage(_p, r).assign(static_cast<size_t>(_w) * _h, kClearWhite);
     _out = {_page, r, _p.glyphEpoch};
     return true;
 }
@@ -235,12 +242,13 @@ void WriteCoverage(const AtlasSlot& _slot, int _x, int _y, int _width, int _heig
     if (!p || !Alive(_slot))
         return;
     const RectInt& r = _slot.rect;
+    std::vector<Color32>& cell = Stage(*p, r);
+    cell.resize(static_cast<size_t>(r.width) * r.height, kClearWhite);
     for (int y = 0; y < _height && _y + y < r.height; ++y) {
         const uint8_t* row = _alpha + static_cast<ptrdiff_t>(y) * _pitch;
         for (int x = 0; x < _width && _x + x < r.width; ++x)
-            p->pixels.At(r.x + _x + x, r.y + _y + y).a = row[x];
+            cell[static_cast<size_t>(_y + y) * r.width + _x + x].a = row[x];
     }
-    MarkDirty(*p, r);
 }
 
 bool Alive(const AtlasSlot& _slot) {
@@ -254,6 +262,12 @@ SDL_Texture* Sdl(int _page) {
         return nullptr;
     if (p->sdl && p->generation == Device::Generation())
         return p->sdl;
+    if (p->generation != 0) {
+        // The texture went with an older device, and with it everything packed: start the
+        // page again. Fonts render their glyphs anew; readable textures pack themselves again.
+        p->sdl = nullptr;
+        StartPage(*p, _page);
+    }
     SDL_Renderer* r = Device::Sdl();
     p->sdl = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kPageSize,
                                kPageSize);
@@ -263,21 +277,26 @@ SDL_Texture* Sdl(int _page) {
     }
     SDL_SetTextureBlendMode(p->sdl, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(p->sdl, SDL_ScaleModeLinear);
-    SDL_UpdateTexture(p->sdl, nullptr, p->pixels.pixels.data(), kPageSize * 4);
+    // A new texture holds whatever memory gave it: clear it once, in bands.
+    std::vector<Color32> clear(static_cast<size_t>(kPageSize) * 64, kClearWhite);
+    for (int y = 0; y < kPageSize; y += 64) {
+        SDL_Rect band{0, y, kPageSize, 64};
+        SDL_UpdateTexture(p->sdl, &band, clear.data(), kPageSize * 4);
+    }
     p->generation = Device::Generation();
-    p->hasDirty = false;
-    ++A().uploads;
     return p->sdl;
 }
 
 void Upload(int _page) {
     Page* p = PageAt(_page);
-    if (!p || !p->hasDirty || !Sdl(_page) || !p->hasDirty)
+    if (!p || p->pending.empty() || !Sdl(_page))
         return;
-    const RectInt& d = p->dirty;
-    SDL_Rect rect{d.x, d.y, d.width, d.height};
-    SDL_UpdateTexture(p->sdl, &rect, &p->pixels.At(d.x, d.y), kPageSize * 4);
-    p->hasDirty = false;
+    for (const Pending& pending : p->pending) {
+        const RectInt& d = pending.rect;
+        SDL_Rect rect{d.x, d.y, d.width, d.height};
+        SDL_UpdateTexture(p->sdl, &rect, pending.pixels.data(), d.width * 4);
+    }
+    p->pending.clear();
     ++A().uploads;
 }
 

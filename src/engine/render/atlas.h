@@ -22,12 +22,13 @@ struct AtlasSlot {
 // Small images and glyphs share a few large textures, so a screen of panels, icons and text
 // draws from one texture in a handful of batches. Images are packed for good from the top of
 // a page, glyphs from the bottom; when glyphs run out of room, the glyphs of the page drawn
-// least recently are dropped and their fonts render them again when next needed. New pixels
-// reach the GPU as one dirty rectangle per page, sent before the next batch that draws from
-// that page. Every page has a patch of opaque white, so untextured shapes join its batches.
+// least recently are dropped and their fonts render them again when next needed. Pages keep no
+// copy of their pixels: new pixels wait as dirty rectangles and are sent together before the
+// next batch that draws from the page. Every page has a patch of opaque white, so untextured
+// shapes join its batches.
 namespace Atlas {
-inline constexpr int kPageSize = 1024;
-inline constexpr int kMaxPages = 6;
+inline constexpr int kPageSize = 2048;
+inline constexpr int kMaxPages = 4;
 // Images larger than this on either side keep their own texture.
 inline constexpr int kMaxImageSide = 512;
 

@@ -23,6 +23,7 @@ struct DeviceState {
     FrameStats stats;
     int width = 0;
     int height = 0;
+    void (*glFinish)() = nullptr;
 };
 
 DeviceState& D() {
@@ -144,6 +145,7 @@ void Close() {
     d.window = nullptr;
     d.backend = Backend::None;
     d.width = d.height = 0;
+    d.glFinish = nullptr;
     ++g_generation;
     g_open = false;
 }
@@ -199,8 +201,19 @@ uint32_t Generation() {
 }
 
 void Present() {
-    if (D().renderer)
-        SDL_RenderPresent(D().renderer);
+    DeviceState& d = D();
+    if (!d.renderer)
+        return;
+    SDL_RenderPresent(d.renderer);
+    // A hidden window has no buffers to swap, so nothing tells the GL driver that a frame is
+    // over; Mesa's CPU rasteriser then keeps what it drew frame after frame and its memory
+    // grows by megabytes a second. Finishing each frame lets it go.
+    if (d.backend == Backend::OpenGL && d.settings.headless) {
+        if (!d.glFinish)
+            d.glFinish = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
+        if (d.glFinish)
+            d.glFinish();
+    }
 }
 
 FrameStats& Stats() {

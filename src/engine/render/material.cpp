@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/log/log.h"
+#include "engine/render/drawable.h"
 #include "engine/time/time.h"
 
 namespace Engine::Render {
@@ -86,8 +87,6 @@ Material::Key Material::CurrentKey(const Texture* _source) const {
     switch (m_effect) {
         case MaterialEffect::Pulse:
             key.pulse = GetColor("_PulseColor", Color::White());
-            key.value = GetFloat("_PulseAmount", 0.5f);
-            key.frame = Time::FrameCount();
             break;
         case MaterialEffect::HueOffset:
             key.value = GetFloat("_HueOffset");
@@ -104,13 +103,8 @@ Image Material::Compute(const Image& _source) const {
             return Tinted(_source, GetColor("_Color"));
         case MaterialEffect::HueOffset:
             return HueShifted(_source, GetFloat("_HueOffset"));
-        case MaterialEffect::Pulse: {
-            float phase =
-                static_cast<float>(Time::Now()) * GetFloat("_PulseSpeed", 1.0f) * 2.0f * kPi;
-            float amount = GetFloat("_PulseAmount", 0.5f) * (0.5f + 0.5f * std::sin(phase));
-            return Pulsed(_source, GetColor("_Color"), GetColor("_PulseColor", Color::White()),
-                          amount);
-        }
+        case MaterialEffect::Pulse:
+            return Tinted(_source, GetColor("_Color"));
         default:
             return _source;
     }
@@ -135,20 +129,49 @@ Texture* Material::TextureFor(const std::shared_ptr<Texture>& _source, Color& _t
     bool sameSource = !m_derivedFrom.expired() && m_derivedFrom.lock() == _source;
     if (m_derived && sameSource && key == m_key)
         return m_derived.get();
-    Image computed = Compute(*pixels);
-    if (m_derived && sameSource && m_derived->Width() == computed.width &&
-        m_derived->Height() == computed.height) {
-        m_derived->Update(computed);  // rewrite in place: no new texture per frame
-    } else {
+    auto rebuild = [&](std::shared_ptr<Texture>& _texture, const Image& _pixels,
+                       const char* _layer) {
+        if (_texture && sameSource && _texture->Width() == _pixels.width &&
+            _texture->Height() == _pixels.height) {
+            _texture->Update(_pixels);  // rewrite in place
+            return;
+        }
         TextureOptions options;
-        options.name = _source->Name() + " (" + m_name + ")";
+        options.name = _source->Name() + " (" + m_name + _layer + ")";
         options.linear = _source->Linear();  // same sampling as the source
-        m_derived = Texture::FromImage(computed, options);
-        m_derivedFrom = _source;
+        options.atlas = _source->InAtlas();  // and the same batches
+        _texture = Texture::FromImage(_pixels, options);
+    };
+    rebuild(m_derived, Compute(*pixels), "");
+    if (m_effect == MaterialEffect::Pulse) {
+        // The colour the pulse blends towards, in the shape of the tinted source.
+        rebuild(m_overlay,
+                Pulsed(*pixels, GetColor("_Color"), GetColor("_PulseColor", Color::White()), 1.0f),
+                " pulse");
     }
+    m_derivedFrom = _source;
     m_key = key;
     ++m_rebuilds;
     return m_derived ? m_derived.get() : _source.get();
+}
+
+bool Material::Signature(DrawHash& _hash) const {
+    if (m_effect == MaterialEffect::Pulse)
+        return false;
+    _hash.Add(this);
+    _hash.Add(m_effect);
+    _hash.Add(GetColor("_Color"));
+    _hash.Add(GetFloat("_HueOffset"));
+    return true;
+}
+
+Texture* Material::OverlayFor(const std::shared_ptr<Texture>& _source, float& _alpha) {
+    _alpha = 0.0f;
+    if (m_effect != MaterialEffect::Pulse || !m_overlay || m_derivedFrom.lock() != _source)
+        return nullptr;
+    float phase = static_cast<float>(Time::Now()) * GetFloat("_PulseSpeed", 1.0f) * 2.0f * kPi;
+    _alpha = Clamp01(GetFloat("_PulseAmount", 0.5f) * (0.5f + 0.5f * std::sin(phase)));
+    return m_overlay.get();
 }
 
 }  // namespace Engine::Render

@@ -18,7 +18,9 @@ std::shared_ptr<Texture> Texture::FromImage(const Image& _image, const TextureOp
         return texture;
     }
     texture->m_pixels = _image;
-    if (Device::IsOpen())
+    // Sent to the GPU now, so the pixels can go, unless they stay readable anyway: then only
+    // when first drawn (a material's source may never be).
+    if (Device::IsOpen() && !_options.readable)
         texture->Sdl();
     return texture;
 }
@@ -67,8 +69,20 @@ bool Texture::Update(const Image& _image) {
 SDL_Texture* Texture::Sdl() {
     if (!Device::IsOpen())
         return nullptr;
-    if (InAtlas())
-        return Atlas::Alive(m_slot) ? Atlas::Sdl(m_slot.page) : nullptr;
+    if (InAtlas()) {
+        SDL_Texture* page = Atlas::Sdl(m_slot.page);  // starts a page of an older device again
+        if (Atlas::Alive(m_slot))
+            return page;
+        // Packed pixels go with their page; readable ones are packed again.
+        if (!m_pixels.Empty() && Atlas::PackImage(m_pixels, m_slot))
+            return Atlas::Sdl(m_slot.page);
+        if (!m_warnedLost) {
+            m_warnedLost = true;
+            Log::Warning("Texture \"" + m_options.name +
+                         "\" was not kept readable and cannot be redrawn on a new device");
+        }
+        return nullptr;
+    }
     if (m_sdl && m_generation == Device::Generation())
         return m_sdl;
     m_sdl = nullptr;

@@ -52,6 +52,7 @@ std::shared_ptr<Texture> Load(const std::string& _dataPath, bool _readable) {
     TextureOptions options;
     options.readable = _readable;
     options.name = _dataPath;
+    options.atlas = true;  // sprites of different images share batches
     entry.texture = Texture::FromImage(image, options);
     return entry.texture;
 }
