@@ -1,5 +1,7 @@
 #include "bench_host.h"
 
+#include "alloc_counter.h"
+
 #include <SDL.h>
 
 #include <chrono>
@@ -16,6 +18,12 @@
 
 namespace Bench {
 
+namespace {
+long g_drawAllocations = 0;
+long g_drawStart = 0;
+}  // namespace
+
+
 HeadlessHost::HeadlessHost(int _width, int _height, std::vector<std::string> _args) {
     Engine::ResetAll();
     auto save = std::filesystem::temp_directory_path() / "salon-bench-save";
@@ -30,6 +38,15 @@ HeadlessHost::HeadlessHost(int _width, int _height, std::vector<std::string> _ar
     Engine::Platform::SetDpi(440.0f);
     m_started = Engine::Host::Start(settings);
     Engine::Render::Frame::SetDrawEveryFrame(true);
+    // Stages are wiring that stays: hook these once. Tweens runs after the layout's stage,
+    // Capture right after Draw.
+    static bool hooked = false;
+    if (!hooked) {
+        hooked = true;
+        Engine::Host::AddStage(Engine::HostStage::Tweens, [] { g_drawStart = Allocations(); });
+        Engine::Host::AddStage(Engine::HostStage::Capture,
+                               [] { g_drawAllocations += Allocations() - g_drawStart; });
+    }
 }
 
 HeadlessHost::~HeadlessHost() {
@@ -48,6 +65,10 @@ double HeadlessHost::Frame() {
         SDL_RenderReadPixels(r, &one, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
     auto end = std::chrono::steady_clock::now();
     return std::chrono::duration<double, std::milli>(end - start).count();
+}
+
+long HeadlessHost::DrawAllocations() const {
+    return g_drawAllocations;
 }
 
 int HeadlessHost::Submissions() const {

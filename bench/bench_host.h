@@ -15,8 +15,11 @@ class HeadlessHost {
     bool Started() const { return m_started; }
     // One whole frame of 1/60 s, waiting until its pixels are finished; returns milliseconds.
     double Frame();
-    // Submissions, vertices and allocations of the frame just run.
+    // Submissions of the frame just run.
     int Submissions() const;
+    // Allocations made from the end of the frame's tweens and layout to the end of its drawing
+    // (the late walk and the draw stage), in all frames so far.
+    long DrawAllocations() const;
 
   private:
     bool m_started = false;

@@ -2,7 +2,8 @@
 // LP_NUM_THREADS=2 (the CPU rasteriser on two threads, as on a small machine):
 //   - batches (SDL_RenderGeometry submissions, the "batches" counter) <= 12 for the engine's
 //     demo scene, the widget gallery and a screen of 40 widgets;
-//   - heap allocations ("allocs_per_frame") 0;
+//   - heap allocations 0: "draw_allocs_per_frame" counts the late walk and the drawing,
+//     "allocs_per_frame" the whole frame (layout and scene code included);
 //   - frame time (update + draw, waiting for the pixels) <= 16.7 ms at 1080x1920 and
 //     <= 8 ms at 540x960.
 #include <benchmark/benchmark.h>
@@ -105,6 +106,7 @@ void BM_SceneFrame(benchmark::State& _state) {
             host.Frame();
         long frames = 0;
         long allocations = 0;
+        const long drawBefore = host.DrawAllocations();
         double longest = 0.0;
         int batches = 0;
         for (auto _ : _state) {
@@ -121,6 +123,10 @@ void BM_SceneFrame(benchmark::State& _state) {
         _state.counters["batches"] = batches;
         _state.counters["allocs_per_frame"] =
             frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0.0;
+        _state.counters["draw_allocs_per_frame"] =
+            frames ? static_cast<double>(host.DrawAllocations() - drawBefore) /
+                         static_cast<double>(frames)
+                   : 0.0;
         _state.counters["longest_ms"] = longest;
         _state.counters["atlas_pages"] = Render::Atlas::PageCount();
         _state.counters["atlas_uploads"] = Render::Atlas::Uploads();

@@ -77,6 +77,23 @@ void Prepare(SDL_Texture* _texture, int _page, BlendMode _blend) {
         Atlas::Touch(_page);
 }
 
+// An untextured shape covering more than this share of the target stays untextured.
+constexpr float kLargeShapeShare = 8.0f;
+
+// Area of the box around some points.
+template <typename Points, typename At>
+float BoxArea(const Points& _points, At _at) {
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    for (const auto& p : _points) {
+        const Vector2 v = _at(p);
+        x0 = std::min(x0, v.x);
+        y0 = std::min(y0, v.y);
+        x1 = std::max(x1, v.x);
+        y1 = std::max(y1, v.y);
+    }
+    return x1 > x0 && y1 > y0 ? (x1 - x0) * (y1 - y0) : 0.0f;
+}
+
 // Where a shape's texture coordinates land in the texture drawn: a packed texture's
 // coordinates move into its slot of the page; untextured shapes sample a white patch.
 struct UvMap {
@@ -124,9 +141,11 @@ void Clear(Color _color) {
 namespace {
 
 // Joins the batch of _texture (none: untextured) and _blend; false when the texture has no
-// GPU side, so the shape is dropped. On the OpenGL path an untextured shape draws from the
-// white patch of the atlas page in use, so panels and text between them share one batch.
-bool BeginShape(Texture* _texture, BlendMode _blend, UvMap& _map) {
+// GPU side, so the shape is dropped. On the OpenGL path a small untextured shape (_area
+// pixels) draws from the white patch of the atlas page in use, so buttons and the text on
+// them share one batch. A large one stays untextured: sampling a texture over much of the
+// frame costs a CPU rasteriser more than starting a batch.
+bool BeginShape(Texture* _texture, BlendMode _blend, UvMap& _map, float _area = 0.0f) {
     SDL_Texture* sdl = nullptr;
     int page = -1;
     if (_texture) {
@@ -141,7 +160,8 @@ bool BeginShape(Texture* _texture, BlendMode _blend, UvMap& _map) {
                     static_cast<float>(slot.rect.width) * s,
                     static_cast<float>(slot.rect.height) * s};
         }
-    } else if (Device::GetBackend() == Backend::OpenGL) {
+    } else if (Device::GetBackend() == Backend::OpenGL &&
+               _area * kLargeShapeShare <= static_cast<float>(TargetWidth() * TargetHeight())) {
         const Batch& b = B();
         int white = b.page >= 0 ? b.page : Atlas::DefaultPage();
         if (SDL_Texture* pageTexture = Atlas::Sdl(white)) {
@@ -179,7 +199,8 @@ void AddQuad(const UvMap& map, const Vector2 (&_corners)[4], Rect _uv, Color _co
 void Quad(Texture* _texture, const Vector2 (&_corners)[4], Rect _uv, Color _color,
           BlendMode _blend) {
     UvMap map;
-    if (!Device::IsOpen() || !BeginShape(_texture, _blend, map))
+    const float area = _texture ? 0.0f : BoxArea(_corners, [](const Vector2& _p) { return _p; });
+    if (!Device::IsOpen() || !BeginShape(_texture, _blend, map, area))
         return;
     AddQuad(map, _corners, _uv, _color);
 }
@@ -215,7 +236,9 @@ void Geometry(Texture* _texture, std::span<const Vertex> _vertices, std::span<co
     if (!Device::IsOpen() || _vertices.empty() || _indices.size() < 3)
         return;
     UvMap map;
-    if (!BeginShape(_texture, _blend, map))
+    const float area =
+        _texture ? 0.0f : BoxArea(_vertices, [](const Vertex& _v) { return _v.position; });
+    if (!BeginShape(_texture, _blend, map, area))
         return;
     Batch& b = B();
     int base = static_cast<int>(b.vertices.size());

@@ -59,6 +59,12 @@ void Canvas::SetScreenSize(Vector2 _pixels) {
 
 std::vector<Canvas*> Canvas::All() {
     std::vector<Canvas*> out;
+    All(out);
+    return out;
+}
+
+void Canvas::All(std::vector<Canvas*>& out) {
+    out.clear();
     auto& list = S().canvases;
     list.erase(std::remove_if(list.begin(), list.end(), [](const Ref<Canvas>& c) { return !c; }),
                list.end());
@@ -67,16 +73,26 @@ std::vector<Canvas*> Canvas::All() {
             out.push_back(c.Get());
     }
     World::Get().UpdateTreeOrder();
-    std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
+    // A handful of canvases: an insertion sort keeps ties in order without the buffer a
+    // stable sort allocates.
+    auto before = [](const Canvas* a, const Canvas* b) {
         if (a->m_sortingOrder != b->m_sortingOrder)
             return a->m_sortingOrder < b->m_sortingOrder;
         return a->GetNode().TreeOrder() < b->GetNode().TreeOrder();
-    });
-    return out;
+    };
+    for (size_t i = 1; i < out.size(); ++i) {
+        Canvas* c = out[i];
+        size_t j = i;
+        for (; j > 0 && before(c, out[j - 1]); --j)
+            out[j] = out[j - 1];
+        out[j] = c;
+    }
 }
 
 void Canvas::LayoutAll() {
-    for (Canvas* c : All())
+    static std::vector<Canvas*> canvases;  // keeps its room from frame to frame
+    All(canvases);
+    for (Canvas* c : canvases)
         c->Layout();
 }
 

@@ -31,6 +31,8 @@ class Canvas : public Component {
 
     // Enabled canvases on active nodes, in drawing order (sorting order, then tree order).
     static std::vector<Canvas*> All();
+    // The same into _out (cleared first), which keeps its room.
+    static void All(std::vector<Canvas*>& _out);
     // Lays out every canvas.
     static void LayoutAll();
 

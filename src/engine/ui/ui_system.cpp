@@ -77,8 +77,11 @@ void DrawNode(Node& _node, UiPainter& _painter) {
 }  // namespace
 
 void DrawCanvases() {
-    UiPainter painter;
-    for (Canvas* c : Canvas::All()) {
+    // Kept from frame to frame with their room, so drawing allocates nothing.
+    static UiPainter painter;
+    static std::vector<Canvas*> canvases;
+    Canvas::All(canvases);
+    for (Canvas* c : canvases) {
         c->Layout();
         DrawNode(c->GetNode(), painter);
     }
