@@ -86,6 +86,8 @@ Engine::AppHooks AppHooks() {
         } else {
             Engine::SceneManager::LoadAsync(std::string(Scenes::Menu_SplashScreen),
                                             Engine::LoadMode::Replace);
+            // The game scene's images decode while the splash shows.
+            Engine::Demo::PreloadArt();
         }
         return true;
     };

@@ -55,6 +55,8 @@ SDL_BlendMode ToSdl(BlendMode _blend) {
             return SDL_ComposeCustomBlendMode(
                 SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
                 SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+        case BlendMode::Opaque:
+            return SDL_BLENDMODE_NONE;
         default:
             return SDL_BLENDMODE_BLEND;
     }
@@ -200,6 +202,10 @@ void Quad(Texture* _texture, const Vector2 (&_corners)[4], Rect _uv, Color _colo
           BlendMode _blend) {
     UvMap map;
     const float area = _texture ? 0.0f : BoxArea(_corners, [](const Vector2& _p) { return _p; });
+    // Nothing shows through an opaque image: skipping the blend spares reading what is under
+    // it (a full-screen background is most of a CPU rasteriser's frame).
+    if (_blend == BlendMode::Alpha && _texture && _texture->Opaque() && _color.a >= 1.0f)
+        _blend = BlendMode::Opaque;
     if (!Device::IsOpen() || !BeginShape(_texture, _blend, map, area))
         return;
     AddQuad(map, _corners, _uv, _color);

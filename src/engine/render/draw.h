@@ -13,6 +13,7 @@ enum class BlendMode {
     Premultiplied,  // compositing a render target drawn with Alpha onto a clear background
     MaskKeep,       // keeps what is under the mask's alpha (render targets only)
     MaskCut,        // keeps what is outside the mask's alpha (render targets only)
+    Opaque,         // replaces what is under; Alpha drawing of an opaque texture uses it
 };
 
 // One corner of drawn geometry: position in pixels of the current target with the origin at

@@ -1,5 +1,6 @@
 #include "engine/render/material.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/log/log.h"
@@ -9,19 +10,17 @@
 namespace Engine::Render {
 namespace {
 
-// Rotates the hue of an RGB colour about the grey axis (keeps lightness roughly constant).
-Color RotateHue(Color _c, float _cos, float _sin) {
-    const float k = 1.0f / 3.0f, s3 = std::sqrt(k);
-    float m00 = _cos + (1 - _cos) * k, m01 = k * (1 - _cos) - s3 * _sin,
-          m02 = k * (1 - _cos) + s3 * _sin;
-    float m10 = k * (1 - _cos) + s3 * _sin, m11 = _cos + k * (1 - _cos),
-          m12 = k * (1 - _cos) - s3 * _sin;
-    float m20 = k * (1 - _cos) - s3 * _sin, m21 = k * (1 - _cos) + s3 * _sin,
-          m22 = _cos + k * (1 - _cos);
-    return {Clamp01(m00 * _c.r + m01 * _c.g + m02 * _c.b),
-            Clamp01(m10 * _c.r + m11 * _c.g + m12 * _c.b),
-            Clamp01(m20 * _c.r + m21 * _c.g + m22 * _c.b), _c.a};
-}
+// The matrix that rotates hue about the grey axis (keeps lightness roughly constant).
+struct HueMatrix {
+    float m[3][3];
+    HueMatrix(float _cos, float _sin) {
+        const float k = 1.0f / 3.0f, s3 = std::sqrt(k);
+        const float d = _cos + (1 - _cos) * k;
+        const float p = k * (1 - _cos) + s3 * _sin, q = k * (1 - _cos) - s3 * _sin;
+        const float rows[3][3] = {{d, q, p}, {p, d, q}, {q, p, d}};
+        std::copy(&rows[0][0], &rows[0][0] + 9, &m[0][0]);
+    }
+};
 
 }  // namespace
 
@@ -62,9 +61,23 @@ Image Material::Tinted(const Image& _source, Color _tint) {
 
 Image Material::HueShifted(const Image& _source, float _degrees) {
     Image out = _source;
-    float rad = _degrees * kDegToRad, cs = std::cos(rad), sn = std::sin(rad);
+    float rad = _degrees * kDegToRad;
+    const HueMatrix hue(std::cos(rad), std::sin(rad));
+    // The rotation is linear in the channels: tables of each input channel's share of each
+    // output channel (16.16 fixed point) make it a few additions a pixel on large backgrounds.
+    int32_t table[3][3][256];
+    for (int o = 0; o < 3; ++o) {
+        for (int i = 0; i < 3; ++i) {
+            for (int v = 0; v < 256; ++v)
+                table[o][i][v] = static_cast<int32_t>(std::lround(hue.m[o][i] * v * 65536.0f));
+        }
+    }
+    auto channel = [&table](int _o, const Color32& _p) {
+        int32_t sum = table[_o][0][_p.r] + table[_o][1][_p.g] + table[_o][2][_p.b];
+        return static_cast<uint8_t>(std::clamp((sum + 32768) >> 16, 0, 255));
+    };
     for (Color32& p : out.pixels)
-        p = ToColor32(RotateHue(ToColor(p), cs, sn));
+        p = {channel(0, p), channel(1, p), channel(2, p), p.a};
     return out;
 }
 

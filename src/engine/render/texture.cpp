@@ -4,6 +4,15 @@
 #include "engine/render/device.h"
 
 namespace Engine::Render {
+namespace {
+bool AllOpaque(const Image& _image) {
+    for (const Color32& p : _image.pixels) {
+        if (p.a != 255)
+            return false;
+    }
+    return true;
+}
+}  // namespace
 
 std::shared_ptr<Texture> Texture::FromImage(const Image& _image, const TextureOptions& _options) {
     if (_image.Empty() ||
@@ -18,6 +27,7 @@ std::shared_ptr<Texture> Texture::FromImage(const Image& _image, const TextureOp
         return texture;
     }
     texture->m_pixels = _image;
+    texture->m_opaque = AllOpaque(_image);
     // Sent to the GPU now, so the pixels can go, unless they stay readable anyway: then only
     // when first drawn (a material's source may never be).
     if (Device::IsOpen() && !_options.readable)
@@ -55,6 +65,7 @@ bool Texture::Update(const Image& _image) {
         return true;
     }
     m_pixels = _image;
+    m_opaque = AllOpaque(_image);
     SDL_Texture* sdl = m_sdl && m_generation == Device::Generation() ? m_sdl : nullptr;
     if (sdl) {
         SDL_UpdateTexture(sdl, nullptr, m_pixels.pixels.data(), m_width * 4);

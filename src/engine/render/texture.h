@@ -45,6 +45,8 @@ class Texture {
     const std::string& Name() const { return m_options.name; }
     bool IsTarget() const { return m_target; }
     bool Linear() const { return m_options.linear; }
+    // Every pixel fully opaque (a texture of its own, not a packed one).
+    bool Opaque() const { return m_opaque; }
 
     bool Readable() const { return m_options.readable; }
     // The readable pixels, or nullptr when the texture was not made readable.
@@ -67,6 +69,7 @@ class Texture {
     bool m_target = false;
     Image m_pixels;  // kept while readable or until first upload
     AtlasSlot m_slot;
+    bool m_opaque = false;
     SDL_Texture* m_sdl = nullptr;
     uint32_t m_generation = 0;
     bool m_warnedLost = false;
