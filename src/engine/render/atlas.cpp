@@ -155,6 +155,7 @@ bool PlaceGlyph(Page& _p, int _page, int _w, int _h, AtlasSlot& _out) {
     _p.glyphY = y;
     _p.glyphShelf = shelf;
     _p.hasGlyphs = true;
+    _p.usedFrame = Time::FrameCount();  // a glyph is packed to be drawn now
     const RectInt r{x, kPageSize - y - _h, _w, _h};
     Stage(_p, r).assign(static_cast<size_t>(_w) * _h, kClearWhite);
     _out = {_page, r, _p.glyphEpoch};
