@@ -1,9 +1,13 @@
 #include "game_registry.h"
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "economy/save_commands.h"
 #include "engine/app/host.h"
+#include "engine/assets/paths.h"
 #include "engine/capture/capture.h"
 #include "engine/demo/demo_scene.h"
 #include "engine/log/log.h"
@@ -14,24 +18,32 @@
 #include "framework/device/color_list.h"
 #include "framework/device/languages.h"
 #include "framework/menus/menu_list.h"
+#include "game/customer_preview.h"
+#include "game/game.h"
 #include "game/game_scene.h"
 #include "game/names/layers.h"
 #include "game/names/scenes.h"
 #include "screens/screens.h"
+#include "services/ads/ads_manager.h"
+#include "services/ads/gallery_rewarded_button.h"
+#include "services/consent/desktop_promotion.h"
+#include "services/local/local_mediation.h"
+#include "services/local/remote_values.h"
+#include "services/local/rewarded_network.h"
+#include "services/remote_config/easy_remote_config.h"
+#include "services/sdk/vantor_sdk.h"
 
 namespace Games {
 namespace {
 
-// The game scene. Until the level controller draws customers, the engine's demo scenery
-// stands behind the session so a run shows the salon.
+// The game scene is the salon itself; the engine's demo scene stays registered as its own
+// example.
 void RegisterScenes() {
-    Engine::SceneManager::Register(std::string(Scenes::Game), [](Engine::Scene& _scene) {
-        BuildGameScene(_scene);
-        Engine::SceneManager::LoadAsync(Engine::Demo::kSceneName, Engine::LoadMode::Additive);
-    });
+    RegisterGameScene();
     Menus::RegisterScreens();
     Engine::Demo::Register();
     Engine::UI::Gallery::Register();
+    Engine::UI::Gallery::SetExtraSection(VantorTools::Ads::BuildGalleryRewardedButton);
 }
 
 // --menu NAME: the game scene, then the menu over it; with --screenshot the frame after its
@@ -43,17 +55,95 @@ void PreviewMenu(const std::string& _name, const std::string& _screenshot) {
             menu->open([_screenshot] {
                 if (_screenshot.empty())
                     return;
-                Engine::Capture::ScreenshotNow(_screenshot,
-                                               [](bool) { Engine::Host::RequestQuit(); });
+                Engine::Capture::ScreenshotNow(_screenshot, [](bool _written) {
+                    if (!_written)
+                        Engine::Host::SetExitStatus(1);
+                    Engine::Host::RequestQuit();
+                });
             });
         });
 }
 
+// The publisher SDK facade starts advertising, analytics and consent before the first scene.
+// The remote values are a local file, read whatever the consent; the session's bound variables
+// follow them.
+void StartServices(const Engine::CommandLine& _cl) {
+    if (auto preset = Vantor::DesktopPromotion::ParsePreset(_cl.Value("--consent")))
+        Vantor::DesktopPromotion::SetPreset(*preset);
+    Vantor::Local::RewardedNetwork::Settings ads;
+    if (_cl.Has("--ads"))
+        Vantor::Local::RewardedNetwork::ParseFill(_cl.Value("--ads"), &ads);
+    if (_cl.Has("--ads-speed"))
+        Vantor::Local::RewardedNetwork::ParseSpeed(_cl.Value("--ads-speed"), &ads);
+    Vantor::Local::RewardedNetwork::Configure(ads);
+    Vantor::Local::InstallLocalMediation();
+    Vantor::VantorSDK::Create();
+    VantorTools::Ads::AdsManager::Create();
+    Vantor::Local::RemoteValues::Start();
+    VantorTools::EasyRemoteConfig::SetRegistry(
+        [] { return std::vector<VantorTools::RemoteConfigClass>{Game::RemoteConfigs()}; });
+    VantorTools::EasyRemoteConfig::Create();
+}
+
+// A share of strands, 0 to 1.
+std::string CheckCutFraction(const std::string& _value) {
+    char* end = nullptr;
+    float f = std::strtof(_value.c_str(), &end);
+    if (_value.empty() || *end != '\0' || !(f >= 0.0f && f <= 1.0f))
+        return "--cut-fraction wants a number from 0 to 1, got \"" + _value + "\"";
+    return {};
+}
+
+// The customer names come from the data folder, known only once --data is applied.
+std::string CheckCustomerPreview(const Engine::CommandLine& _cl) {
+    if (_cl.Has("--cut-fraction") && !_cl.Has("--customer"))
+        return "--cut-fraction needs --customer NAME";
+    if (_cl.Has("--customer"))
+        return Previews::CheckCustomerName(_cl.Value("--customer"));
+    return "";
+}
+
+// A data folder without the asset singletons is not the game's: everything would fall back to
+// defaults and draw nothing.
+std::string CheckSetUp(const Engine::CommandLine& _cl) {
+    const std::string& data = Engine::Paths::DataDir();
+    std::error_code ec;
+    if (!std::filesystem::is_directory(Engine::Paths::Data("Datas"), ec)) {
+        return (_cl.Has("--data") ? "--data " + data : "the data folder " + data) +
+               " holds no game data (it has no Datas folder): point --data at the data folder "
+               "the build puts beside the program";
+    }
+    std::string preview = CheckCustomerPreview(_cl);
+    if (!preview.empty())
+        return preview;
+    // Headless, nothing else would ever stop the run.
+    const bool ends = _cl.Has("--frames") || _cl.Has("--replay") ||
+                      ((_cl.Has("--menu") || _cl.Has("--customer")) && _cl.Has("--screenshot"));
+    if (_cl.Has("--headless") && !ends) {
+        return "a headless run needs --frames N, --replay FILE or --menu NAME (--customer NAME) "
+               "with --screenshot FILE to know when to stop";
+    }
+    return "";
+}
+
 }  // namespace
+
+void PrepareGame() {
+    Layers::DefineProjectLayers();
+    // The auto-created singletons exist before the first scene.
+    Vesk::RegisterSingletons();
+    Vesk::SingletonBase::OnBeforeSceneLoad();
+    // The asset lists every screen reads, loaded once before the first scene.
+    Vesk::MenuManagers::MenuList::LoadResource();
+    Vesk::ColorList::LoadResource();
+    Vesk::Languages::LangueList::LoadResource();
+    RegisterScenes();
+}
 
 Engine::AppHooks AppHooks() {
     Engine::AppHooks hooks;
     hooks.runCommand = Saves::RunSaveCommand;
+    hooks.checkSetUp = CheckSetUp;
     hooks.addOptions = [](Engine::CommandLine& _cl) {
         _cl.Add({"--gallery", "", "show the interface widget gallery", nullptr});
         _cl.Add({"--menu", "NAME", "open one menu over the game scene (SplashScreen …)",
@@ -63,22 +153,46 @@ Engine::AppHooks AppHooks() {
                      return "unknown menu \"" + _value + "\" (known: " + Menus::KnownMenuNames() +
                             ")";
                  }});
+        _cl.Add({"--ads", "always|never|RATE",
+                 "how often a rewarded video loads (RATE from 0 to 1; default always)",
+                 [](const std::string& _value) {
+                     Vantor::Local::RewardedNetwork::Settings settings;
+                     return Vantor::Local::RewardedNetwork::ParseFill(_value, &settings);
+                 }});
+        _cl.Add({"--ads-speed", "N", "play rewarded videos and their loads N times faster",
+                 [](const std::string& _value) {
+                     Vantor::Local::RewardedNetwork::Settings settings;
+                     return Vantor::Local::RewardedNetwork::ParseSpeed(_value, &settings);
+                 }});
+        _cl.Add({"--customer", "NAME", "one generated customer in the chair (ordinary, tutorial …)",
+                 nullptr});
+        _cl.Add({"--cut-fraction", "F", "with --customer: this share of its strands to cut is cut",
+                 CheckCutFraction});
+        _cl.Add({"--consent", "accepted|refused|ask",
+                 "the consent answer for this run (ask: open the consent window)",
+                 [](const std::string& _value) -> std::string {
+                     if (Vantor::DesktopPromotion::ParsePreset(_value))
+                         return {};
+                     return "--consent takes accepted, refused or ask, not \"" + _value + "\"";
+                 }});
     };
     hooks.start = [](const Engine::CommandLine& _cl) {
-        Layers::DefineProjectLayers();
-        // The auto-created singletons exist before the first scene.
-        Vesk::RegisterSingletons();
-        Vesk::SingletonBase::OnBeforeSceneLoad();
-        // The asset lists every screen reads, loaded once before the first scene.
-        Vesk::MenuManagers::MenuList::LoadResource();
-        Vesk::ColorList::LoadResource();
-        Vesk::Languages::LangueList::LoadResource();
-        RegisterScenes();
-        if (_cl.Has("--screenshot") && !_cl.Has("--frames") && !_cl.Has("--menu")) {
+        PrepareGame();
+        StartServices(_cl);
+        if (_cl.Has("--screenshot") && !_cl.Has("--frames") && !_cl.Has("--menu") &&
+            !_cl.Has("--customer")) {
             Engine::Log::Warning(
-                "--screenshot needs --frames N (or --menu NAME) to know which frame to write");
+                "--screenshot needs --frames N (or --menu NAME, --customer NAME) "
+                "to know which frame to write");
         }
-        if (_cl.Has("--menu")) {
+        if (_cl.Has("--customer")) {
+            Previews::CustomerPreview preview;
+            preview.name = _cl.Value("--customer");
+            if (_cl.Has("--cut-fraction"))
+                preview.cutFraction = std::strtof(_cl.Value("--cut-fraction").c_str(), nullptr);
+            preview.screenshot = _cl.Value("--screenshot");
+            Previews::StartCustomerPreview(preview);
+        } else if (_cl.Has("--menu")) {
             PreviewMenu(_cl.Value("--menu"), _cl.Value("--screenshot"));
         } else if (_cl.Has("--gallery")) {
             Engine::SceneManager::LoadAsync(Engine::UI::Gallery::kSceneName,

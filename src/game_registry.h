@@ -5,4 +5,7 @@
 namespace Games {
 // The game's options, sub-commands, scenes and singletons, in their registration order.
 Engine::AppHooks AppHooks();
+// What every run does before its first scene: layers, singletons, the shared asset lists and
+// the scenes. Tests that run the game scene call it too.
+void PrepareGame();
 }  // namespace Games

@@ -17,7 +17,9 @@ if(at EQUAL -1)
     message(FATAL_ERROR "salon --bogus did not name the option:\n${err}")
 endif()
 
-foreach(bad "--frames;ten" "--size;540" "--seed;-3" "--dpi;0" "--frames" "--renderer;vulkan")
+foreach(bad "--frames;ten" "--size;540" "--seed;-3" "--dpi;0" "--frames" "--renderer;vulkan"
+            "--ads;sometimes" "--ads;1.5" "--ads-speed;0"
+            "--consent;maybe")
     execute_process(COMMAND ${SALON} ${bad} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
     if(NOT rc EQUAL 2)
         message(FATAL_ERROR "salon ${bad} exited ${rc}, expected 2")
@@ -48,7 +50,7 @@ file(WRITE ${save_dir}/damaged.rec "salon recording 1\nseed 3\nframe 1 0.016\nmo
 execute_process(COMMAND ${SALON} --headless --replay ${save_dir}/damaged.rec --save-dir ${save_dir}
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 string(FIND "${err}" "line 4" at)
-if(NOT rc EQUAL 1 OR at EQUAL -1)
+if(NOT rc EQUAL 2 OR at EQUAL -1)
     message(FATAL_ERROR "a damaged replay should stop with its line named, got ${rc}:\n${err}")
 endif()
 
@@ -82,4 +84,31 @@ execute_process(COMMAND ${SALON} --headless --menu Nowhere RESULT_VARIABLE rc OU
 string(FIND "${err}" "known: SplashScreen" at)
 if(NOT rc EQUAL 2 OR at EQUAL -1)
     message(FATAL_ERROR "salon --menu Nowhere should exit 2 listing the menus, got ${rc}:\n${err}")
+endif()
+
+# The consent window previews without a warning; a run with consent leaves readable launch
+# events in analytics.jsonl.
+set(shot ${CMAKE_CURRENT_BINARY_DIR}/cli_smoke_consent.png)
+file(REMOVE ${shot})
+execute_process(COMMAND ${SALON} --headless --menu ConsentWindow --screenshot ${shot} --save-dir ${save_dir}
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
+string(FIND "${err}" "[warning]" warned)
+if(NOT rc EQUAL 0 OR NOT EXISTS ${shot} OR NOT warned EQUAL -1)
+    message(FATAL_ERROR "salon --menu ConsentWindow exited ${rc}:\n${err}")
+endif()
+set(consent_dir ${save_dir}/consent)
+file(REMOVE_RECURSE ${consent_dir})
+execute_process(COMMAND ${SALON} --headless --frames 5 --consent accepted --save-dir ${consent_dir}
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0 OR NOT EXISTS ${consent_dir}/analytics.jsonl)
+    message(FATAL_ERROR "salon --consent accepted exited ${rc} without analytics.jsonl:\n${err}")
+endif()
+file(STRINGS ${consent_dir}/analytics.jsonl events)
+set(names)
+foreach(event ${events})
+    string(JSON name GET "${event}" name)
+    list(APPEND names ${name})
+endforeach()
+if(NOT names STREQUAL "FirstAppLaunch;af_app_install;AppLaunch;af_app_session")
+    message(FATAL_ERROR "a first run with consent should send the launch events, got ${names}")
 endif()

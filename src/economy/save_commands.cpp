@@ -11,6 +11,7 @@
 #include "economy/player_progress.h"
 #include "economy/player_setting.h"
 #include "economy/player_shop.h"
+#include "engine/assets/paths.h"
 #include "framework/saves/save_writer.h"
 
 namespace Saves {
@@ -20,7 +21,8 @@ struct RecordEntry {
     const char* saveName;
     // Prints the record's decoded text, "no file", or that the file is damaged.
     std::function<void()> show;
-    std::function<void()> reset;
+    // Deletes the record's file; false when it is still there afterwards.
+    std::function<bool()> reset;
 };
 
 template <class R>
@@ -39,7 +41,13 @@ RecordEntry Entry() {
             std::printf("%s: damaged, left as it was\n", R::kSaveName);
         }
     };
-    entry.reset = [] { R::Create(R::kSaveName)->Delete(); };
+    entry.reset = [] {
+        auto record = R::Create(R::kSaveName);
+        record->Delete();
+        auto* file = dynamic_cast<Vesk::Saves::PersistentDataPathFile<R>*>(record->GetSaveSystem());
+        std::error_code ec;
+        return !file || !std::filesystem::exists(file->FilePath(), ec);
+    };
     return entry;
 }
 
@@ -59,16 +67,40 @@ int RunSaveCommand(const Engine::CommandLine& _commandLine) {
         std::fprintf(stderr, "salon: the save command is \"save show\" or \"save reset\"\n");
         return 2;
     }
+    // Only looking: a folder that is not there is not made.
+    const std::string& folder = Engine::Paths::PersistentDirPath();
+    std::error_code ec;
+    if (!std::filesystem::is_directory(folder, ec)) {
+        if (std::filesystem::exists(folder, ec)) {
+            std::fprintf(stderr, "salon: the save folder %s is not a folder\n", folder.c_str());
+            return 2;
+        }
+        if (what == "reset") {
+            std::printf("There is no save folder at %s: nothing to delete.\n", folder.c_str());
+        } else {
+            for (const RecordEntry& record : Records())
+                std::printf("%s: no file\n", record.saveName);
+        }
+        return 0;
+    }
+    std::string remaining;
     for (const RecordEntry& record : Records()) {
         if (what == "show") {
             record.show();
-        } else {
-            record.reset();
+        } else if (!record.reset()) {
+            remaining += std::string(remaining.empty() ? "" : ", ") + record.saveName;
         }
     }
-    if (what == "reset")
-        std::printf("The save files were deleted.\n");
     Vesk::Saves::SaveWriter::Shutdown();
+    if (what == "reset") {
+        if (!remaining.empty()) {
+            std::fprintf(stderr,
+                         "salon: these save records could not be deleted and remain in %s: %s\n",
+                         folder.c_str(), remaining.c_str());
+            return 1;
+        }
+        std::printf("The save files were deleted.\n");
+    }
     return 0;
 }
 

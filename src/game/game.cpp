@@ -192,6 +192,10 @@ void Game::NextLevel() {
     S().currentLevel->StartLevel();
 }
 
+void Game::InstallLevel(std::unique_ptr<Levels::Level> _level) {
+    S().currentLevel = std::move(_level);
+}
+
 void Game::LevelsPlayedDuringSessionIncrement() {
     ++S().levelsPlayedDuringSession;
 }
@@ -221,6 +225,13 @@ Saves::PlayerSetting* Game::PlayerSetting() {
 }
 int32_t Game::LevelsPlayedDuringSession() {
     return S().levelsPlayedDuringSession;
+}
+
+VantorTools::RemoteConfigClass Game::RemoteConfigs() {
+    return {"Games.Game",
+            {{"CPEvery", "Game.crossPromoEvery", &S().crossPromoEvery},
+             {"BonusCoin", "Game.bonusCoin", &S().bonusCoin}},
+            {}};
 }
 
 Shops::Shop* Game::Shop() {

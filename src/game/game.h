@@ -8,6 +8,7 @@
 
 #include "framework/core/scene_single.h"
 #include "game/level.h"
+#include "services/remote_config/remote_config.h"
 
 namespace Saves {
 class PlayerProgress;
@@ -21,6 +22,10 @@ class Poolable;
 }  // namespace Shops
 
 namespace Games {
+
+namespace Levels {
+class PreviewLevel;
+}
 
 // The session object of the game scene: loads the tuning, the player records, the shop and the
 // VIP list in a fixed order, starts the first level, and is where every other part finds them.
@@ -50,6 +55,8 @@ class Game : public Vesk::SceneSingle<Game> {
     static Shops::Shop* Shop();
     static Shops::Selectable* ShopCutter();
     static Shops::Poolable* ShopVip();
+    // The session's variables that follow remote values ("CPEvery", "BonusCoin").
+    static VantorTools::RemoteConfigClass RemoteConfigs();
 
     // Builds and starts a copy of the level for the player's level number.
     static void NextLevel();
@@ -68,6 +75,10 @@ class Game : public Vesk::SceneSingle<Game> {
     void OnDestroy() override;
 
   private:
+    friend class Levels::PreviewLevel;
+    // Replaces the current level with the given one (the preview level's way in).
+    static void InstallLevel(std::unique_ptr<Levels::Level> _level);
+
     void RunSteps(const std::vector<Step>& _steps);
 
     // Creation.

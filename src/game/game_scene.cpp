@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "characters/salon_scenery.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "game/game.h"
@@ -10,6 +11,7 @@
 namespace Games {
 
 void BuildGameScene(Engine::Scene&) {
+    BuildSalonScenery();
     Engine::Node::Create(std::string(Game::kClassName))->AddComponent<Game>();
 }
 

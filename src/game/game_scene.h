@@ -6,7 +6,7 @@ class Scene;
 
 namespace Games {
 
-// Registers the game scene "Game": one node holding the session object.
+// Registers the game scene "Game": the salon set and the session object.
 void RegisterGameScene();
 // What the game scene's builder makes.
 void BuildGameScene(Engine::Scene& _scene);

@@ -175,7 +175,11 @@ void Setting::FromJson(const nlohmann::json& _json) {
 
 void Setting::Load() {
     const Setting* asset = Vesk::AssetSingle<Setting>::LoadResource();
-    S() = FromAsset(*asset);
+    LoadFrom(*asset);
+}
+
+void Setting::LoadFrom(const Setting& _asset) {
+    S() = FromAsset(_asset);
 }
 
 float Setting::ControleDisplacement() {

@@ -70,6 +70,9 @@ class Setting {
 
     // Loads the asset (defaults when it is missing) and copies it into the statics.
     static void Load();
+    // Copies the given asset into the statics, as Load() does with the loaded one (tests and
+    // previews that need other tuning).
+    static void LoadFrom(const Setting& _asset);
 
     static float ControleDisplacement();
     static int32_t DefaultCharacterMoney();

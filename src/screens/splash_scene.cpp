@@ -15,6 +15,7 @@
 #include "framework/device/color_list.h"
 #include "game/names/scenes.h"
 #include "screens/splash_screen.h"
+#include "ui/screen_elements.h"
 
 namespace Menus {
 namespace {
@@ -23,6 +24,9 @@ using Engine::Node;
 using Engine::Ref;
 using Engine::UI::CreateUiNode;
 using Engine::UI::RectOf;
+using Vesk::ScreenElements::Centred;
+using Vesk::ScreenElements::Label;
+using Vesk::ScreenElements::SetScale;
 
 // The screen's authored values.
 constexpr int kSortingOrder = 100;  // above every other screen while it shows
@@ -33,33 +37,6 @@ constexpr float kLogoY = 120.0f;  // above the centre
 constexpr float kTitleSize = 150.0f;
 constexpr float kTaglineSize = 56.0f;
 const char* const kTagline = "Snip, style, smile!";
-
-// An element centred on its parent, _y canvas units above the centre.
-Node* Centred(const std::string& _name, Node* _parent, float _y, Engine::Vector2 _size) {
-    Node* n = CreateUiNode(_name, _parent);
-    auto& rt = RectOf(*n);
-    rt.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    rt.SetPivot({0.5f, 0.5f});
-    rt.SetSizeDelta(_size);
-    rt.SetAnchoredPosition({0.0f, _y});
-    return n;
-}
-
-Engine::UI::Text* Label(Node* _node, const std::string& _text, float _size, Engine::Color _color,
-                        Engine::Render::FontFace _face, float _outline) {
-    auto* text = _node->AddComponent<Engine::UI::Text>();
-    text->SetText(_text);
-    text->fontSize = _size;
-    text->SetColor(_color);
-    text->face = _face;
-    text->outline = _outline;
-    return text;
-}
-
-void SetScale(const Ref<Node>& _node, float _scale) {
-    if (Node* n = _node.Get())
-        n->SetLocalScale({_scale, _scale});
-}
 
 void AddAnimations(Node* _root, Node* _logo, Node* _words, Engine::UI::CanvasGroup* _group) {
     auto* animator = _root->AddComponent<Engine::Animator>();

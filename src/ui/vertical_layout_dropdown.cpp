@@ -22,6 +22,8 @@ void VerticalLayoutDropdown::SetOffset(size_t _item, float _x) {
 }
 
 void VerticalLayoutDropdown::SetState(bool _value, bool _instant, std::function<void()> _callback) {
+    // The cascade of the state being left stops where it is, without its callback.
+    m_cascade.Kill();
     state = _value;
     m_offsets.resize(canvasGroups.size(), 0.0f);
     if (Engine::UI::CanvasGroup* group = canvasGroup.Get()) {

@@ -237,4 +237,36 @@ TEST_F(Dropdown, ClosingSlidesRightAndHides) {
     EXPECT_NEAR(items[1]->LocalPosition().x, restX[1] + 50.0f, 1e-3f);
 }
 
+// A new state stops the cascade that is running: it must neither keep moving the items nor
+// call back for a state the dropdown has left.
+TEST_F(Dropdown, ANewStateStopsTheRunningCascade) {
+    struct Case {
+        const char* what;
+        bool instant;
+        float alpha;  // of every item once the new state has settled
+    };
+    for (const Case c : {Case{"instant close", true, 0.0f}, Case{"animated close", false, 0.0f}}) {
+        SCOPED_TRACE(c.what);
+        Engine::ResetAll();
+        SetUp();
+        items.clear();
+        restX.clear();
+        Build(3);
+        int opened = 0, closed = 0;
+        dropdown->SetState(true, false, [&opened] { ++opened; });
+        Seconds(0.2f, 0.02f);
+        dropdown->SetState(false, c.instant, [&closed] { ++closed; });
+        Seconds(1.5f, 0.02f);
+        Engine::UI::Canvas::LayoutAll();
+        EXPECT_FALSE(dropdown->State());
+        EXPECT_EQ(opened, 0) << "the open cascade was stopped before it ended";
+        EXPECT_EQ(closed, 1);
+        for (size_t i = 0; i < items.size(); ++i) {
+            EXPECT_FLOAT_EQ(dropdown->canvasGroups[i]->Alpha(), c.alpha) << "item " << i;
+            const float x = c.instant ? restX[i] : restX[i] + 50.0f;
+            EXPECT_NEAR(items[i]->LocalPosition().x, x, 1e-3f) << "item " << i;
+        }
+    }
+}
+
 }  // namespace

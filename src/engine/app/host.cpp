@@ -24,6 +24,7 @@ struct HostState {
     HostSettings settings;
     bool started = false;
     bool quit = false;
+    int exitStatus = 0;
     double physicsAccumulator = 0.0;
     int lastPhysicsSteps = 0;
     std::vector<std::pair<HostStage, std::function<void()>>> stages;
@@ -50,6 +51,7 @@ void ResetHostState() {
     s.physicsAccumulator = 0.0;
     s.lastPhysicsSteps = 0;
     s.quit = false;
+    s.exitStatus = 0;
     s.stepOverride = nullptr;
     Time::Reset();
 }
@@ -66,7 +68,7 @@ void PumpEvents() {
         return;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
-        if (e.type == SDL_QUIT)
+        if (IsQuitEvent(e))
             S().quit = true;
         if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
             Render::Device::RefreshSize();
@@ -241,6 +243,27 @@ void RequestQuit() {
 }
 bool QuitRequested() {
     return S().quit;
+}
+
+void SetExitStatus(int _status) {
+    if (S().exitStatus == 0)
+        S().exitStatus = _status;
+}
+int ExitStatus() {
+    return S().exitStatus;
+}
+
+bool IsQuitEvent(const SDL_Event& _event) {
+    switch (_event.type) {
+        case SDL_QUIT:
+            return true;
+        case SDL_WINDOWEVENT:
+            return _event.window.event == SDL_WINDOWEVENT_CLOSE;
+        case SDL_KEYDOWN:
+            return _event.key.keysym.sym == SDLK_q && (_event.key.keysym.mod & KMOD_CTRL) != 0;
+        default:
+            return false;
+    }
 }
 const HostSettings& Settings() {
     return S().settings;

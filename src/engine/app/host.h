@@ -12,14 +12,23 @@ namespace Engine {
 // Points of the frame where modules plug in their work. The frame runs:
 // events → BeforeFrame → physics steps → scene loads → per-frame walk → Routines → Tweens →
 // late walk → Draw → Capture → Present → deferred destruction → EndOfFrame.
-enum class HostStage { BeforeFrame, Routines, Tweens, Draw, Capture, Present, EndOfFrame, Shutdown };
+enum class HostStage {
+    BeforeFrame,
+    Routines,
+    Tweens,
+    Draw,
+    Capture,
+    Present,
+    EndOfFrame,
+    Shutdown
+};
 
 struct HostSettings {
     bool headless = false;
     int width = 540;
     int height = 960;
     bool fullscreen = false;
-    long frames = -1;  // -1: until the window is closed
+    long frames = -1;                     // -1: until the window is closed
     float fixedFrameStep = 1.0f / 60.0f;  // used headless; 0 means real time
 };
 
@@ -38,6 +47,12 @@ void Shutdown();
 void RunFrame(float _delta);
 void RequestQuit();
 bool QuitRequested();
+// What the process exits with once the run ends: 0 unless something failed. The first failure
+// reported wins.
+void SetExitStatus(int _status);
+int ExitStatus();
+// The player asks to quit: the window's close button, Ctrl+Q, or the system's quit.
+bool IsQuitEvent(const SDL_Event& _event);
 const HostSettings& Settings();
 bool Headless();
 // Physics steps run by the latest frame.

@@ -7,20 +7,29 @@ namespace Engine {
 CommandLine::CommandLine() {
     Add({"--help", "", "print this help and exit", nullptr});
     Add({"--headless", "", "run without a window or display", nullptr});
-    Add({"--frames", "N", "stop after N frames", [](const std::string& v) { return CheckInt(v, 0, 100000000); }});
+    Add({"--frames", "N", "stop after N frames",
+         [](const std::string& v) { return CheckInt(v, 0, 100000000); }});
     Add({"--size", "WxH", "window or off-screen size in pixels (default 540x960)", CheckSize});
     Add({"--fullscreen", "", "open the window full screen", nullptr});
-    Add({"--seed", "N", "seed of the global random generator", [](const std::string& v) { return CheckInt(v, 0, 4294967295L); }});
-    Add({"--dpi", "N", "screen density the game is told (headless default 440)", [](const std::string& v) { return CheckInt(v, 1, 2000); }});
-    Add({"--data", "DIR", "folder of the authored data (default: beside the program)", nullptr});
-    Add({"--record", "FILE", "write the seed, frame steps and finger events of this run to FILE", nullptr});
-    Add({"--replay", "FILE", "play back a recorded run exactly (also headless)", nullptr});
-    Add({"--screenshot", "FILE", "write a frame to FILE (PNG, or JPEG for .jpg): the last of --frames N, or a preview's", nullptr});
-    Add({"--draw-every-frame", "", "headless: draw every frame, not only the captured ones", nullptr});
+    Add({"--seed", "N", "seed of the global random generator",
+         [](const std::string& v) { return CheckInt(v, 0, 4294967295L); }});
+    Add({"--dpi", "N", "screen density the game is told (headless default 440)",
+         [](const std::string& v) { return CheckInt(v, 1, 2000); }});
+    Add({"--data", "DIR", "folder of the authored data (default: beside the program)", CheckPath});
+    Add({"--record", "FILE", "write the seed, frame steps and finger events of this run to FILE",
+         CheckPath});
+    Add({"--replay", "FILE", "play back a recorded run exactly (also headless)", CheckPath});
+    Add({"--screenshot", "FILE",
+         "write a frame to FILE (PNG, or JPEG for .jpg): the last of --frames N, or a preview's",
+         CheckPath});
+    Add({"--draw-every-frame", "", "headless: draw every frame, not only the captured ones",
+         nullptr});
     Add({"--renderer", "NAME", "opengl (default) or software", [](const std::string& v) {
-             return v == "opengl" || v == "software" ? std::string() : std::string("expected opengl or software");
+             return v == "opengl" || v == "software" ? std::string()
+                                                     : std::string("expected opengl or software");
          }});
-    Add({"--save-dir", "DIR", "folder of the save files (default $XDG_DATA_HOME/salon)", nullptr});
+    Add({"--save-dir", "DIR", "folder of the save files (default $XDG_DATA_HOME/salon)",
+         CheckPath});
 }
 
 void CommandLine::Add(OptionSpec _spec) {
@@ -52,18 +61,23 @@ std::string CommandLine::Parse(const std::vector<std::string>& _args) {
         }
         const OptionSpec* option = nullptr;
         for (const auto& s : m_specs) {
-            if (s.name == name) option = &s;
+            if (s.name == name)
+                option = &s;
         }
-        if (!option) return "unknown option " + name;
+        if (!option)
+            return "unknown option " + name;
         if (option->valueName.empty()) {
-            if (inlineValue) return "option " + name + " takes no value";
+            if (inlineValue)
+                return "option " + name + " takes no value";
         } else if (!inlineValue) {
-            if (i + 1 >= _args.size()) return "option " + name + " needs a value " + option->valueName;
+            if (i + 1 >= _args.size())
+                return "option " + name + " needs a value " + option->valueName;
             value = _args[++i];
         }
         if (option->check) {
             std::string problem = option->check(value);
-            if (!problem.empty()) return "bad value \"" + value + "\" for " + name + ": " + problem;
+            if (!problem.empty())
+                return "bad value \"" + value + "\" for " + name + ": " + problem;
         }
         m_values[name] = value;
     }
@@ -77,17 +91,20 @@ std::string CommandLine::Value(const std::string& _name, const std::string& _fal
 
 int CommandLine::IntValue(const std::string& _name, int _fallback) const {
     auto it = m_values.find(_name);
-    if (it == m_values.end()) return _fallback;
+    if (it == m_values.end())
+        return _fallback;
     long v = 0;
     auto [p, ec] = std::from_chars(it->second.data(), it->second.data() + it->second.size(), v);
     return ec == std::errc() ? static_cast<int>(v) : _fallback;
 }
 
 std::string CommandLine::Usage() const {
-    std::string out = "usage: salon [options]\n       salon save show|reset [--save-dir DIR]\noptions:\n";
+    std::string out =
+        "usage: salon [options]\n       salon save show|reset [--save-dir DIR]\noptions:\n";
     for (const auto& s : m_specs) {
         std::string left = "  " + s.name + (s.valueName.empty() ? "" : " " + s.valueName);
-        if (left.size() < 24) left.resize(24, ' ');
+        if (left.size() < 24)
+            left.resize(24, ' ');
         out += left + " " + s.help + "\n";
     }
     return out;
@@ -97,16 +114,22 @@ std::string CommandLine::CheckInt(const std::string& _value, long _min, long _ma
     long v = 0;
     const char* end = _value.data() + _value.size();
     auto [p, ec] = std::from_chars(_value.data(), end, v);
-    if (_value.empty() || ec != std::errc() || p != end) return "expected a whole number";
+    if (_value.empty() || ec != std::errc() || p != end)
+        return "expected a whole number";
     if (v < _min || v > _max) {
         return "expected a number from " + std::to_string(_min) + " to " + std::to_string(_max);
     }
     return "";
 }
 
+std::string CommandLine::CheckPath(const std::string& _value) {
+    return _value.empty() ? "expected a path, not an empty one" : "";
+}
+
 bool CommandLine::ParseSize(const std::string& _value, int& _width, int& _height) {
     size_t x = _value.find('x');
-    if (x == std::string::npos) return false;
+    if (x == std::string::npos)
+        return false;
     const char* b = _value.data();
     const char* e = b + _value.size();
     auto [p1, e1] = std::from_chars(b, b + x, _width);

@@ -18,7 +18,7 @@ struct OptionSpec {
 
 // The command line: modules add their options, then the host parses once.
 class CommandLine {
-public:
+  public:
     CommandLine();
     void Add(OptionSpec _spec);
     // Returns an empty string on success, or the one-line error.
@@ -32,10 +32,12 @@ public:
     // Value checks shared by many options.
     static std::string CheckInt(const std::string& _value, long _min, long _max);
     static std::string CheckSize(const std::string& _value);
+    // A file or folder path: anything but empty.
+    static std::string CheckPath(const std::string& _value);
     // Parses "WxH".
     static bool ParseSize(const std::string& _value, int& _width, int& _height);
 
-private:
+  private:
     std::vector<OptionSpec> m_specs;
     std::map<std::string, std::string> m_values;
     std::vector<std::string> m_positional;

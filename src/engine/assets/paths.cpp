@@ -2,7 +2,10 @@
 
 #include <SDL.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -32,6 +35,19 @@ std::string DefaultPersistent() {
     return "salon-data";
 }
 
+// Found now rather than at the first save: a file is made and removed again.
+void CheckWritable(const std::string& _folder) {
+    const std::string probe = _folder + "/.salon-write-check";
+    std::FILE* file = std::fopen(probe.c_str(), "wb");
+    if (!file) {
+        Log::Warning("The save folder " + _folder + " cannot be written (" + std::strerror(errno) +
+                     "): progress will not be kept; choose another with --save-dir");
+        return;
+    }
+    std::fclose(file);
+    std::remove(probe.c_str());
+}
+
 }  // namespace
 
 std::string ProgramDir() {
@@ -58,10 +74,16 @@ std::string Data(const std::string& _relative) {
     return DataDir() + "/" + _relative;
 }
 
-const std::string& PersistentDir() {
+const std::string& PersistentDirPath() {
     Folders& f = F();
     if (f.persistent.empty())
         f.persistent = DefaultPersistent();
+    return f.persistent;
+}
+
+const std::string& PersistentDir() {
+    Folders& f = F();
+    PersistentDirPath();
     if (!f.persistentReady) {
         f.persistentReady = true;
         std::error_code ec;
@@ -69,6 +91,8 @@ const std::string& PersistentDir() {
         if (ec) {
             Log::Error("The save folder " + f.persistent + " cannot be created (" + ec.message() +
                        "): choose another with --save-dir");
+        } else {
+            CheckWritable(f.persistent);
         }
     }
     return f.persistent;

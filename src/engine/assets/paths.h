@@ -11,8 +11,10 @@ const std::string& DataDir();
 // A path inside the data folder ("Datas/Games.Setting.json" → "<data>/Datas/Games.Setting.json").
 std::string Data(const std::string& _relative);
 // The persistent folder: --save-dir, else $XDG_DATA_HOME/salon, else ~/.local/share/salon.
-// Created on first use; when it cannot be created the failure is logged once.
+// Created on first use; when it cannot be created or written the failure is logged once.
 const std::string& PersistentDir();
+// The same folder's path, neither created nor checked (for commands that only look).
+const std::string& PersistentDirPath();
 std::string Persistent(const std::string& _fileName);
 
 void SetDataDir(const std::string& _dir);

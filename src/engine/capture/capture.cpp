@@ -1,5 +1,7 @@
 #include "engine/capture/capture.h"
 
+#include <filesystem>
+#include <system_error>
 #include <vector>
 
 #include <SDL.h>
@@ -127,8 +129,24 @@ void ScreenshotAtFrame(const std::string& _path, long _frameNumber) {
         CaptureState& s = C();
         if (s.screenshotPath.empty() || Time::FrameCount() != s.screenshotFrame)
             return;
-        ScreenshotNow(s.screenshotPath);
+        ScreenshotNow(s.screenshotPath, [](bool _written) {
+            if (!_written)
+                Host::SetExitStatus(1);
+        });
     });
+}
+
+std::string ScreenshotPathProblem(const std::string& _path) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (fs::is_directory(_path, ec))
+        return "the screenshot " + _path + " is a folder: name a file in it, such as " + _path +
+               "/shot.png";
+    fs::path folder = fs::path(_path).parent_path();
+    if (!folder.empty() && !fs::is_directory(folder, ec))
+        return "cannot write the screenshot " + _path + ": its folder " + folder.string() +
+               " does not exist";
+    return "";
 }
 
 void ScreenshotNow(const std::string& _path, std::function<void(bool)> _done) {
@@ -138,10 +156,11 @@ void ScreenshotNow(const std::string& _path, std::function<void(bool)> _done) {
             Log::Error("The screenshot " + _path + " was not taken: nothing could be read");
         } else if (WriteImage(_path, _image, Channels::RGBA)) {
             written = true;
-            Log::Info("Wrote the screenshot " + _path + " (" + std::to_string(_image.width) +
-                      "x" + std::to_string(_image.height) + ")");
+            Log::Info("Wrote the screenshot " + _path + " (" + std::to_string(_image.width) + "x" +
+                      std::to_string(_image.height) + ")");
         }
-        if (_done) _done(written);
+        if (_done)
+            _done(written);
     });
 }
 

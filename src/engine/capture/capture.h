@@ -30,8 +30,11 @@ RectInt ClipToFrame(RectInt _rect, int _width, int _height);
 void RunPending();
 
 // Writes the last frame of the run to _path (PNG, or JPEG for .jpg / .jpeg) at frame
-// _frameNumber (1 = the first frame).
+// _frameNumber (1 = the first frame). A shot that cannot be written fails the run (exit 1).
 void ScreenshotAtFrame(const std::string& _path, long _frameNumber);
+// What rules _path out as a screenshot before anything runs (it is a folder, or its folder
+// does not exist), or an empty string.
+std::string ScreenshotPathProblem(const std::string& _path);
 // Writes this frame (or the next, when this one is already drawn) to _path; _done learns
 // whether the file was written.
 void ScreenshotNow(const std::string& _path, std::function<void(bool)> _done = nullptr);

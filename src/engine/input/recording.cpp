@@ -53,8 +53,9 @@ bool Number(std::string_view _word, T& _value) {
 
 }  // namespace
 
-std::string HeaderText(uint32_t _seed) {
-    return std::string(kHeader) + "\nseed " + std::to_string(_seed) + "\n";
+std::string HeaderText(uint32_t _seed, int _width, int _height) {
+    return std::string(kHeader) + "\nseed " + std::to_string(_seed) + "\nsize " +
+           std::to_string(_width) + " " + std::to_string(_height) + "\n";
 }
 
 std::string FrameText(const RecordedFrame& _frame) {
@@ -106,6 +107,15 @@ bool Parse(std::string_view _text, Recording& _out, std::string& _error) {
             seed = true;
             continue;
         }
+        if (w[0] == "size") {
+            if (!_out.frames.empty() || _out.width > 0)
+                return fail("the size line belongs once, before the first frame");
+            if (w.size() != 3 || !Number(w[1], _out.width) || !Number(w[2], _out.height) ||
+                _out.width <= 0 || _out.height <= 0 || _out.width > 16384 || _out.height > 16384) {
+                return fail("expected \"size WIDTH HEIGHT\" in pixels from 1 to 16384");
+            }
+            continue;
+        }
         if (w[0] == "frame") {
             RecordedFrame frame;
             if (w.size() != 3 || !Number(w[1], frame.index) || !Number(w[2], frame.step)) {
@@ -131,7 +141,7 @@ bool Parse(std::string_view _text, Recording& _out, std::string& _error) {
             e.kind = FingerEventKind::Up;
         } else {
             return fail("unknown entry \"" + std::string(w[0]) +
-                        "\": expected frame, down, move or up");
+                        "\": expected size, frame, down, move or up");
         }
         if (w.size() != 4 || !Number(w[1], e.id) || e.id < 0 || !Number(w[2], e.position.x) ||
             !Number(w[3], e.position.y)) {

@@ -9,11 +9,13 @@
 
 namespace Engine {
 
-// A run as a text file: the seed, then per frame its index, its time step and the finger events
-// it took in. Floats are written in their shortest exact form, so a replay gets the same bits.
+// A run as a text file: the seed, the frame size it was made at, then per frame its index, its
+// time step and the finger events it took in. Floats are written in their shortest exact form,
+// so a replay gets the same bits. Files from before the size line replay at any size.
 //
 //     salon recording 1
 //     seed 1234
+//     size 540 960
 //     frame 1 0.016666668
 //     down 0 120 300.5
 //     frame 2 0.017
@@ -26,12 +28,15 @@ struct RecordedFrame {
 
 struct Recording {
     uint32_t seed = 0;
+    // Frame size in pixels the run was made at; 0 when the file does not say.
+    int width = 0;
+    int height = 0;
     std::vector<RecordedFrame> frames;
 };
 
 namespace RecordingFile {
 inline constexpr const char* kHeader = "salon recording 1";
-std::string HeaderText(uint32_t _seed);
+std::string HeaderText(uint32_t _seed, int _width, int _height);
 std::string FrameText(const RecordedFrame& _frame);
 // Reads a whole file's text. On a fault returns false and names the line in _error.
 bool Parse(std::string_view _text, Recording& _out, std::string& _error);

@@ -1,10 +1,13 @@
 #include "engine/input/replay.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <system_error>
 
 #include "engine/app/host.h"
+#include "engine/app/platform.h"
 #include "engine/core/reset.h"
 #include "engine/input/input.h"
 #include "engine/log/log.h"
@@ -19,6 +22,7 @@ struct ReplayState {
     std::string outPath;
     bool replaying = false;
     Recording in;
+    long runFrames = -1;
 };
 
 void Reset();
@@ -38,6 +42,7 @@ void Reset() {
     ReplayState& s = S();
     s.replaying = false;
     s.in = Recording{};
+    s.runFrames = -1;
 }
 
 const RecordedFrame* FrameAt(long _index) {
@@ -63,15 +68,44 @@ void EndOfFrame() {
             Log::Error("Could not write the recording " + s.outPath +
                        ": is the disk full? Recording stops");
             StopRecording();
+            Host::SetExitStatus(1);
         }
     }
-    if (s.replaying && Time::FrameCount() >= static_cast<long>(s.in.frames.size())) {
-        Log::Info("The replay has played all its " + std::to_string(s.in.frames.size()) +
-                  " frames");
+    const long recorded = static_cast<long>(s.in.frames.size());
+    if (s.replaying && Time::FrameCount() >= recorded) {
         s.replaying = false;
         Input::SetDeviceInputIgnored(false);
-        Host::RequestQuit();
+        // --frames beyond the recording: the run goes on to that frame without recorded input.
+        const long until = s.runFrames;
+        if (until > recorded) {
+            Log::Info("The replay has played all its " + std::to_string(recorded) +
+                      " frames; the run goes on without them to frame " + std::to_string(until));
+        } else {
+            Log::Info("The replay has played all its " + std::to_string(recorded) + " frames");
+            Host::RequestQuit();
+        }
     }
+}
+
+// The whole recording, or false with the one-line reason in _error.
+bool Read(const std::string& _path, Recording& _out, std::string* _error) {
+    auto fail = [&](const std::string& _why) {
+        if (_error)
+            *_error = _why;
+        return false;
+    };
+    std::error_code ec;
+    if (std::filesystem::is_directory(_path, ec))
+        return fail("Cannot read the replay " + _path + ": it is a folder, not a recording");
+    std::ifstream file(_path, std::ios::binary);
+    if (!file)
+        return fail("Cannot read the replay " + _path + ": check the path");
+    std::stringstream text;
+    text << file.rdbuf();
+    std::string where;
+    if (!RecordingFile::Parse(text.str(), _out, where))
+        return fail("The replay " + _path + " is damaged at " + where + "; nothing was played");
+    return true;
 }
 
 void Wire() {
@@ -90,6 +124,12 @@ bool StartRecording(const std::string& _path) {
     Wire();
     ReplayState& s = S();
     StopRecording();
+    std::error_code ec;
+    if (std::filesystem::is_directory(_path, ec)) {
+        Log::Error("Cannot write the recording " + _path +
+                   ": it is a folder; name a file in it, such as " + _path + "/run.rec");
+        return false;
+    }
     s.out = std::fopen(_path.c_str(), "wb");
     if (!s.out) {
         Log::Error("Cannot write the recording " + _path +
@@ -97,7 +137,8 @@ bool StartRecording(const std::string& _path) {
         return false;
     }
     s.outPath = _path;
-    std::string header = RecordingFile::HeaderText(Random::Seed());
+    std::string header = RecordingFile::HeaderText(Random::Seed(), Platform::ScreenWidth(),
+                                                   Platform::ScreenHeight());
     std::fwrite(header.data(), 1, header.size(), s.out);
     Log::Info("Recording the run to " + _path);
     return true;
@@ -115,29 +156,42 @@ bool IsRecording() {
     return S().out != nullptr;
 }
 
-bool StartReplay(const std::string& _path) {
-    std::ifstream file(_path, std::ios::binary);
-    if (!file) {
-        Log::Error("Cannot read the replay " + _path + ": check the path");
+bool RecordedSize(const std::string& _path, int& _width, int& _height) {
+    Recording recording;
+    if (!Read(_path, recording, nullptr) || recording.width <= 0)
         return false;
-    }
-    std::stringstream text;
-    text << file.rdbuf();
+    _width = recording.width;
+    _height = recording.height;
+    return true;
+}
+
+bool StartReplay(const std::string& _path, long _runFrames) {
     Recording recording;
     std::string error;
-    if (!RecordingFile::Parse(text.str(), recording, error)) {
-        Log::Error("The replay " + _path + " is damaged at " + error + "; nothing was played");
+    if (!Read(_path, recording, &error)) {
+        Log::Error(error);
         return false;
     }
-    StartReplay(std::move(recording));
+    // Finger positions are frame pixels: at another size they would land elsewhere.
+    if (recording.width > 0 && (recording.width != Platform::ScreenWidth() ||
+                                recording.height != Platform::ScreenHeight())) {
+        const std::string size =
+            std::to_string(recording.width) + "x" + std::to_string(recording.height);
+        Log::Error("The replay " + _path + " was recorded at " + size + ", not at " +
+                   std::to_string(Platform::ScreenWidth()) + "x" +
+                   std::to_string(Platform::ScreenHeight()) + ": replay it with --size " + size);
+        return false;
+    }
+    StartReplay(std::move(recording), _runFrames);
     Log::Info("Replaying " + _path + " (" + std::to_string(S().in.frames.size()) + " frames)");
     return true;
 }
 
-void StartReplay(Recording _recording) {
+void StartReplay(Recording _recording, long _runFrames) {
     Wire();
     ReplayState& s = S();
     s.in = std::move(_recording);
+    s.runFrames = _runFrames;
     s.replaying = true;
     Random::SetSeed(s.in.seed);
     Input::SetDeviceInputIgnored(true);
@@ -153,7 +207,8 @@ bool IsReplaying() {
 
 bool ApplyOptions(const CommandLine& _options) {
     // The replay first: it sets the seed a new recording then writes down.
-    if (_options.Has("--replay") && !StartReplay(_options.Value("--replay")))
+    if (_options.Has("--replay") &&
+        !StartReplay(_options.Value("--replay"), _options.IntValue("--frames", -1)))
         return false;
     if (_options.Has("--record") && !StartRecording(_options.Value("--record")))
         return false;

@@ -15,12 +15,19 @@ bool StartRecording(const std::string& _path);
 void StopRecording();
 bool IsRecording();
 
-// Reads the whole file first: a damaged one is reported with its line and nothing plays.
-bool StartReplay(const std::string& _path);
-void StartReplay(Recording _recording);
+// Reads the whole file first: a damaged one is reported with its line and nothing plays, and so
+// is one recorded at another frame size than this run's.
+// _runFrames is the run's length (--frames): one longer than the recording goes on after it
+// without recorded input; otherwise the run ends with the recording.
+bool StartReplay(const std::string& _path, long _runFrames = -1);
+void StartReplay(Recording _recording, long _runFrames = -1);
+// The frame size the recording at _path was made at, when it says; false (nothing logged)
+// otherwise. A replay without --size runs at it.
+bool RecordedSize(const std::string& _path, int& _width, int& _height);
 bool IsReplaying();
 
-// Acts on --record and --replay; false when the run must not go on.
+// Acts on --record and --replay once the frame size is known; false when the run must not go
+// on.
 bool ApplyOptions(const CommandLine& _options);
 }  // namespace Replay
 

@@ -20,7 +20,9 @@ void Warning(std::string_view _message);
 void Error(std::string_view _message);
 void Write(LogLevel _level, std::string_view _message);
 
-// Starts appending to this file (the host calls it once the persistent folder is known).
+// Starts writing to this file (the host calls it once the persistent folder is known). The
+// file of the run before is kept as _path + ".1"; each line starts with the seconds since the
+// program started.
 void OpenFile(const std::string& _path);
 void CloseFile();
 // Below this level nothing goes to stderr (the file and captures still get everything).
@@ -30,7 +32,7 @@ const char* LevelName(LogLevel _level);
 
 // Collects every message written while it lives; tests use it to check what was logged.
 class LogCapture {
-public:
+  public:
     LogCapture();
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
@@ -43,7 +45,7 @@ public:
     int Count(LogLevel _level) const;
     void Clear() { m_entries.clear(); }
 
-private:
+  private:
     friend void Log::Write(LogLevel, std::string_view);
     std::vector<LogEntry> m_entries;
     LogCapture* m_previous = nullptr;

@@ -1,5 +1,9 @@
 #include "engine/render/device.h"
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+
 #include "engine/app/platform.h"
 #include "engine/core/leak_check.h"
 #include "engine/core/reset.h"
@@ -36,6 +40,23 @@ DeviceState& D() {
     return state;
 }
 
+// A window no larger than the display it opens on.
+SDL_Window* CreateWindow(const DeviceSettings& _settings, Uint32 _flags) {
+    int width = _settings.width, height = _settings.height;
+    SDL_Rect usable{};
+    if (!_settings.fullscreen && SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+        FitWindow(width, height, usable.w, usable.h);
+        if (width != _settings.width || height != _settings.height) {
+            Log::Info("The window opens at " + std::to_string(width) + "x" +
+                      std::to_string(height) + " to fit the display (" + std::to_string(usable.w) +
+                      "x" + std::to_string(usable.h) + " usable), not at the asked " +
+                      std::to_string(_settings.width) + "x" + std::to_string(_settings.height));
+        }
+    }
+    return SDL_CreateWindow(_settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                            width, height, _flags);
+}
+
 bool OpenOpenGl(DeviceState& _d) {
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
     // Choosing the driver by name turns batching off unless it is asked for.
@@ -48,9 +69,13 @@ bool OpenOpenGl(DeviceState& _d) {
         if (_d.settings.fullscreen)
             flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     }
-    _d.window =
-        SDL_CreateWindow(_d.settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                         _d.settings.width, _d.settings.height, flags);
+    if (_d.settings.headless) {
+        _d.window =
+            SDL_CreateWindow(_d.settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                             SDL_WINDOWPOS_CENTERED, _d.settings.width, _d.settings.height, flags);
+    } else {
+        _d.window = CreateWindow(_d.settings, flags);
+    }
     if (!_d.window)
         return false;
     _d.renderer =
@@ -82,9 +107,7 @@ bool OpenSoftware(DeviceState& _d) {
         Uint32 flags = SDL_WINDOW_RESIZABLE;
         if (_d.settings.fullscreen)
             flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-        _d.window =
-            SDL_CreateWindow(_d.settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                             SDL_WINDOWPOS_CENTERED, _d.settings.width, _d.settings.height, flags);
+        _d.window = CreateWindow(_d.settings, flags);
         if (!_d.window)
             return false;
         _d.renderer = SDL_CreateRenderer(_d.window, -1, SDL_RENDERER_SOFTWARE);
@@ -218,6 +241,17 @@ void Present() {
 
 FrameStats& Stats() {
     return D().stats;
+}
+
+void FitWindow(int& _width, int& _height, int _displayWidth, int _displayHeight) {
+    if (_displayWidth <= 0 || _displayHeight <= 0 || _width <= 0 || _height <= 0)
+        return;
+    if (_width <= _displayWidth && _height <= _displayHeight)
+        return;
+    const double scale = std::min(static_cast<double>(_displayWidth) / _width,
+                                  static_cast<double>(_displayHeight) / _height);
+    _width = std::clamp(static_cast<int>(std::lround(_width * scale)), 1, _displayWidth);
+    _height = std::clamp(static_cast<int>(std::lround(_height * scale)), 1, _displayHeight);
 }
 
 }  // namespace Engine::Render::Device

@@ -57,6 +57,10 @@ uint32_t Generation();
 
 void Present();
 FrameStats& Stats();
+
+// A window asked for at _width × _height on a display with this usable area: the same size,
+// or scaled down at its aspect until it fits (an unknown display, 0 × 0, changes nothing).
+void FitWindow(int& _width, int& _height, int _displayWidth, int _displayHeight);
 }  // namespace Device
 
 }  // namespace Engine::Render

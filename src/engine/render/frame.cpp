@@ -118,6 +118,11 @@ bool DrewThisFrame() {
     return F().drawn;
 }
 
+Rect WorldViewport(Vector2 _frameSize) {
+    float width = std::min(_frameSize.x, _frameSize.y * kWorldAspect);
+    return {(_frameSize.x - width) * 0.5f, 0.0f, width, _frameSize.y};
+}
+
 void DrawWorld(const Camera& _camera) {
     DrawContext context;
     context.camera = &_camera;
@@ -126,6 +131,11 @@ void DrawWorld(const Camera& _camera) {
     context.worldToScreen = _camera.WorldToScreenMatrix(context.screenSize);
     context.viewRect = _camera.ViewRect(context.screenSize);
     context.pixelsPerUnit = _camera.PixelsPerUnit(context.screenSize);
+    // Particles and trails that leave the portrait strip would draw over the bars.
+    const Rect viewport = WorldViewport(context.screenSize);
+    const bool clipped = viewport.width < context.screenSize.x;
+    if (clipped)
+        Draw::PushClip(viewport);
     std::vector<Drawable*>& list = F().visible;
     Drawable::Visible(_camera, context.viewRect, list);
     for (size_t i = 0; i < list.size();) {
@@ -142,6 +152,8 @@ void DrawWorld(const Camera& _camera) {
         i = end;
     }
     Draw::Flush();
+    if (clipped)
+        Draw::PopClip();
 }
 
 }  // namespace Engine::Render::Frame

@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/math.h"
+
 namespace Engine::Render {
 
 class Camera;
@@ -31,8 +33,14 @@ void PresentIfDrawn();
 void DrawNow();
 bool DrewThisFrame();
 
-// The world pass for one camera.
+// The world pass for one camera, cut to the world viewport.
 void DrawWorld(const Camera& _camera);
+
+// The game is authored portrait: a frame wider than this (width / height) shows the world in a
+// centred strip of this shape, with bars at its sides that nothing of the world draws over.
+inline constexpr float kWorldAspect = 1080.0f / 1920.0f;
+// The part of a frame of _frameSize pixels the world is drawn in (origin at the lower left).
+Rect WorldViewport(Vector2 _frameSize);
 }  // namespace Frame
 
 }  // namespace Engine::Render

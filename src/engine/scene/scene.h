@@ -11,7 +11,7 @@ class Node;
 
 // An open scene: a name and its root nodes.
 class Scene {
-public:
+  public:
     explicit Scene(std::string _name);
     ~Scene();
     Scene(const Scene&) = delete;
@@ -23,7 +23,7 @@ public:
     // A root node by name.
     Node* FindRoot(const std::string& _name) const;
 
-private:
+  private:
     friend class Node;
     friend class World;
     std::string m_name;
@@ -49,6 +49,8 @@ void LoadAsync(const std::string& _name, LoadMode _mode,
 void UnloadAsync(const std::string& _name, std::function<void()> _onUnloaded = nullptr);
 bool IsLoaded(const std::string& _name);
 bool IsLoading(const std::string& _name);
+// An unload of the scene has been asked for and not yet carried out.
+bool IsUnloading(const std::string& _name);
 Scene* Get(const std::string& _name);
 // The scene new root nodes go to.
 Scene* Active();

@@ -37,7 +37,8 @@ State& S() {
 
 const SceneBuilder* FindBuilder(const std::string& _name) {
     for (auto& [name, builder] : S().builders) {
-        if (name == _name) return &builder;
+        if (name == _name)
+            return &builder;
     }
     return nullptr;
 }
@@ -45,15 +46,18 @@ const SceneBuilder* FindBuilder(const std::string& _name) {
 void CompleteLoad(Request& _r) {
     const SceneBuilder* builder = FindBuilder(_r.name);
     if (!builder) {
-        Log::Error("Scene \"" + _r.name + "\" is not registered: add its builder to the scene list");
+        Log::Error("Scene \"" + _r.name +
+                   "\" is not registered: add its builder to the scene list");
         return;
     }
     World& world = World::Get();
     if (_r.mode == LoadMode::Replace) {
-        while (!world.Scenes().empty()) world.RemoveScene(world.Scenes().back().get());
+        while (!world.Scenes().empty())
+            world.RemoveScene(world.Scenes().back().get());
     } else if (Scene* open = Get(_r.name)) {
         Log::Warning("Scene \"" + _r.name + "\" is already open; it was not loaded a second time");
-        if (_r.onLoaded) _r.onLoaded(*open);
+        if (_r.onLoaded)
+            _r.onLoaded(*open);
         return;
     }
     Scene* scene = world.AddScene(_r.name);
@@ -64,8 +68,10 @@ void CompleteLoad(Request& _r) {
         (*builder)(*scene);
     }
     // An additive scene does not take over as the place new nodes go.
-    if (previousActive) world.SetActiveScene(previousActive);
-    if (_r.onLoaded) _r.onLoaded(*scene);
+    if (previousActive)
+        world.SetActiveScene(previousActive);
+    if (_r.onLoaded)
+        _r.onLoaded(*scene);
 }
 
 void CompleteUnload(Request& _r) {
@@ -75,7 +81,8 @@ void CompleteUnload(Request& _r) {
     } else {
         World::Get().RemoveScene(scene);
     }
-    if (_r.onUnloaded) _r.onUnloaded();
+    if (_r.onUnloaded)
+        _r.onUnloaded();
 }
 
 }  // namespace
@@ -90,11 +97,14 @@ void Register(const std::string& _name, SceneBuilder _builder) {
     S().builders.emplace_back(_name, std::move(_builder));
 }
 
-bool IsRegistered(const std::string& _name) { return FindBuilder(_name) != nullptr; }
+bool IsRegistered(const std::string& _name) {
+    return FindBuilder(_name) != nullptr;
+}
 
 std::vector<std::string> RegisteredNames() {
     std::vector<std::string> names;
-    for (auto& [name, builder] : S().builders) names.push_back(name);
+    for (auto& [name, builder] : S().builders)
+        names.push_back(name);
     return names;
 }
 
@@ -116,28 +126,45 @@ void UnloadAsync(const std::string& _name, std::function<void()> _onUnloaded) {
     S().requests.push_back(std::move(r));
 }
 
-bool IsLoaded(const std::string& _name) { return Get(_name) != nullptr; }
+bool IsLoaded(const std::string& _name) {
+    return Get(_name) != nullptr;
+}
 
 bool IsLoading(const std::string& _name) {
     for (const auto& r : S().requests) {
-        if (r.load && r.name == _name) return true;
+        if (r.load && r.name == _name)
+            return true;
+    }
+    return false;
+}
+
+bool IsUnloading(const std::string& _name) {
+    for (const auto& r : S().requests) {
+        if (!r.load && r.name == _name)
+            return true;
     }
     return false;
 }
 
 Scene* Get(const std::string& _name) {
     for (auto& s : World::Get().Scenes()) {
-        if (s->Name() == _name) return s.get();
+        if (s->Name() == _name)
+            return s.get();
     }
     return nullptr;
 }
 
-Scene* Active() { return World::Get().ActiveScene(); }
-void SetActive(Scene* _scene) { World::Get().SetActiveScene(_scene); }
+Scene* Active() {
+    return World::Get().ActiveScene();
+}
+void SetActive(Scene* _scene) {
+    World::Get().SetActiveScene(_scene);
+}
 
 std::vector<Scene*> OpenScenes() {
     std::vector<Scene*> out;
-    for (auto& s : World::Get().Scenes()) out.push_back(s.get());
+    for (auto& s : World::Get().Scenes())
+        out.push_back(s.get());
     return out;
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/assets/image.h"
+#include "engine/core/reset.h"
 #include "engine/render/camera.h"
 #include "engine/render/texture.h"
 #include "engine/render/texture_cache.h"
@@ -258,6 +259,16 @@ void BuildPages(Node* _card) {
     });
 }
 
+std::function<void(Node*)>& ExtraSection() {
+    static std::function<void(Node*)> build;
+    static const bool registered = [] {
+        RegisterReset("Engine.UI.Gallery", [] { ExtraSection() = nullptr; });
+        return true;
+    }();
+    (void)registered;
+    return build;
+}
+
 void Build(Scene&) {
     // The frame is cleared with the main camera's background.
     Node* cameraNode = Node::Create("Main Camera");
@@ -276,11 +287,16 @@ void Build(Scene&) {
     RectOf(*content).SetPivot({0.5f, 1});
     RectOf(*content).SetSizeDelta(Canvas::kReferenceResolution);
 
-    Node* title = Element("Title", content, {48, 150}, {984, 160});
+    // A row of the game's own makes room for itself: the card starts higher and grows.
+    const std::function<void(Node*)>& extra = ExtraSection();
+    const float titleTop = extra ? 140.0f : 150.0f;
+    const float cardTop = extra ? 290.0f : 340.0f;
+    const float cardHeight = extra ? 1582.0f : 1440.0f;
+    Node* title = Element("Title", content, {48, titleTop}, {984, extra ? 150.0f : 160.0f});
     Text* t = Label(title, "Widget gallery", 110, kSecondary, Render::FontFace::Title);
     t->outline = 8;
 
-    Node* card = Element("Card", content, {48, 340}, {984, 1440});
+    Node* card = Element("Card", content, {48, cardTop}, {984, cardHeight});
     Paint(card, kCard, 48)->SetTapTarget(false);
     BuildFills(card);
     BuildButtons(card);
@@ -288,9 +304,15 @@ void Build(Scene&) {
     BuildGridAndList(card);
     BuildRawImage(card);
     BuildPages(card);
+    if (extra)
+        extra(Element("GameSection", card, {40, 1400}, {kExtraSlotWidth, kExtraSlotHeight}));
 }
 
 }  // namespace
+
+void SetExtraSection(std::function<void(Node* _slot)> _build) {
+    ExtraSection() = std::move(_build);
+}
 
 void Register() {
     if (!SceneManager::IsRegistered(kSceneName))

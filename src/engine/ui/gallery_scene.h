@@ -1,5 +1,11 @@
 #pragma once
 
+#include <functional>
+
+namespace Engine {
+class Node;
+}  // namespace Engine
+
 namespace Engine::UI::Gallery {
 
 // One of each interface widget on a 1080 x 1920 canvas, for looking at them and for the
@@ -18,5 +24,11 @@ inline constexpr float kFillRadialAmount = 0.75f;
 inline constexpr unsigned kFillColorHex = 0x00B8D9;
 
 void Register();
+
+// The game's own row at the foot of the card (a slot of kExtraSlotWidth x kExtraSlotHeight, laid
+// out by _build); with it the card grows to hold the row. Cleared by Engine::ResetAll().
+inline constexpr float kExtraSlotWidth = 904.0f;
+inline constexpr float kExtraSlotHeight = 150.0f;
+void SetExtraSection(std::function<void(Node* _slot)> _build);
 
 }  // namespace Engine::UI::Gallery

@@ -1,5 +1,8 @@
 #include "framework/device/device.h"
 
+#include <langinfo.h>
+#include <locale.h>
+
 #include <cmath>
 
 #include "engine/app/platform.h"
@@ -16,7 +19,44 @@ float ScreenRatio(float _previous) {
     return static_cast<float>(Engine::Platform::ScreenWidth()) / static_cast<float>(height);
 }
 
+// The separator of the user's numeric locale, from a locale object of its own: the global
+// locale (and so every printf and stream of the program) stays "C".
+std::string SystemDecimalSeparator() {
+    locale_t locale = newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(0));
+    if (locale == static_cast<locale_t>(0))
+        return ".";
+    const char* radix = nl_langinfo_l(RADIXCHAR, locale);
+    std::string separator = radix && *radix ? radix : ".";
+    freelocale(locale);
+    return separator;
+}
+
+struct Separator {
+    std::string system;
+    std::string chosen;
+};
+
+Separator& DecimalSeparatorState() {
+    static Separator state{SystemDecimalSeparator(), {}};
+    static bool registered = [] {
+        Engine::RegisterReset("Vesk.Device.DecimalSeparator",
+                              [] { DecimalSeparatorState().chosen.clear(); });
+        return true;
+    }();
+    (void)registered;
+    return state;
+}
+
 }  // namespace
+
+const std::string& Device::DecimalSeparator() {
+    const Separator& s = DecimalSeparatorState();
+    return s.chosen.empty() ? s.system : s.chosen;
+}
+
+void Device::SetDecimalSeparator(std::string _separator) {
+    DecimalSeparatorState().chosen = std::move(_separator);
+}
 
 float Device::DeviceDiagonalSizeInInches() {
     float width = static_cast<float>(Engine::Platform::ScreenWidth()) / s_dpi;

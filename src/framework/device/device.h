@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "framework/core/delegate.h"
@@ -26,6 +27,11 @@ class Device : public Singleton<Device> {
     static bool Phone() { return s_phoneOrTablet; }
     static bool Tablet() { return !s_phoneOrTablet; }
     static float DeviceDiagonalSizeInInches();
+    // The decimal separator of the system's number format ("." or ","), read from the locale
+    // once without changing the process's own number formatting.
+    static const std::string& DecimalSeparator();
+    // Tests choose one; an empty text goes back to the system's.
+    static void SetDecimalSeparator(std::string _separator);
 
     static void AddOnRatioChanged(Delegate<> _handler) {
         s_onRatioChanged.Add(std::move(_handler));

@@ -89,6 +89,12 @@ class Loader {
                                "add one with its scene to open it");
             co_return;
         }
+        // A closing menu is on its way out: opening it would run the actions on an instance
+        // about to be destroyed. Wait for the close to end, then open a fresh one.
+        for (T* closing = MenuManager::GetLoadedMenu<T>(); closing && closing->IsUnloading();
+             closing = MenuManager::GetLoadedMenu<T>()) {
+            co_await Engine::NextFrame{};
+        }
         if (!MenuManager::MenuIsLoadedOrInLoad(_data.type)) {
             MenuManager::AddMenuInLoad(_data.type);
             if (!_onScene.empty()) {

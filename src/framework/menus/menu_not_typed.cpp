@@ -41,7 +41,9 @@ void MenuNotTyped::OnLoadStartedCallback() {
 }
 
 void MenuNotTyped::Load(std::function<void()> _menuLoadData) {
-    if (!data.scene.empty() && Engine::SceneManager::IsLoaded(data.scene)) {
+    // Loading the menu again before its scene has closed must not close it twice.
+    if (!data.scene.empty() && Engine::SceneManager::IsLoaded(data.scene) &&
+        !Engine::SceneManager::IsUnloading(data.scene)) {
         Engine::SceneManager::UnloadAsync(data.scene);
     }
     if (_menuLoadData)
@@ -62,6 +64,10 @@ void MenuNotTyped::Load(std::function<void()> _menuLoadData) {
 }
 
 void MenuNotTyped::Unload() {
+    // Already closing: the close under way ends it, and runs every end action added.
+    if (unloading)
+        return;
+    unloading = true;
     if (animationAtUnload)
         SetTrigger("Unload");
     OnUnloadStarted();

@@ -32,6 +32,8 @@ class MenuNotTyped : public Engine::Component {
     // This instance never plays its close animation again.
     void ForceNoAnimationAtUnload() { animationAtUnload = false; }
     void OnLoadStartedCallback();
+    // From Unload() until the object is destroyed.
+    bool IsUnloading() const { return unloading; }
 
     // Authored per menu.
     bool animationAtLoad = false;
@@ -63,6 +65,7 @@ class MenuNotTyped : public Engine::Component {
     inline static Engine::Ref<MenuNotTyped> s_instance;
     Engine::Ref<Engine::Component> animator;  // the node's Engine::Animator, when it has one
     MenuManagers::Data data;
+    bool unloading = false;
 };
 
 }  // namespace Vesk

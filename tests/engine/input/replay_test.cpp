@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/app/host.h"
+#include "engine/app/platform.h"
 #include "engine/core/reset.h"
 #include "engine/input/input.h"
 #include "engine/input/replay.h"
@@ -26,13 +27,15 @@ TEST(RecordingFile, WritesAndReadsBackTheSameBits) {
         {1, 1.0f / 60.0f, {{K::Down, 0, {0.1f, 1e-7f}}, {K::Move, 0, {3.3333333f, -2.5f}}}});
     r.frames.push_back({2, 0.0333333f, {}});
     r.frames.push_back({3, 0.25f, {{K::Up, 12, {540.0f, 960.0f}}}});
-    std::string text = RecordingFile::HeaderText(r.seed);
+    std::string text = RecordingFile::HeaderText(r.seed, 1080, 1920);
     for (const auto& f : r.frames)
         text += RecordingFile::FrameText(f);
     Engine::Recording back;
     std::string error;
     ASSERT_TRUE(RecordingFile::Parse(text, back, error)) << error;
     EXPECT_EQ(back.seed, r.seed);
+    EXPECT_EQ(back.width, 1080);
+    EXPECT_EQ(back.height, 1920);
     ASSERT_EQ(back.frames.size(), r.frames.size());
     for (size_t i = 0; i < r.frames.size(); ++i) {
         EXPECT_EQ(back.frames[i].index, r.frames[i].index);
@@ -62,6 +65,10 @@ TEST(RecordingFile, DamageIsReportedWithItsLine) {
         {head + "frame 1 0.1\nup -1 1 1\n", "line 4: expected \"up FINGER X Y\""},
         {head + "frame 1 0.1\n\nmove 0 1 1x\n", "line 5: expected \"move FINGER X Y\""},
         {head + "frame 1 0.1\ntap 0 1 1\n", "line 4: unknown entry \"tap\""},
+        {head + "size 540\n", "line 3: expected \"size WIDTH HEIGHT\""},
+        {head + "size 0 960\n", "line 3: expected \"size WIDTH HEIGHT\""},
+        {head + "size 540 960\nsize 540 960\n", "line 4: the size line belongs once"},
+        {head + "frame 1 0.1\nsize 540 960\n", "line 4: the size line belongs once"},
     };
     for (const auto& c : cases) {
         Engine::Recording r;
@@ -69,12 +76,13 @@ TEST(RecordingFile, DamageIsReportedWithItsLine) {
         EXPECT_FALSE(RecordingFile::Parse(c.text, r, error)) << c.text;
         EXPECT_EQ(error.rfind(c.expected, 0), 0u) << "got: " << error;
     }
-    // Blank lines and Windows line ends are fine.
+    // Blank lines and Windows line ends are fine, and so is a file from before the size line.
     Engine::Recording r;
     std::string error;
     EXPECT_TRUE(
         RecordingFile::Parse("salon recording 1\r\nseed 5\r\n\r\nframe 1 0.5\r\n", r, error))
         << error;
+    EXPECT_EQ(r.width, 0);
 }
 
 // What a run looked like from inside: per frame its step and the finger events seen.
@@ -144,6 +152,42 @@ TEST_F(ReplayTest, ReplayGivesTheSameEventsAndFrameSteps) {
     EXPECT_FALSE(Engine::Replay::IsReplaying());
 }
 
+// Finger positions are frame pixels: a replay at another size is refused, one from before the
+// size line is played.
+TEST_F(ReplayTest, AReplayAtAnotherFrameSizeIsRefused) {
+    struct Case {
+        const char* size;  // the size line, or empty
+        bool plays;
+    };
+    Engine::Platform::SetScreenSize(540, 960);
+    for (const Case c :
+         {Case{"size 90 160\n", false}, Case{"size 540 960\n", true}, Case{"", true}}) {
+        SCOPED_TRACE(c.size);
+        Engine::ResetAll();
+        {
+            std::ofstream out(path);
+            out << "salon recording 1\nseed 1\n" << c.size << "frame 1 0.1\n";
+        }
+        Engine::LogCapture log;
+        EXPECT_EQ(Engine::Replay::StartReplay(path), c.plays);
+        EXPECT_EQ(log.Contains("--size 90x160", Engine::LogLevel::Error), !c.plays);
+    }
+}
+
+// With --frames beyond its end the run goes on after the replay instead of stopping there.
+TEST_F(ReplayTest, FramesBeyondTheRecordingKeepTheRunGoing) {
+    {
+        std::ofstream out(path);
+        out << "salon recording 1\nseed 1\nframe 1 0.1\nframe 2 0.1\n";
+    }
+    ASSERT_TRUE(Engine::Replay::StartReplay(path, 5));
+    for (int i = 0; i < 4; ++i)
+        Frame(1.0f / 60.0f);
+    EXPECT_FALSE(Engine::Host::QuitRequested());
+    EXPECT_FALSE(Engine::Replay::IsReplaying());
+    EXPECT_FLOAT_EQ(seen.steps[3], 1.0f / 60.0f) << "the frames after it take the run's step";
+}
+
 TEST_F(ReplayTest, ADamagedReplayPlaysNothing) {
     {
         std::ofstream out(path);
@@ -155,6 +199,11 @@ TEST_F(ReplayTest, ADamagedReplayPlaysNothing) {
     EXPECT_FALSE(Engine::Replay::IsReplaying());
     EXPECT_FALSE(Engine::Replay::StartReplay(path + ".missing"));
     EXPECT_FALSE(Engine::Replay::StartRecording("/nonexistent-folder/x.txt"));
+    log.Clear();
+    const std::string folder = ::testing::TempDir();
+    EXPECT_FALSE(Engine::Replay::StartReplay(folder));
+    EXPECT_FALSE(Engine::Replay::StartRecording(folder));
+    EXPECT_TRUE(log.Contains("is a folder", Engine::LogLevel::Error));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -139,6 +140,84 @@ TEST_F(Menus, LoadingAnOpenMenuAgainReusesItAndEveryAtEndStaysSubscribed) {
     EXPECT_EQ(Popup::instanceTyped(), first);
     EXPECT_EQ(g_log, (std::vector<std::string>{"second init@2", "OnLoadEnded@2", "first end@2",
                                                "second end@2"}));
+}
+
+// A load asked for while the menu closes waits for the close, then opens a fresh instance and
+// runs its actions on that one, never on the instance about to be destroyed.
+TEST_F(Menus, ALoadDuringTheCloseOpensAFreshInstanceAfterIt) {
+    enum class From { CloseAnimation, UnloaderEnd };
+    for (From from : {From::CloseAnimation, From::UnloaderEnd}) {
+        SCOPED_TRACE(from == From::CloseAnimation ? "during the close animation"
+                                                  : "from the unloader's end action");
+        g_log.clear();
+        g_animation = {false, 0.0f, true, 0.5f};
+        Popup::Loader().Start();
+        Frame();
+        Engine::Ref<Popup> closing(Popup::instanceTyped());
+        ASSERT_TRUE(closing);
+        Popup* initOn = nullptr;
+        Popup* endOn = nullptr;
+        auto reopen = [&] {
+            Popup::Loader()
+                .AtInit([&] { initOn = Popup::instanceTyped(); })
+                .AtEnd([&] { endOn = Popup::instanceTyped(); })
+                .Start();
+        };
+        if (from == From::CloseAnimation) {
+            Popup::Unloader().Start();
+            reopen();
+        } else {
+            Popup::Unloader().AtEnd(reopen).Start();
+        }
+        EXPECT_EQ(initOn, nullptr) << "nothing opens while the old instance closes";
+        Frames(6);
+        EXPECT_FALSE(closing) << "the closing instance is gone";
+        ASSERT_TRUE(Popup::IsLoaded()) << "a fresh one is open";
+        EXPECT_EQ(initOn, Popup::instanceTyped());
+        EXPECT_EQ(endOn, Popup::instanceTyped());
+        Vesk::MenuManager::ForceUnloadAll();
+        Frame();
+    }
+}
+
+// Loading the menu again in the frame its first load ended is a normal sequence: its scene
+// is already on its way out and must not be unloaded a second time.
+TEST_F(Menus, ReopeningInTheFrameTheLoadEndedWarnsOfNothing) {
+    Engine::LogCapture log;
+    Popup::Loader().Start();
+    Frame();
+    Popup::Loader().Start();
+    Frames(3);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Warning), 0);
+    EXPECT_FALSE(Engine::SceneManager::IsLoaded("Menu_Popup"));
+    EXPECT_TRUE(Popup::IsLoaded());
+}
+
+// A second unload of a menu that is already closing joins the close under way: the menu closes
+// once, and both end actions run.
+TEST_F(Menus, UnloadingAClosingMenuClosesItOnce) {
+    for (bool animated : {false, true}) {
+        SCOPED_TRACE(animated ? "with a close animation" : "without");
+        g_log.clear();
+        g_animation = {false, 0.0f, animated, 0.5f};
+        Popup::Loader().Start();
+        Frame();
+        g_log.clear();
+        Popup::Unloader().AtEnd([] { Note("first"); }).Start();
+        Frame();
+        Popup::Unloader().AtEnd([] { Note("second"); }).Start();
+        Frames(4);
+        EXPECT_FALSE(Popup::IsLoaded());
+        auto count = [](std::string_view _start) {
+            return std::count_if(g_log.begin(), g_log.end(), [_start](const std::string& _line) {
+                return _line.rfind(_start, 0) == 0;
+            });
+        };
+        EXPECT_EQ(count("OnUnloadStarted"), 1);
+        EXPECT_EQ(count("OnUnloadEnded"), 1);
+        EXPECT_EQ(count("first"), 1);
+        EXPECT_EQ(count("second"), 1);
+    }
 }
 
 TEST_F(Menus, ForceUnloadAllDestroysWithoutCallbacks) {

@@ -1,0 +1,75 @@
+#include "characters/decors.h"
+
+#include <string>
+
+#include "engine/log/log.h"
+#include "framework/core/list_extensions.h"
+
+namespace Games {
+namespace {
+
+// The engine's CPU hue effect reads its own input name; an unknown name would be kept and
+// silently ignored, so the decor's input is mapped onto it here.
+constexpr const char* kEngineHueOffset = "_HueOffset";
+
+// 360 / numberOfColor in integers: 0 divides by zero and anything above 360 gives a step of
+// 0, every hue the same. Both are brought back into 1..360.
+int32_t UsableNumberOfColor(int32_t _numberOfColor) {
+    if (_numberOfColor >= 1 && _numberOfColor <= 360)
+        return _numberOfColor;
+    int32_t mended = _numberOfColor < 1 ? 1 : 360;
+    Engine::Log::Warning("Decors numberOfColor " + std::to_string(_numberOfColor) +
+                         " is outside 1..360; " + std::to_string(mended) + " is used");
+    return mended;
+}
+
+}  // namespace
+
+void Decors::OnCreate() {
+    SceneSingle<Decors>::OnCreate();
+    if (Engine::Render::SpriteRenderer* renderer = backgroundSpriteRenderer.Get()) {
+        backgroundMaterial = renderer->material && renderer->material->Effect() ==
+                                                       Engine::Render::MaterialEffect::HueOffset
+                                 ? renderer->material->Copy()
+                                 : std::make_shared<Engine::Render::Material>(
+                                       Engine::Render::MaterialEffect::HueOffset, "background hue");
+        renderer->material = backgroundMaterial;
+    } else {
+        Engine::Log::Warning("Decors has no background renderer: the background stays as it is");
+    }
+    int32_t count = UsableNumberOfColor(numberOfColor);
+    int32_t step = 360 / count;
+    colorIndex.clear();
+    for (int32_t i = 0; i < count; ++i)
+        colorIndex.push_back(i * step);
+}
+
+void Decors::SetBackground(int _seed) {
+    if (Decors* decors = instance())
+        decors->SetBackgroundInstance(_seed);
+}
+
+void Decors::SetBackgroundInstance(int _seed) {
+    Engine::Render::SpriteRenderer* renderer = backgroundSpriteRenderer.Get();
+    if (backgroundSprites.empty()) {
+        Engine::Log::Warning("Decors has no background sprites: the background sprite is kept");
+    } else if (renderer) {
+        int count = static_cast<int>(backgroundSprites.size());
+        renderer->sprite = backgroundSprites[((_seed % count) + count) % count];
+    }
+    if (backgroundMaterial && !colorIndex.empty())
+        SetHueOffset(
+            *backgroundMaterial,
+            static_cast<float>(Vesk::ListExtensions::ShuffleRandomItem(colorIndex, _seed)));
+}
+
+float Decors::HueOffset() const {
+    return backgroundMaterial ? backgroundMaterial->GetFloat(kHueOffset) : 0.0f;
+}
+
+void Decors::SetHueOffset(Engine::Render::Material& _material, float _degrees) {
+    _material.SetFloat(kHueOffset, _degrees);
+    _material.SetFloat(kEngineHueOffset, _degrees);
+}
+
+}  // namespace Games

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/component.h"
+#include "engine/scene/node.h"
+
+namespace Games {
+
+class Character;
+class HairMesh;
+class TutoManager;
+
+// A point on a pattern where a hat may sit, in the pattern node's space.
+struct HatAnchor {
+    Engine::Vector2 position;
+    float rotation = 0.0f;  // degrees
+};
+
+// A hair pattern as authored: the image whose pixels say where hair grows and whether it is
+// cut or kept, where its node sits under the hair root, and its hat anchors.
+struct HairPatternData {
+    std::string name;
+    std::shared_ptr<Engine::Render::Sprite> patternImage;  // must be readable
+    Engine::Vector3 position;                              // local, under its root
+    std::vector<HatAnchor> hatAnchors;
+    bool active = true;
+};
+
+// Lays out strands from its pattern image. Pixels: alpha above 0.5 is hair; red below 0.05
+// keep, above 0.95 cut, in between undefined. Rows count from the bottom of the image.
+class HairPattern : public Engine::Component {
+  public:
+    enum class HairTypes : int32_t { Hair = 0, Beard = 1 };
+
+    // A pattern node under _parent: this component and the renderer showing its image.
+    static HairPattern* Build(const HairPatternData& _data, Engine::Node* _parent);
+
+    const std::shared_ptr<Engine::Render::Sprite>& PatternImage() const { return patternImage; }
+    const std::vector<Engine::Ref<Engine::Node>>& HatTransforms() const { return hatTransforms; }
+    const Engine::Ref<TutoManager>& GetTutoManager() const { return tutoManager; }
+    const std::vector<Engine::Ref<HairMesh>>& HairMeshes() const { return hairMeshes; }
+
+    // Takes strands from the pool and lays them out for the customer.
+    void Generate(Character* _character, HairTypes _hairType);
+    // Hides the pattern image.
+    void Disable();
+    // Gives every strand that still exists back to the pool and empties the list.
+    void DestroyGenerateHair();
+
+    Engine::Ref<Engine::Render::SpriteRenderer> spriteRenderer;
+    std::shared_ptr<Engine::Render::Sprite> patternImage;
+    std::vector<Engine::Ref<Engine::Node>> hatTransforms;
+    Engine::Ref<TutoManager> tutoManager;  // may be empty
+
+  private:
+    std::vector<Engine::Ref<HairMesh>> hairMeshes;
+};
+
+}  // namespace Games

@@ -1,0 +1,84 @@
+#include "characters/salon_scenery.h"
+
+#include "characters/character_camera.h"
+#include "characters/decors.h"
+#include "characters/hair_mesh.h"
+#include "characters/hair_mesh_pool.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/texture_cache.h"
+#include "engine/render/virtual_camera.h"
+#include "engine/scene/node.h"
+
+namespace Games {
+namespace {
+
+// The backdrop is painted at 50 px a unit: 26 x 36 units, enough to fill the view at every
+// framed ratio. Readable, since its hue is rotated on the CPU.
+constexpr const char* kBackground = "art/decor/salon.png";
+constexpr float kBackgroundPixelsPerUnit = 50.0f;
+constexpr Engine::Vector3 kBackgroundPosition{0.0f, -3.0f, 10.0f};
+constexpr int kBackgroundOrder = -100;
+
+// Framing: a 9:16 phone sees about 16 units across (size 14), the head about 70 % of it; taller
+// screens widen the view so the head still fits, wider ones (tablets) tighten it so the head
+// stays large. The top keeps room for the hat and the progress bar.
+constexpr Vesk::Range kRatioRange{0.45f, 0.75f};
+constexpr Vesk::Range kSizeRange{15.5f, 11.5f};
+constexpr Vesk::Range kHeightRange{-4.0f, 0.0f};
+
+// Strands: one unit across, white so the hair material tints them. The pool holds more than
+// the fullest head and beard of the cast, so playing never creates a strand.
+constexpr const char* kStrand = "art/characters/strand.png";
+constexpr int32_t kStrandPoolSize = 900;
+
+}  // namespace
+
+SalonScenery BuildSalonScenery() {
+    SalonScenery scenery;
+    Engine::CreationBatch batch;
+
+    Engine::Node* camera = Engine::Node::Create("Main Camera");
+    camera->SetLocalPosition({0.0f, 0.0f, -10.0f});
+    auto* main = camera->AddComponent<Engine::Render::Camera>();
+    main->orthographicSize = 15.0f;
+    main->backgroundColor = Engine::Color::FromHex(0x2B2233);
+    main->MakeMain();
+    auto* brain = camera->AddComponent<Engine::Render::CameraBrain>();
+    brain->defaultBlend = 0.0f;
+    scenery.mainCamera = camera;
+
+    Engine::Node* rig = Engine::Node::Create("Character Camera");
+    auto* virtualCamera = rig->AddComponent<Engine::Render::VirtualCamera>();
+    virtualCamera->orthographicSize = 15.0f;
+    auto* framing = rig->AddComponent<CharacterCamera>();
+    framing->virtualCamera = virtualCamera;
+    framing->ratioRange = kRatioRange;
+    framing->sizeRange = kSizeRange;
+    framing->heightRange = kHeightRange;
+    scenery.characterCamera = framing;
+
+    Engine::Node* background = Engine::Node::Create("Background");
+    background->SetLocalPosition(kBackgroundPosition);
+    auto* renderer = background->AddComponent<Engine::Render::SpriteRenderer>();
+    auto salon = Engine::Render::Textures::LoadSprite(kBackground, kBackgroundPixelsPerUnit,
+                                                      {0.5f, 0.5f}, true);
+    renderer->sprite = salon;
+    renderer->sortingOrder = kBackgroundOrder;
+
+    auto* decors = Engine::Node::Create(std::string(Decors::kClassName))->AddComponent<Decors>();
+    decors->backgroundSpriteRenderer = renderer;
+    if (salon)
+        decors->backgroundSprites = {salon};
+    decors->numberOfColor = 10;
+    scenery.decors = decors;
+
+    HairMeshData strand;
+    strand.sprite = Engine::Render::Textures::LoadSprite(kStrand, 100.0f, {0.5f, 0.5f}, true);
+    scenery.hairMeshPool =
+        Engine::Node::Create(std::string(HairMeshPool::kClassName))
+            ->AddComponent<HairMeshPool>(HairMesh::MakeTemplate(strand), kStrandPoolSize);
+    return scenery;
+}
+
+}  // namespace Games

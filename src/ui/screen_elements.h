@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/math.h"
+#include "engine/render/text.h"
+#include "engine/scene/node.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+
+namespace Vesk {
+
+// Pieces every screen builder lays out with: an element centred on its parent, a label on
+// it, and the scale setter of their open and close animations.
+namespace ScreenElements {
+// An element of _size centred horizontally on _parent, _y canvas units above its centre.
+Engine::Node* Centred(const std::string& _name, Engine::Node* _parent, float _y,
+                      Engine::Vector2 _size);
+// The same, _centre canvas units from its parent's centre.
+Engine::Node* Centred(const std::string& _name, Engine::Node* _parent, Engine::Vector2 _centre,
+                      Engine::Vector2 _size);
+// A plain or rounded colour on _node; it lets taps through unless _catchesTaps.
+Engine::UI::Image* Paint(Engine::Node* _node, Engine::Color _color, float _cornerRadius = 0.0f,
+                         bool _catchesTaps = false);
+// A text label filling _node's rectangle; it lets taps through.
+Engine::UI::Text* Label(Engine::Node* _node, const std::string& _text, float _size,
+                        Engine::Color _color, Engine::Render::FontFace _face, float _outline);
+// Scales a node that may be gone by now (tween setters outlive what they animate).
+void SetScale(const Engine::Ref<Engine::Node>& _node, float _scale);
+}  // namespace ScreenElements
+
+}  // namespace Vesk

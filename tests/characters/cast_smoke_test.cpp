@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "characters/arm_coin.h"
+#include "characters/character.h"
+#include "characters/character_asset.h"
+#include "characters/hair_mesh_pool.h"
+#include "engine/app/host.h"
+#include "engine/assets/temp_folder.h"
+#include "engine/capture/capture.h"
+#include "engine/log/log.h"
+#include "engine/render/frame.h"
+#include "engine/render/render_fixture.h"
+#include "engine/ui/animator.h"
+#include "game/customer_preview.h"
+#include "game/game.h"
+#include "game_registry.h"
+
+namespace {
+
+struct Preview {
+    bool quit = false;
+    std::vector<Engine::LogEntry> problems;
+    Games::Character* character = nullptr;
+};
+
+// Runs --customer NAME as the program would, until it writes its screenshot and asks to quit.
+Preview RunPreview(const std::string& _name, float _cutFraction, const std::string& _png) {
+    Preview result;
+    Engine::LogCapture log;
+    Games::PrepareGame();
+    Games::Previews::StartCustomerPreview({_name, _cutFraction, _png});
+    // The host's draw and capture stages, which only a started host has.
+    for (int frame = 0; frame < 120 && !Engine::Host::QuitRequested(); ++frame) {
+        Engine::Host::RunFrame(1.0f / 60.0f);
+        Engine::Render::Frame::DrawIfNeeded();
+        Engine::Capture::RunPending();
+    }
+    result.quit = Engine::Host::QuitRequested();
+    if (Games::Levels::Level* level = Games::Game::CurrentLevel())
+        result.character = level->CurrentCharacter().Get();
+    for (const Engine::LogEntry& entry : log.Entries()) {
+        if (entry.level != Engine::LogLevel::Info)
+            result.problems.push_back(entry);
+    }
+    return result;
+}
+
+TEST(CastSmoke, EveryAuthoredCustomerRendersWithoutAWarning) {
+    RenderTests::HeadlessDevice device(540, 960, Engine::Render::Backend::OpenGL);
+    if (!device.Open())
+        GTEST_SKIP() << "no headless drawing here";
+    const std::vector<std::string> names = Games::CharacterAssets::AuthoredNames();
+    ASSERT_GE(names.size(), 3u);
+    for (const std::string& name : names) {
+        for (float fraction : {0.0f, 0.6f}) {
+            Engine::ResetAll();
+            TestSupport::TempFolder saves;
+            const std::string png = saves.File(name + ".png");
+            Preview preview = RunPreview(name, fraction, png);
+            const std::string what = name + " cut " + std::to_string(fraction);
+            for (const Engine::LogEntry& entry : preview.problems)
+                ADD_FAILURE() << what << ": " << entry.message;
+            EXPECT_TRUE(preview.quit) << what;
+            EXPECT_TRUE(std::filesystem::exists(png)) << what;
+            ASSERT_NE(preview.character, nullptr) << what;
+            EXPECT_GT(preview.character->HairMeshToCut(), 0) << what;
+            EXPECT_GT(preview.character->HairMeshes().size(), 0u) << what;
+            // Every customer can pay; the tutorial customer brings its guiding arm; the VIP
+            // always wears its hat.
+            Games::Character* c = preview.character;
+            ASSERT_NE(c->GetArmCoin(), nullptr) << what;
+            EXPECT_FALSE(c->GetArmCoin()->coins.empty()) << what;
+            if (c->IsTuto()) {
+                ASSERT_NE(c->TutoArmAnimator(), nullptr) << what;
+                EXPECT_TRUE(c->TutoArmAnimator()->HasTrigger("Show")) << what;
+            }
+            if (c->IsVip()) {
+                EXPECT_FALSE(c->VipName().empty()) << what;
+                EXPECT_NE(c->GetHat(), nullptr) << what;
+            }
+            // The pool is large enough for every authored head: no strand made while playing.
+            EXPECT_EQ(Games::HairMeshPool::CreatedCount(), 900) << what;
+            std::filesystem::copy_file(png,
+                                       ::testing::TempDir() + "salon_customer_" + name +
+                                           (fraction > 0.0f ? "_cut" : "") + ".png",
+                                       std::filesystem::copy_options::overwrite_existing);
+        }
+    }
+}
+
+}  // namespace

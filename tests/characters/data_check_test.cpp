@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "data_check.h"
+#include "engine/assets/temp_folder.h"
+#include "engine/capture/encode.h"
+
+namespace {
+
+Engine::Image Pattern(std::vector<Engine::Color32> _pixels) {
+    Engine::Image image;
+    image.width = static_cast<int>(_pixels.size());
+    image.height = 1;
+    image.pixels = std::move(_pixels);
+    return image;
+}
+
+bool Mentions(const std::vector<std::string>& _problems, const std::string& _text) {
+    for (const std::string& p : _problems) {
+        if (p.find(_text) != std::string::npos)
+            return true;
+    }
+    return false;
+}
+
+TEST(DataCheck, TheAuthoredDataIsSound) {
+    for (const std::string& problem : DataCheck::Run())
+        ADD_FAILURE() << problem;
+}
+
+TEST(DataCheck, PatternImagesNeedHardEdgesAndBothKindsOfStrands) {
+    TestSupport::TempFolder folder;
+    const Engine::Color32 cut{255, 0, 0, 255}, keep{0, 0, 255, 255}, none{0, 0, 0, 0};
+    struct Case {
+        const char* name;
+        std::vector<Engine::Color32> pixels;
+        const char* problem;  // nullptr: sound
+    };
+    const Case cases[] = {
+        {"sound", {cut, keep, none}, nullptr},
+        {"soft", {cut, keep, {0, 0, 255, 128}}, "half-transparent"},
+        {"antialiased", {cut, keep, {128, 0, 128, 255}}, "undefined strands"},
+        {"nothing to cut", {keep, none}, "no strands to cut"},
+        {"nothing to keep", {cut, none}, "no strands to keep"},
+    };
+    for (const Case& c : cases) {
+        const std::string file = folder.File(std::string(c.name) + ".png");
+        ASSERT_TRUE(Engine::Capture::WriteImage(file, Pattern(c.pixels)));
+        std::vector<std::string> problems = DataCheck::CheckPatternImage(file, c.name);
+        if (c.problem) {
+            EXPECT_TRUE(Mentions(problems, c.problem)) << c.name;
+        } else {
+            EXPECT_TRUE(problems.empty()) << c.name << ": " << problems.front();
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,105 @@
+# A run that could not do what it was asked says so in one line and exits non-zero; a bad
+# set-up is found before anything runs.
+set(work ${CMAKE_CURRENT_BINARY_DIR}/cli_exit_codes)
+file(REMOVE_RECURSE ${work})
+file(MAKE_DIRECTORY ${work}/saves ${work}/empty)
+set(saves --save-dir ${work}/saves)
+
+# Runs salon with the arguments after the expected status; fails unless it exits so and its
+# standard error holds every text of the list named by TEXTS.
+function(expect_run status)
+    execute_process(COMMAND ${SALON} ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out
+                    ERROR_VARIABLE err TIMEOUT 60)
+    if(NOT rc STREQUAL "${status}")
+        message(FATAL_ERROR "salon ${ARGN} exited ${rc}, expected ${status}:\n${out}\n${err}")
+    endif()
+    foreach(text IN LISTS TEXTS)
+        string(FIND "${err}" "${text}" at)
+        if(at EQUAL -1)
+            message(FATAL_ERROR "salon ${ARGN} did not say \"${text}\":\n${err}")
+        endif()
+    endforeach()
+    set(last_err "${err}" PARENT_SCOPE)
+endfunction()
+
+# A screenshot that cannot be written is a failed run: a path that cannot be one is refused
+# before the run, a write that fails ends it non-zero.
+set(TEXTS "screenshot")
+expect_run(2 --headless --frames 3 --screenshot ${work}/nowhere/shot.png ${saves})
+expect_run(2 --headless --frames 3 --screenshot ${work}/empty ${saves})
+if(IS_DIRECTORY /proc)
+    set(TEXTS "/proc/salon-shot.png could not be")
+    expect_run(1 --headless --frames 3 --screenshot /proc/salon-shot.png ${saves})
+    expect_run(1 --headless --menu SplashScreen --screenshot /proc/salon-shot.png ${saves})
+endif()
+
+# A replay shorter than --frames plays out, then the run goes on without input to frame N and
+# writes its shot there.
+set(TEXTS "")
+expect_run(0 --headless --frames 5 --seed 7 --record ${work}/run.rec ${saves})
+set(TEXTS "played all its 5 frames" "Wrote the screenshot")
+expect_run(0 --headless --replay ${work}/run.rec --frames 12 --screenshot ${work}/late.png ${saves})
+if(NOT EXISTS ${work}/late.png)
+    message(FATAL_ERROR "the replay run past its end wrote no screenshot")
+endif()
+
+# Replay and record errors are bad input.
+set(TEXTS "is a folder")
+expect_run(2 --headless --replay ${work}/empty ${saves})
+expect_run(2 --headless --frames 3 --record ${work}/empty ${saves})
+set(TEXTS "Cannot read the replay")
+expect_run(2 --headless --replay ${work}/missing.rec ${saves})
+
+# A recording keeps the screen size it was made at: a replay runs at it, and refuses another.
+set(TEXTS "recorded at 540x960" "--size 540x960")
+expect_run(2 --headless --replay ${work}/run.rec --size 90x160 ${saves})
+set(TEXTS "")
+expect_run(0 --headless --frames 3 --size 90x160 --record ${work}/small.rec ${saves})
+set(TEXTS "renderer at 90x160" "played all its 3 frames")
+expect_run(0 --headless --replay ${work}/small.rec ${saves})
+
+# Data that is not the game's: one line, nothing run.
+set(TEXTS "holds no game data")
+expect_run(2 --headless --frames 3 --data ${work}/empty ${saves})
+string(STRIP "${last_err}" err)
+string(FIND "${err}" "\n" newline)
+if(NOT newline EQUAL -1)
+    message(FATAL_ERROR "a wrong --data folder should be one line:\n${err}")
+endif()
+
+# Empty paths are refused like any other bad value (written with "=": a command line here
+# cannot carry an empty word).
+set(TEXTS "bad value")
+foreach(option --save-dir --data --record --replay --screenshot)
+    expect_run(2 --headless --frames 1 ${option}= ${saves})
+endforeach()
+
+# A headless run needs something that ends it.
+set(TEXTS "needs --frames")
+expect_run(2 --headless ${saves})
+expect_run(2 --headless --menu SplashScreen ${saves})
+
+# A save folder that cannot be written is found at start, with one warning.
+if(IS_DIRECTORY /proc)
+    set(TEXTS "cannot be written")
+    expect_run(0 --headless --frames 3 --save-dir /proc)
+    string(REGEX MATCHALL "cannot be written" warnings "${last_err}")
+    list(LENGTH warnings count)
+    if(NOT count EQUAL 1)
+        message(FATAL_ERROR "expected one warning about the save folder, got ${count}:\n${last_err}")
+    endif()
+endif()
+
+# salon.log keeps the run before as salon.log.1, and its lines carry the time since start.
+set(TEXTS "")
+expect_run(0 --headless --frames 2 --save-dir ${work}/logs)
+expect_run(0 --headless --frames 2 --save-dir ${work}/logs)
+file(READ ${work}/logs/salon.log log)
+if(NOT EXISTS ${work}/logs/salon.log.1 OR NOT log MATCHES "^[0-9]+\\.[0-9][0-9][0-9] \\[info\\] ")
+    message(FATAL_ERROR "salon.log was not rotated or its lines lack the time:\n${log}")
+endif()
+string(REGEX MATCHALL "Salon [0-9.]+ on" starts "${log}")
+list(LENGTH starts count)
+if(NOT count EQUAL 1)
+    message(FATAL_ERROR "salon.log should hold one run, holds ${count}:\n${log}")
+endif()

@@ -1,0 +1,190 @@
+#include "data_check.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include "characters/character_asset.h"
+#include "engine/assets/files.h"
+#include "engine/assets/paths.h"
+#include "engine/log/log.h"
+#include "engine/render/texture_cache.h"
+#include "framework/core/json_file.h"
+#include "shop/catalogue.h"
+#include "shop/catalogue_loader.h"
+
+namespace DataCheck {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Warnings and errors logged while _run runs become problems, prefixed by _what.
+template <class F>
+void Logged(const std::string& _what, std::vector<std::string>& _problems, F&& _run) {
+    Engine::LogCapture log;
+    _run();
+    for (const Engine::LogEntry& entry : log.Entries()) {
+        if (entry.level != Engine::LogLevel::Info)
+            _problems.push_back(_what + ": " + entry.message);
+    }
+}
+
+// Colour type 6 in the PNG header is RGBA.
+bool IsRgbaPng(const std::string& _file) {
+    std::ifstream in(_file, std::ios::binary);
+    unsigned char header[26] = {};
+    if (!in.read(reinterpret_cast<char*>(header), sizeof header))
+        return false;
+    static const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    return std::equal(signature, signature + 8, header) && header[25] == 6;
+}
+
+// Every pattern file a template names, by data path.
+std::set<std::string> PatternFiles(const std::string& _template) {
+    std::set<std::string> out;
+    auto json = Vesk::ReadJsonFile(Engine::Paths::Data(_template));
+    if (!json || !json->is_object())
+        return out;
+    if (json->contains("hairPatterns") && (*json)["hairPatterns"].is_array()) {
+        for (const auto& p : (*json)["hairPatterns"])
+            if (p.is_string())
+                out.insert(p.get<std::string>());
+    }
+    if (json->contains("beardPattern") && (*json)["beardPattern"].is_string())
+        out.insert((*json)["beardPattern"].get<std::string>());
+    return out;
+}
+
+std::string ImageOf(const std::string& _pattern) {
+    auto json = Vesk::ReadJsonFile(Engine::Paths::Data(_pattern));
+    if (json && json->is_object() && json->contains("image") && (*json)["image"].is_string())
+        return (*json)["image"].get<std::string>();
+    return {};
+}
+
+}  // namespace
+
+std::vector<std::string> CheckPatternImage(const std::string& _file, const std::string& _name) {
+    std::vector<std::string> problems;
+    if (!IsRgbaPng(_file)) {
+        problems.push_back("Hair pattern " + _name + " is not an RGBA PNG: re-export it as RGBA");
+        return problems;
+    }
+    Engine::Image image;
+    if (!Engine::Render::Textures::DecodeFile(_file, image)) {
+        problems.push_back("Hair pattern " + _name + " could not be decoded");
+        return problems;
+    }
+    int soft = 0, undefined = 0, toCut = 0, toKeep = 0;
+    for (const Engine::Color32& p : image.pixels) {
+        if (p.a != 0 && p.a != 255)
+            ++soft;
+        if (p.a * 2 <= 255)
+            continue;  // no hair here
+        float red = p.r / 255.0f;
+        if (red < 0.05f)
+            ++toKeep;
+        else if (red > 0.95f)
+            ++toCut;
+        else
+            ++undefined;
+    }
+    if (soft > 0)
+        problems.push_back("Hair pattern " + _name + " has " + std::to_string(soft) +
+                           " half-transparent pixels: write it without antialiasing");
+    if (undefined > 0)
+        problems.push_back("Hair pattern " + _name + " has " + std::to_string(undefined) +
+                           " hair pixels whose red is neither below 0.05 nor above 0.95 "
+                           "(undefined strands): write it without antialiasing");
+    if (toCut == 0)
+        problems.push_back("Hair pattern " + _name + " has no strands to cut");
+    if (toKeep == 0)
+        problems.push_back("Hair pattern " + _name + " has no strands to keep");
+    return problems;
+}
+
+std::vector<std::string> Run() {
+    std::vector<std::string> problems;
+    const std::vector<std::string> names = Games::CharacterAssets::AuthoredNames();
+    if (names.empty())
+        problems.push_back("No customer templates in " +
+                           Engine::Paths::Data(Games::CharacterAssets::kFolder));
+
+    std::set<std::string> patterns;
+    std::set<std::string> vipTemplates;
+    for (const std::string& name : names) {
+        const std::string path = Games::CharacterAssets::PathOf(name);
+        Logged(path, problems, [&] {
+            auto character = Games::CharacterAssets::LoadCharacter(path);
+            if (!character)
+                return;
+            const Games::CharacterData& data = character->GetData();
+            if (data.isVip)
+                vipTemplates.insert(path);
+            if (data.hasHairRoot && data.hairPatterns.empty())
+                Engine::Log::Warning("has a hair root without a usable pattern");
+        });
+        for (const std::string& pattern : PatternFiles(path))
+            patterns.insert(pattern);
+    }
+    for (const std::string& pattern : patterns) {
+        const std::string image = ImageOf(pattern);
+        if (image.empty() || !Engine::Files::Exists(Engine::Paths::Data(image)))
+            continue;  // the template check named it already
+        for (std::string& p : CheckPatternImage(Engine::Paths::Data(image), image))
+            problems.push_back(std::move(p));
+    }
+
+    // The VIP list and the shop's VIP category name the same VIPs.
+    std::set<std::string> listed;
+    Logged("Datas/Games.CharacterVipList.json", problems, [&] {
+        auto json = Vesk::ReadJsonFile(Engine::Paths::Data("Datas/Games.CharacterVipList.json"));
+        if (!json || !json->contains("_vips") || !(*json)["_vips"].is_array()) {
+            Engine::Log::Warning("has no \"_vips\" list");
+            return;
+        }
+        for (const auto& v : (*json)["_vips"]) {
+            if (!v.is_string())
+                continue;
+            listed.insert(v.get<std::string>());
+            if (!vipTemplates.count(v.get<std::string>()))
+                Engine::Log::Warning("lists " + v.get<std::string>() +
+                                     ", which is not a VIP template (isVip with a vipName)");
+        }
+    });
+    for (const std::string& vip : vipTemplates) {
+        if (!listed.count(vip))
+            problems.push_back(vip + " is a VIP but not in Datas/Games.CharacterVipList.json");
+    }
+    std::set<std::string> sold;
+    Logged(Shops::kShopAsset, problems, [&] {
+        auto shop = Shops::LoadShop();
+        for (const auto& category : shop->Categories()) {
+            if (!dynamic_cast<Shops::Poolable*>(category.get()))
+                continue;
+            for (const auto& group : category->Groups()) {
+                for (const auto& item : group->Items()) {
+                    auto* vip = dynamic_cast<Shops::ItemVIP*>(item.get());
+                    if (!vip)
+                        continue;
+                    sold.insert(vip->Character());
+                    if (!vipTemplates.count(vip->Character()))
+                        Engine::Log::Warning("VIP item " + vip->ID() + " names the template \"" +
+                                             vip->Character() + "\", which is not a VIP template");
+                    if (vip->Sprite().empty() ||
+                        !Engine::Files::Exists(Engine::Paths::Data(vip->Sprite())))
+                        Engine::Log::Warning("VIP item " + vip->ID() + " names the icon \"" +
+                                             vip->Sprite() + "\", which is not in the data folder");
+                }
+            }
+        }
+    });
+    for (const std::string& vip : listed) {
+        if (!sold.count(vip))
+            problems.push_back(vip + " is a VIP without an item in the shop's VIP category");
+    }
+    return problems;
+}
+
+}  // namespace DataCheck

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace DataCheck {
+
+// Checks the authored customers in the data folder now in use: every template decodes without
+// a warning (its sprites, mood sets, patterns and hats all resolve, no part list is empty),
+// every hair pattern image is an RGBA PNG with hard edges (alpha 0 or 1, red 0 or 1, so no
+// undefined strands) holding strands to cut and strands to keep, every VIP of the VIP list is
+// a VIP template with a name, and the shop's VIP items are exactly those VIPs, each with a real
+// template and icon. Returns one line per problem; none means the data is sound.
+std::vector<std::string> Run();
+
+// The pattern image rules alone, for one PNG file.
+std::vector<std::string> CheckPatternImage(const std::string& _file, const std::string& _name);
+
+}  // namespace DataCheck

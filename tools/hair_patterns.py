@@ -1,0 +1,141 @@
+#!/usr/bin/env python3
+"""Writes the hair pattern images of data/hair/ pixel by pixel.
+
+A pattern's pixels carry meaning: alpha above 0.5 is hair, red below 0.05 a strand to keep,
+red above 0.95 a strand to cut. Rasterising vector art would antialias every border into a
+band of undefined strands, so each pattern is a set of shapes sampled once per pixel centre,
+with hard edges. Coordinates are world units relative to the pattern's node (the head centre
+for hair, the chin for the beard), y up.
+
+Run from the repository root: python3 tools/hair_patterns.py
+"""
+import math
+import os
+import struct
+import zlib
+
+PIXELS_PER_UNIT = 20
+CUT = (255, 64, 64, 255)     # red 1.0: cut
+KEEP = (0, 96, 255, 255)     # red 0.0: keep
+EMPTY = (0, 0, 0, 0)
+
+
+def ellipse(cx, cy, rx, ry):
+    return lambda x, y: ((x - cx) / rx) ** 2 + ((y - cy) / ry) ** 2 <= 1.0
+
+
+def above(y0):
+    return lambda x, y: y >= y0
+
+
+def below(y0):
+    return lambda x, y: y < y0
+
+
+def left_of(x0):
+    return lambda x, y: x < x0
+
+
+def band(half_width):
+    return lambda x, y: abs(x) <= half_width
+
+
+def both(*tests):
+    return lambda x, y: all(t(x, y) for t in tests)
+
+
+def either(*tests):
+    return lambda x, y: any(t(x, y) for t in tests)
+
+
+def rounded_rect(x0, y0, x1, y1, r):
+    def test(x, y):
+        if not (x0 <= x <= x1 and y0 <= y <= y1):
+            return False
+        cx = min(max(x, x0 + r), x1 - r)
+        cy = min(max(y, y0 + r), y1 - r)
+        return (x - cx) ** 2 + (y - cy) ** 2 <= r * r
+    return test
+
+
+# Head layout (customer units, head centre at 0, 0): skull about 3.7 x 4.4 units in radius, the
+# face outline from y -4.9 up to the hairline at 2.3, ears at y -1.1.
+PATTERNS = {
+    # Short all over with a tall top: the top is trimmed flat.
+    "flat_top": dict(
+        size=(12, 12),
+        hair=both(either(ellipse(0, 0.4, 4.5, 5.1), rounded_rect(-3.6, 1.0, 3.6, 5.8, 1.6)),
+                  above(-1.2)),
+        cut=above(3.9),
+    ),
+    # Full volume, one side to take short.
+    "side_sweep": dict(
+        size=(12, 12),
+        hair=both(ellipse(0.2, 0.5, 4.8, 5.2), above(-1.6)),
+        cut=left_of(-2.3),
+    ),
+    # Long to the chin: shortened to ear level.
+    "bob": dict(
+        size=(12, 12),
+        hair=both(either(ellipse(0, 0.3, 4.9, 5.3), rounded_rect(-5.0, -4.8, 5.0, 0.0, 1.2)),
+                  above(-4.8)),
+        cut=below(-1.7),
+    ),
+    # A crest down the middle; both sides shaved.
+    "mohawk": dict(
+        size=(12, 12),
+        hair=either(both(ellipse(0, 0.5, 4.4, 5.0), above(-1.0)),
+                    rounded_rect(-1.3, 0.0, 1.3, 5.9, 1.1)),
+        cut=lambda x, y: abs(x) > 1.45,
+    ),
+    # A full beard round the jaw, the mouth left bare; the lower half is trimmed.
+    "beard_full": dict(
+        size=(8, 8),
+        hair=both(ellipse(0, 0.9, 3.3, 3.6), below(1.1),
+                  lambda x, y: not ellipse(0, 0.05, 1.6, 0.9)(x, y)),
+        cut=below(-1.1),
+    ),
+}
+
+
+def render(spec):
+    w_units, h_units = spec["size"]
+    width, height = w_units * PIXELS_PER_UNIT, h_units * PIXELS_PER_UNIT
+    rows = []
+    for py in range(height):  # top row first, as PNG stores them
+        row = bytearray()
+        y = h_units / 2 - (py + 0.5) / PIXELS_PER_UNIT
+        for px in range(width):
+            x = (px + 0.5) / PIXELS_PER_UNIT - w_units / 2
+            if spec["hair"](x, y):
+                row.extend(CUT if spec["cut"](x, y) else KEEP)
+            else:
+                row.extend(EMPTY)
+        rows.append(bytes(row))
+    return width, height, rows
+
+
+def write_png(path, width, height, rows):
+    def chunk(kind, data):
+        body = kind + data
+        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))
+    raw = b"".join(b"\x00" + row for row in rows)
+    png = b"\x89PNG\r\n\x1a\n"
+    png += chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0))
+    png += chunk(b"IDAT", zlib.compress(raw, 9))
+    png += chunk(b"IEND", b"")
+    with open(path, "wb") as f:
+        f.write(png)
+
+
+def main():
+    out = os.path.join("data", "hair")
+    os.makedirs(out, exist_ok=True)
+    for name, spec in PATTERNS.items():
+        width, height, rows = render(spec)
+        write_png(os.path.join(out, name + ".png"), width, height, rows)
+        print(f"{name}.png {width}x{height}")
+
+
+if __name__ == "__main__":
+    main()
