@@ -23,7 +23,6 @@ long g_drawAllocations = 0;
 long g_drawStart = 0;
 }  // namespace
 
-
 HeadlessHost::HeadlessHost(int _width, int _height, std::vector<std::string> _args) {
     Engine::ResetAll();
     auto save = std::filesystem::temp_directory_path() / "salon-bench-save";

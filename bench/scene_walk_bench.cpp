@@ -8,7 +8,7 @@
 namespace {
 
 class Spinner : public Engine::Component {
-  public:
+public:
     uint8_t Steps() const override { return Engine::kStepFrame; }
     void OnFrame() override { angle += 1.0f; }
     float angle = 0.0f;
@@ -22,8 +22,7 @@ void BM_FrameWalk(benchmark::State& state) {
     }
     Engine::World& world = Engine::World::Get();
     world.FrameWalk();  // start them
-    for (auto _ : state)
-        world.FrameWalk();
+    for (auto _ : state) world.FrameWalk();
     Engine::ResetAll();
 }
 BENCHMARK(BM_FrameWalk)->Arg(5000);

@@ -146,9 +146,8 @@ void BuildCamera() {
 }
 
 void BuildBackground() {
-    Node* wall = SpriteNode(
-        "Background", Textures::LoadSprite(kWall, 50.0f, {0.5f, 0.5f}, true),
-        {0.0f, 0.0f, 10.0f}, -100);
+    Node* wall = SpriteNode("Background", Textures::LoadSprite(kWall, 50.0f, {0.5f, 0.5f}, true),
+                            {0.0f, 0.0f, 10.0f}, -100);
     // The hue offset a level would set; a CPU re-tint when it changes.
     auto hue = std::make_shared<Material>(MaterialEffect::HueOffset, "background hue");
     hue->SetFloat("_HueOffset", 12.0f);
@@ -186,14 +185,13 @@ void BuildMaskedStripes() {
     mask->SetLocalScale({3.4f, 3.4f});
     mask->AddComponent<SpriteMask>()->sprite =
         Textures::LoadSprite(kStrand, 100.0f, {0.5f, 0.5f}, true);
-    Node* stripes = SpriteNode("Stripes", Textures::LoadSprite(kStripes),
-                               {-4.5f, -8.5f, 0.0f}, 5);
+    Node* stripes = SpriteNode("Stripes", Textures::LoadSprite(kStripes), {-4.5f, -8.5f, 0.0f}, 5);
     stripes->GetComponent<SpriteRenderer>()->maskInteraction = MaskInteraction::VisibleInsideMask;
 }
 
 void BuildTool() {
-    Node* tool = SpriteNode(kToolNodeName, Textures::LoadSprite(kScissors),
-                            {4.2f, -8.0f, 0.0f}, 20);
+    Node* tool =
+        SpriteNode(kToolNodeName, Textures::LoadSprite(kScissors), {4.2f, -8.0f, 0.0f}, 20);
     tool->SetLocalRotation(-20.0f);
     tool->SetLocalScale({0.9f, 0.9f});
     tool->AddComponent<FollowFinger>();
@@ -254,8 +252,8 @@ void Register() {
 }
 
 void PreloadArt() {
-    Textures::Preload({{kWall, true}, {kStrand, true}, {kStripes, false}, {kScissors, false},
-                       {kDot, false}});
+    Textures::Preload(
+        {{kWall, true}, {kStrand, true}, {kStripes, false}, {kScissors, false}, {kDot, false}});
 }
 
 }  // namespace Engine::Demo

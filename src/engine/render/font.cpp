@@ -13,9 +13,9 @@ namespace {
 
 // About 12 % apart: text drawn from the step above its size is scaled down by at most that,
 // which the eye does not see, and the sizes of the art direction land on steps exactly.
-constexpr int kSteps[] = {8,  9,  10, 11, 12, 14,  16,  18,  20,  22,  24,  27,  30,  32,
-                          36, 40, 42, 48, 54, 56,  60,  64,  72,  76,  80,  88,  96,  108,
-                          120, 128, 140, 150, 160, 176, 192, 216, 240, 270, 300};
+constexpr int kSteps[] = {8,  9,   10,  11,  12,  14,  16,  18,  20,  22,  24,  27,  30,
+                          32, 36,  40,  42,  48,  54,  56,  60,  64,  72,  76,  80,  88,
+                          96, 108, 120, 128, 140, 150, 160, 176, 192, 216, 240, 270, 300};
 
 // Fonts by face (the index of its data path) and size. The two faces of the game come first,
 // so looking them up never makes a string.

@@ -24,11 +24,11 @@ enum class FontFace { Title, Body };
 class Font {
   public:
     struct Glyph {
-        AtlasSlot slot;           // the whole cell: fill, then the outline to its right
-        RectInt fill;             // page pixels of the fill
-        RectInt outline;          // page pixels of the outline (empty without one)
-        int offsetX = 0;          // fill cell's left edge relative to the pen position
-        int outlineOffsetX = 0;   // outline cell's left edge relative to the pen position
+        AtlasSlot slot;          // the whole cell: fill, then the outline to its right
+        RectInt fill;            // page pixels of the fill
+        RectInt outline;         // page pixels of the outline (empty without one)
+        int offsetX = 0;         // fill cell's left edge relative to the pen position
+        int outlineOffsetX = 0;  // outline cell's left edge relative to the pen position
     };
 
     // nullptr (after one log line naming the file) when the face cannot be opened.

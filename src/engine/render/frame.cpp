@@ -55,7 +55,8 @@ FrameState& F() {
 int AddPass(int _order, std::string _name, std::function<void()> _draw) {
     FrameState& f = F();
     int id = f.nextId++;
-    f.passes.push_back(std::make_shared<Pass>(Pass{id, _order, std::move(_name), std::move(_draw)}));
+    f.passes.push_back(
+        std::make_shared<Pass>(Pass{id, _order, std::move(_name), std::move(_draw)}));
     std::stable_sort(f.passes.begin(), f.passes.end(),
                      [](const auto& a, const auto& b) { return a->order < b->order; });
     return id;

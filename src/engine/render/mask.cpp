@@ -69,8 +69,7 @@ void DrawMaskSprite(const SpriteMask& _mask, const Transform2D& _toScreen) {
 }
 
 // The masks the camera sees, and the frame pixels they cover (whole pixels, inside the frame).
-RectInt VisibleMasks(const DrawContext& _context, int _w, int _h,
-                     std::vector<SpriteMask*>& _out) {
+RectInt VisibleMasks(const DrawContext& _context, int _w, int _h, std::vector<SpriteMask*>& _out) {
     SpriteMask::Enabled(_out);
     std::erase_if(_out, [&](SpriteMask* _m) {
         return !_m->sprite || !_m->sprite->GetTexture() ||
@@ -115,10 +114,9 @@ RunCache& CacheFor(const Drawable* _first) {
     if (m.runs.size() < kCachedRuns) {
         m.runs.push_back({});
     } else {
-        auto oldest = std::min_element(m.runs.begin(), m.runs.end(),
-                                       [](const RunCache& _a, const RunCache& _b) {
-                                           return _a.usedFrame < _b.usedFrame;
-                                       });
+        auto oldest = std::min_element(
+            m.runs.begin(), m.runs.end(),
+            [](const RunCache& _a, const RunCache& _b) { return _a.usedFrame < _b.usedFrame; });
         *oldest = {};
         oldest->first = _first;
         return *oldest;
@@ -263,8 +261,7 @@ void DrawRun(std::span<Drawable* const> _run, MaskInteraction _interaction,
     RunCache& run = CacheFor(_run.front());
     run.usedFrame = Time::FrameCount();
     uint64_t signature = 0;
-    const bool steady =
-        RunSignature(_run, masks, _context, rect, _interaction, signature);
+    const bool steady = RunSignature(_run, masks, _context, rect, _interaction, signature);
     const bool fresh = run.valid && steady && signature == run.signature && run.content &&
                        run.content->Sdl() && run.content->Width() >= rect.width &&
                        run.content->Height() >= rect.height;
@@ -279,7 +276,8 @@ void DrawRun(std::span<Drawable* const> _run, MaskInteraction _interaction,
     // Drawn with ordinary blending onto a clear target, the content is premultiplied. It sits
     // in the target's lower-left corner, which is the bottom rows of its texture.
     Texture* content = run.content.get();
-    const float tw = static_cast<float>(content->Width()), th = static_cast<float>(content->Height());
+    const float tw = static_cast<float>(content->Width()),
+                th = static_cast<float>(content->Height());
     const Rect uv{0.0f, (th - static_cast<float>(rect.height)) / th,
                   static_cast<float>(rect.width) / tw, static_cast<float>(rect.height) / th};
     Draw::Rectangle(content,

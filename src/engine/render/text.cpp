@@ -128,9 +128,8 @@ float LineWidth(const TextStyle& _style, std::string_view _text) {
 
 float LineHeight(const TextStyle& _style) {
     Step step = StepOf(_style);
-    return step.font
-               ? static_cast<float>(step.font->LineSkip()) * step.toStyle * _style.lineSpacing
-               : 0.0f;
+    return step.font ? static_cast<float>(step.font->LineSkip()) * step.toStyle * _style.lineSpacing
+                     : 0.0f;
 }
 
 void LayoutInto(const TextStyle& _style, std::string_view _text, TextLayout& _out) {
@@ -237,9 +236,8 @@ Vector2 Draw(const TextStyle& _style, std::string_view _text, Vector2 _anchor,
     return DrawLayout(_style, _text, scratch, _anchor, _spans);
 }
 
-Vector2 DrawLayoutInRect(const TextStyle& _style, std::string_view _text,
-                         const TextLayout& _layout, Rect _rect, VerticalAlign _vertical,
-                         std::span<const ColorSpan> _spans) {
+Vector2 DrawLayoutInRect(const TextStyle& _style, std::string_view _text, const TextLayout& _layout,
+                         Rect _rect, VerticalAlign _vertical, std::span<const ColorSpan> _spans) {
     Vector2 size = _layout.size * _style.scale;
     float x = _rect.x;
     if (_style.align == TextAlign::Center)

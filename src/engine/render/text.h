@@ -72,9 +72,8 @@ Vector2 DrawInRect(const TextStyle& _style, std::string_view _text, Rect _rect,
 // Draw and DrawInRect for a layout made by LayoutInto with the same style and text.
 Vector2 DrawLayout(const TextStyle& _style, std::string_view _text, const TextLayout& _layout,
                    Vector2 _anchor, std::span<const ColorSpan> _spans = {});
-Vector2 DrawLayoutInRect(const TextStyle& _style, std::string_view _text,
-                         const TextLayout& _layout, Rect _rect,
-                         VerticalAlign _vertical = VerticalAlign::Middle,
+Vector2 DrawLayoutInRect(const TextStyle& _style, std::string_view _text, const TextLayout& _layout,
+                         Rect _rect, VerticalAlign _vertical = VerticalAlign::Middle,
                          std::span<const ColorSpan> _spans = {});
 // Decodes one character at _pos and moves _pos past it; bad bytes read as U+FFFD.
 char32_t NextCodepoint(std::string_view _text, size_t& _pos);

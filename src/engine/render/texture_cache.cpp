@@ -1,8 +1,8 @@
 #include "engine/render/texture_cache.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <deque>
-#include <algorithm>
 #include <map>
 #include <mutex>
 #include <thread>

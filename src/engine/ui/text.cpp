@@ -80,7 +80,7 @@ void Text::Draw(UiPainter&) const {
     style.outlineColor.a *= groupAlpha;
     style.maxWidth =
         wrap && fontSize > 0.0f ? local.width * static_cast<float>(style.size) / fontSize : 1e9f;
-    const LayoutKey key{m_version, style.face,        style.size,
+    const LayoutKey key{m_version,     style.face,        style.size,
                         style.outline, style.lineSpacing, style.maxWidth};
     if (!(key == m_layoutKey)) {
         Render::Text::LayoutInto(style, m_parsed.plain, m_layout);

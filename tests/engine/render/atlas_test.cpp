@@ -87,8 +87,8 @@ TEST(Textures, PreloadedFilesAreReadyForTheirLoad) {
     RenderTests::HeadlessDevice device(16, 16, Backend::OpenGL);
     ASSERT_TRUE(device.Open());
     LogCapture log;
-    Textures::Preload({{"art/engine_dot.png", false}, {"art/demo/strand.png", true},
-                       {"art/missing.png", false}});
+    Textures::Preload(
+        {{"art/engine_dot.png", false}, {"art/demo/strand.png", true}, {"art/missing.png", false}});
     auto strand = Textures::Load("art/demo/strand.png", true);
     ASSERT_NE(strand, nullptr);
     EXPECT_NE(strand->Pixels(), nullptr);

@@ -12,19 +12,20 @@ using namespace Engine::Render;
 
 namespace {
 
-// A 32 x 32 frame showing 2 x 2 world units, with a green square of content and a white mask.
+// A frame 16 pixels a world unit high, with a green square of content and a white mask.
 struct MaskedScene {
     SpriteRenderer* content = nullptr;
     Node* mask = nullptr;
 
-    MaskedScene(MaskInteraction _interaction, int _contentPixels, int _maskPixels) {
+    MaskedScene(MaskInteraction _interaction, int _contentPixels, int _maskPixels,
+                float _cameraSize = 1.0f) {
         auto* camera = Node::Create("camera")->AddComponent<Camera>();
-        camera->orthographicSize = 1.0f;
+        camera->orthographicSize = _cameraSize;
         camera->backgroundColor = Color::Black();
         content = Node::Create("content")->AddComponent<SpriteRenderer>();
-        content->sprite = Sprite::Create(
-            Texture::FromImage(RenderTests::Solid(_contentPixels, _contentPixels, {0, 255, 0, 255})),
-            16.0f);
+        content->sprite = Sprite::Create(Texture::FromImage(RenderTests::Solid(
+                                             _contentPixels, _contentPixels, {0, 255, 0, 255})),
+                                         16.0f);
         content->maskInteraction = _interaction;
         mask = Node::Create("mask");
         mask->AddComponent<SpriteMask>()->sprite = Sprite::Create(
@@ -77,14 +78,14 @@ TEST(SpriteMask, KeepsItsDrawingUntilWhatItHoldsChanges) {
 
 // Outside the mask everything shows; under it nothing.
 TEST(SpriteMask, OutsideTheMaskShowsAllButWhatItCovers) {
-    RenderTests::HeadlessDevice device(32, 32, Backend::OpenGL);
+    // Portrait, as the world is drawn: 36 x 64 pixels, 4 units high.
+    RenderTests::HeadlessDevice device(36, 64, Backend::OpenGL);
     ASSERT_TRUE(device.Open());
-    MaskedScene scene(MaskInteraction::VisibleOutsideMask, 32, 8);  // content fills the frame
-    scene.mask->SetLocalPosition({0.25f, -0.25f, 0.0f});            // frame pixels 16..24, 8..16
+    MaskedScene scene(MaskInteraction::VisibleOutsideMask, 64, 8, 2.0f);  // mask: 14..22 x 28..36
     Frame::DrawNow();
     Image frame = RenderTests::ReadFrame();
-    EXPECT_EQ(At(frame, 20, 12).g, 0);
-    for (auto [x, y] : {std::pair{2, 2}, {30, 30}, {20, 4}, {20, 20}, {4, 12}, {28, 12}})
+    EXPECT_EQ(At(frame, 18, 32).g, 0);
+    for (auto [x, y] : {std::pair{4, 4}, {32, 60}, {18, 20}, {18, 44}, {8, 32}, {28, 32}})
         EXPECT_EQ(At(frame, x, y).g, 255) << x << "," << y;
 }
 
