@@ -27,6 +27,11 @@ struct DrawHash {
     void Add(const T& _value) {
         Add(&_value, sizeof _value);
     }
+    // Where something is drawn (depth aside).
+    void AddPlacement(const Transform2D& _t) {
+        for (float v : {_t.a, _t.b, _t.c, _t.d, _t.tx, _t.ty})
+            Add(v);
+    }
 };
 
 // What a drawable needs to put itself on screen.

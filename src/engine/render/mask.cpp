@@ -132,10 +132,7 @@ bool RunSignature(std::span<Drawable* const> _run, std::span<SpriteMask* const> 
     DrawHash hash;
     hash.Add(_rect);
     hash.Add(_interaction);
-    hash.Add(_context.worldToScreen.a);
-    hash.Add(_context.worldToScreen.d);
-    hash.Add(_context.worldToScreen.tx);
-    hash.Add(_context.worldToScreen.ty);
+    hash.AddPlacement(_context.worldToScreen);
     hash.Add(Device::Generation());
     for (Drawable* d : _run) {
         hash.Add(d);
@@ -143,14 +140,8 @@ bool RunSignature(std::span<Drawable* const> _run, std::span<SpriteMask* const> 
             return false;
     }
     for (SpriteMask* mask : _masks) {
-        const Transform2D& t = mask->GetNode().WorldTransform();
         hash.Add(mask->sprite.get());
-        hash.Add(t.a);
-        hash.Add(t.b);
-        hash.Add(t.c);
-        hash.Add(t.d);
-        hash.Add(t.tx);
-        hash.Add(t.ty);
+        hash.AddPlacement(mask->GetNode().WorldTransform());
     }
     _out = hash.value;
     return true;

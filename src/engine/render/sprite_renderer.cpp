@@ -46,18 +46,12 @@ Rect SpriteRenderer::Bounds() const {
 bool SpriteRenderer::Signature(DrawHash& _hash) const {
     if (material && !material->Signature(_hash))
         return false;
-    const Transform2D& t = GetNode().WorldTransform();
     _hash.Add(sprite.get());
     _hash.Add(sprite ? sprite->GetTexture().get() : nullptr);
     _hash.Add(color);
     _hash.Add(flipX);
     _hash.Add(flipY);
-    _hash.Add(t.a);
-    _hash.Add(t.b);
-    _hash.Add(t.c);
-    _hash.Add(t.d);
-    _hash.Add(t.tx);
-    _hash.Add(t.ty);
+    _hash.AddPlacement(GetNode().WorldTransform());
     return true;
 }
 
