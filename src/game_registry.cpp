@@ -5,6 +5,7 @@
 #include <string>
 #include <system_error>
 
+#include "characters/salon_scenery.h"
 #include "economy/save_commands.h"
 #include "engine/app/host.h"
 #include "engine/assets/paths.h"
@@ -201,7 +202,7 @@ Engine::AppHooks AppHooks() {
             Engine::SceneManager::LoadAsync(std::string(Scenes::Menu_SplashScreen),
                                             Engine::LoadMode::Replace);
             // The game scene's images decode while the splash shows.
-            Engine::Demo::PreloadArt();
+            Games::PreloadSceneryArt();
         }
         return true;
     };

@@ -24,7 +24,7 @@ namespace {
 
 using namespace Engine::Render;
 
-// The scene's images, and whether game code reads their pixels (the materials do).
+// The scene's images.
 constexpr const char* kWall = "art/demo/salon_wall.png";
 constexpr const char* kStrand = "art/demo/strand.png";
 constexpr const char* kStripes = "art/demo/stripes.png";

@@ -12,8 +12,5 @@ inline constexpr const char* kToolNodeName = "Tool";
 
 // Registers the scene builder under kSceneName.
 void Register();
-// Starts decoding the scene's images off the main thread, so that the frame it arrives in
-// finds them ready (a splash screen calls this before it hands over).
-void PreloadArt();
 
 }  // namespace Engine::Demo
