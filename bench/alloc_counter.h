@@ -1,7 +1,10 @@
 #pragma once
 
-// Every heap allocation the benchmark program makes is counted (the global operator new is
-// replaced for the whole program), so a benchmark can check that a pass makes none.
+// Counts C++ heap allocations made by this program (every operator new), so a benchmark can
+// report how many a steady frame makes. C libraries allocating with malloc are not counted.
 namespace Bench {
-long AllocationCount();
+long Allocations();
+// With SALON_BENCH_ALLOC_TRACE=N in the environment, the first N allocations made while
+// tracing is on print their call stacks to stderr (finding what allocates in a frame).
+void TraceAllocations(bool _on);
 }  // namespace Bench

@@ -79,13 +79,13 @@ void BM_CutterSweep600(benchmark::State& state) {
     const Engine::Vector2 from{4.0f, 7.25f}, to{7.0f, 7.25f};
     tool->CutHair(from, 0.0f);
     AddHair(head);
-    long before = Bench::AllocationCount();
+    long before = Bench::Allocations();
     bool flip = false;
     for (auto _ : state) {
         flip = !flip;
         benchmark::DoNotOptimize(tool->CutHair(flip ? to : from, 0.0f));
     }
-    long allocations = Bench::AllocationCount() - before;
+    long allocations = Bench::Allocations() - before;
     state.counters["allocations"] = static_cast<double>(allocations);
     state.counters["strands"] = static_cast<double>(head->HairMeshes().size());
     state.counters["warned"] = tool->AttentionFeedback() ? 1.0 : 0.0;

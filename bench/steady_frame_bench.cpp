@@ -44,9 +44,9 @@ void SteadyFrames(benchmark::State& _state, const std::vector<std::string>& _arg
     StartAndSettle(_args);
     long allocations = 0;
     for (auto _ : _state) {
-        long before = Bench::AllocationCount();
+        long before = Bench::Allocations();
         Engine::Host::RunFrame(1.0f / 60.0f);
-        allocations += Bench::AllocationCount() - before;
+        allocations += Bench::Allocations() - before;
     }
     double frames = static_cast<double>(_state.iterations());
     _state.counters["allocations"] = static_cast<double>(allocations) / frames;

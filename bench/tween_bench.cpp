@@ -17,9 +17,9 @@ long TimedPasses(benchmark::State& _state) {
     long allocations = 0;
     for (auto _ : _state) {
         Engine::Time::BeginFrame(1.0f / 60.0f);
-        long before = Bench::AllocationCount();
+        long before = Bench::Allocations();
         Engine::Tweens::Update();
-        allocations += Bench::AllocationCount() - before;
+        allocations += Bench::Allocations() - before;
         benchmark::DoNotOptimize(g_values);
     }
     _state.counters["tweens"] = Engine::Tweens::ActiveCount();

@@ -5,6 +5,7 @@
 #include <string>
 #include <system_error>
 
+#include "characters/salon_scenery.h"
 #include "economy/save_commands.h"
 #include "engine/app/host.h"
 #include "engine/assets/files.h"
@@ -249,6 +250,8 @@ Engine::AppHooks AppHooks() {
         } else {
             Engine::SceneManager::LoadAsync(std::string(Scenes::Menu_SplashScreen),
                                             Engine::LoadMode::Replace);
+            // The game scene's images decode while the splash shows.
+            Games::PreloadSceneryArt();
         }
         return true;
     };

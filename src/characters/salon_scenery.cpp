@@ -81,4 +81,8 @@ SalonScenery BuildSalonScenery() {
     return scenery;
 }
 
+void PreloadSceneryArt() {
+    Engine::Render::Textures::Preload({{kBackground, true}, {kStrand, true}});
+}
+
 }  // namespace Games

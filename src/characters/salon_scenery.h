@@ -20,5 +20,8 @@ struct SalonScenery {
 };
 
 SalonScenery BuildSalonScenery();
+// Starts decoding the scenery's images off the main thread, so that the frame the game scene
+// arrives in finds them ready (called while the splash shows).
+void PreloadSceneryArt();
 
 }  // namespace Games

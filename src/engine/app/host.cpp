@@ -70,6 +70,7 @@ void PumpEvents() {
         if (IsQuitEvent(e))
             S().quit = true;
         if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            Render::Device::RefreshSize();
             Platform::SetScreenSize(Render::Device::Width(), Render::Device::Height());
         }
         for (auto& handler : S().eventHandlers)

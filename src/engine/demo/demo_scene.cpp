@@ -24,6 +24,13 @@ namespace {
 
 using namespace Engine::Render;
 
+// The scene's images.
+constexpr const char* kWall = "art/demo/salon_wall.png";
+constexpr const char* kStrand = "art/demo/strand.png";
+constexpr const char* kStripes = "art/demo/stripes.png";
+constexpr const char* kScissors = "art/demo/scissors.png";
+constexpr const char* kDot = "art/engine_dot.png";
+
 // Moves its node round a circle, so the trail has something to follow.
 class Orbit : public Component {
   public:
@@ -139,9 +146,8 @@ void BuildCamera() {
 }
 
 void BuildBackground() {
-    Node* wall = SpriteNode(
-        "Background", Textures::LoadSprite("art/demo/salon_wall.png", 50.0f, {0.5f, 0.5f}, true),
-        {0.0f, 0.0f, 10.0f}, -100);
+    Node* wall = SpriteNode("Background", Textures::LoadSprite(kWall, 50.0f, {0.5f, 0.5f}, true),
+                            {0.0f, 0.0f, 10.0f}, -100);
     // The hue offset a level would set; a CPU re-tint when it changes.
     auto hue = std::make_shared<Material>(MaterialEffect::HueOffset, "background hue");
     hue->SetFloat("_HueOffset", 12.0f);
@@ -149,7 +155,7 @@ void BuildBackground() {
 }
 
 void BuildStrands() {
-    auto strand = Textures::LoadSprite("art/demo/strand.png", 100.0f, {0.5f, 0.5f}, true);
+    auto strand = Textures::LoadSprite(kStrand, 100.0f, {0.5f, 0.5f}, true);
     auto toCut = std::make_shared<Material>(MaterialEffect::Pulse, "to cut");
     toCut->SetColor("_Color", Color::FromHex(0xE8B27A));
     toCut->SetColor("_PulseColor", Color::FromHex(0xFFF4D6));
@@ -178,15 +184,14 @@ void BuildMaskedStripes() {
     mask->SetLocalPosition({-4.5f, -8.5f, 0.0f});
     mask->SetLocalScale({3.4f, 3.4f});
     mask->AddComponent<SpriteMask>()->sprite =
-        Textures::LoadSprite("art/demo/strand.png", 100.0f, {0.5f, 0.5f}, true);
-    Node* stripes = SpriteNode("Stripes", Textures::LoadSprite("art/demo/stripes.png"),
-                               {-4.5f, -8.5f, 0.0f}, 5);
+        Textures::LoadSprite(kStrand, 100.0f, {0.5f, 0.5f}, true);
+    Node* stripes = SpriteNode("Stripes", Textures::LoadSprite(kStripes), {-4.5f, -8.5f, 0.0f}, 5);
     stripes->GetComponent<SpriteRenderer>()->maskInteraction = MaskInteraction::VisibleInsideMask;
 }
 
 void BuildTool() {
-    Node* tool = SpriteNode(kToolNodeName, Textures::LoadSprite("art/demo/scissors.png"),
-                            {4.2f, -8.0f, 0.0f}, 20);
+    Node* tool =
+        SpriteNode(kToolNodeName, Textures::LoadSprite(kScissors), {4.2f, -8.0f, 0.0f}, 20);
     tool->SetLocalRotation(-20.0f);
     tool->SetLocalScale({0.9f, 0.9f});
     tool->AddComponent<FollowFinger>();
@@ -226,7 +231,7 @@ void BuildEffects() {
     trail->colorGradient.alphaKeys = {{1.0f, 0.0f}, {0.0f, 1.0f}};
     trail->sortingOrder = 25;
     auto* dot = head->AddComponent<SpriteRenderer>();
-    dot->sprite = Textures::LoadSprite("art/engine_dot.png", 200.0f);
+    dot->sprite = Textures::LoadSprite(kDot, 200.0f);
     dot->sortingOrder = 26;
 }
 
@@ -244,6 +249,11 @@ void Build(Scene&) {
 
 void Register() {
     SceneManager::Register(kSceneName, Build);
+}
+
+void PreloadArt() {
+    Textures::Preload(
+        {{kWall, true}, {kStrand, true}, {kStripes, false}, {kScissors, false}, {kDot, false}});
 }
 
 }  // namespace Engine::Demo

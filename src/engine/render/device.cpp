@@ -24,6 +24,9 @@ struct DeviceState {
     SDL_Surface* surface = nullptr;  // headless software target
     Backend backend = Backend::None;
     FrameStats stats;
+    int width = 0;
+    int height = 0;
+    void (*glFinish)() = nullptr;
 };
 
 DeviceState& D() {
@@ -140,6 +143,7 @@ bool Open(const DeviceSettings& _settings) {
     SDL_SetRenderDrawBlendMode(d.renderer, SDL_BLENDMODE_BLEND);
     ++g_generation;
     g_open = true;
+    RefreshSize();
     Platform::SetScreenSize(Width(), Height());
     return true;
 }
@@ -156,6 +160,8 @@ void Close() {
     d.surface = nullptr;
     d.window = nullptr;
     d.backend = Backend::None;
+    d.width = d.height = 0;
+    d.glFinish = nullptr;
     ++g_generation;
     g_open = false;
 }
@@ -192,17 +198,18 @@ SDL_Window* Window() {
 }
 
 int Width() {
-    int w = 0, h = 0;
-    if (D().renderer)
-        SDL_GetRendererOutputSize(D().renderer, &w, &h);
-    return w;
+    return D().width;
 }
 
 int Height() {
-    int w = 0, h = 0;
-    if (D().renderer)
-        SDL_GetRendererOutputSize(D().renderer, &w, &h);
-    return h;
+    return D().height;
+}
+
+void RefreshSize() {
+    DeviceState& d = D();
+    d.width = d.height = 0;
+    if (d.renderer)
+        SDL_GetRendererOutputSize(d.renderer, &d.width, &d.height);
 }
 
 uint32_t Generation() {
@@ -210,8 +217,19 @@ uint32_t Generation() {
 }
 
 void Present() {
-    if (D().renderer)
-        SDL_RenderPresent(D().renderer);
+    DeviceState& d = D();
+    if (!d.renderer)
+        return;
+    SDL_RenderPresent(d.renderer);
+    // A hidden window has no buffers to swap, so nothing tells the GL driver that a frame is
+    // over; Mesa's CPU rasteriser then keeps what it drew frame after frame and its memory
+    // grows by megabytes a second. Finishing each frame lets it go.
+    if (d.backend == Backend::OpenGL && d.settings.headless) {
+        if (!d.glFinish)
+            d.glFinish = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
+        if (d.glFinish)
+            d.glFinish();
+    }
 }
 
 FrameStats& Stats() {

@@ -45,9 +45,11 @@ bool SupportsMasks();
 
 SDL_Renderer* Sdl();
 SDL_Window* Window();
-// Size of the frame in pixels (follows window resizes).
+// Size of the frame in pixels, as SDL last reported it: read when the device opens, when the
+// window changes and once at the start of every drawn frame.
 int Width();
 int Height();
+void RefreshSize();
 // Changes every time a device opens; GPU objects made for an older one are stale.
 uint32_t Generation();
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/reset.h"
+#include "engine/render/atlas.h"
 #include "engine/render/device.h"
 
 namespace Engine::Render::Draw {
@@ -14,6 +15,7 @@ struct Batch {
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
     SDL_Texture* texture = nullptr;
+    int page = -1;  // the atlas page the batch draws from, if any
     BlendMode blend = BlendMode::Alpha;
     std::vector<Texture*> targets;
     std::vector<Rect> clips;
@@ -29,6 +31,7 @@ Batch& B() {
             b.vertices.clear();
             b.indices.clear();
             b.texture = nullptr;
+            b.page = -1;
             b.targets.clear();
             b.clips.clear();
         });
@@ -52,6 +55,8 @@ SDL_BlendMode ToSdl(BlendMode _blend) {
             return SDL_ComposeCustomBlendMode(
                 SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
                 SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+        case BlendMode::Opaque:
+            return SDL_BLENDMODE_NONE;
         default:
             return SDL_BLENDMODE_BLEND;
     }
@@ -63,17 +68,40 @@ SDL_Color ToSdlColor(Color _c) {
 }
 
 // Starts a new batch when the texture or blend mode changes.
-void Prepare(SDL_Texture* _texture, BlendMode _blend) {
+void Prepare(SDL_Texture* _texture, int _page, BlendMode _blend) {
     Batch& b = B();
     if (!b.vertices.empty() && (b.texture != _texture || b.blend != _blend))
         Flush();
     b.texture = _texture;
+    b.page = _page;
     b.blend = _blend;
+    if (_page >= 0)
+        Atlas::Touch(_page);
 }
 
-float Flip(float _y) {
-    return static_cast<float>(TargetHeight()) - _y;
+// An untextured shape covering more than this share of the target stays untextured.
+constexpr float kLargeShapeShare = 8.0f;
+
+// Area of the box around some points.
+template <typename Points, typename At>
+float BoxArea(const Points& _points, At _at) {
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    for (const auto& p : _points) {
+        const Vector2 v = _at(p);
+        x0 = std::min(x0, v.x);
+        y0 = std::min(y0, v.y);
+        x1 = std::max(x1, v.x);
+        y1 = std::max(y1, v.y);
+    }
+    return x1 > x0 && y1 > y0 ? (x1 - x0) * (y1 - y0) : 0.0f;
 }
+
+// Where a shape's texture coordinates land in the texture drawn: a packed texture's
+// coordinates move into its slot of the page; untextured shapes sample a white patch.
+struct UvMap {
+    float x = 0.0f, y = 0.0f, width = 1.0f, height = 1.0f;
+    SDL_FPoint Apply(float _u, float _v) const { return {x + _u * width, y + _v * height}; }
+};
 
 }  // namespace
 
@@ -86,6 +114,8 @@ void Flush() {
         return;
     }
     SDL_Renderer* r = Device::Sdl();
+    if (b.page >= 0)
+        Atlas::Upload(b.page);  // glyphs and images added since the page was last sent
     SDL_BlendMode mode = ToSdl(b.blend);
     if (b.texture) {
         SDL_SetTextureBlendMode(b.texture, mode);
@@ -113,34 +143,86 @@ void Clear(Color _color) {
 namespace {
 
 // Joins the batch of _texture (none: untextured) and _blend; false when the texture has no
-// GPU side, so the shape is dropped.
-bool BeginShape(Texture* _texture, BlendMode _blend) {
+// GPU side, so the shape is dropped. On the OpenGL path a small untextured shape (_area
+// pixels) draws from the white patch of the atlas page in use, so buttons and the text on
+// them share one batch. A large one stays untextured: sampling a texture over much of the
+// frame costs a CPU rasteriser more than starting a batch.
+bool BeginShape(Texture* _texture, BlendMode _blend, UvMap& _map, float _area = 0.0f) {
     SDL_Texture* sdl = nullptr;
+    int page = -1;
     if (_texture) {
         sdl = _texture->Sdl();
         if (!sdl)
             return false;
+        if (_texture->InAtlas()) {
+            const AtlasSlot& slot = _texture->Slot();
+            const float s = 1.0f / static_cast<float>(Atlas::kPageSize);
+            page = slot.page;
+            _map = {static_cast<float>(slot.rect.x) * s, static_cast<float>(slot.rect.y) * s,
+                    static_cast<float>(slot.rect.width) * s,
+                    static_cast<float>(slot.rect.height) * s};
+        }
+    } else if (Device::GetBackend() == Backend::OpenGL &&
+               _area * kLargeShapeShare <= static_cast<float>(TargetWidth() * TargetHeight())) {
+        const Batch& b = B();
+        int white = b.page >= 0 ? b.page : Atlas::DefaultPage();
+        if (SDL_Texture* pageTexture = Atlas::Sdl(white)) {
+            sdl = pageTexture;
+            page = white;
+            Rect uv = Atlas::WhiteUv(white);
+            _map = {uv.x + uv.width * 0.5f, uv.y + uv.height * 0.5f, 0.0f, 0.0f};
+        }
     }
-    Prepare(sdl, _blend);
+    Prepare(sdl, page, _blend);
     return true;
+}
+
+}  // namespace
+
+namespace {
+
+void AddQuad(const UvMap& map, const Vector2 (&_corners)[4], Rect _uv, Color _color) {
+    Batch& b = B();
+    int base = static_cast<int>(b.vertices.size());
+    SDL_Color color = ToSdlColor(_color);
+    const float u0 = _uv.x, v0 = _uv.y, u1 = _uv.x + _uv.width, v1 = _uv.y + _uv.height;
+    const SDL_FPoint uvs[4] = {map.Apply(u0, v1), map.Apply(u1, v1), map.Apply(u1, v0),
+                               map.Apply(u0, v0)};
+    const float height = static_cast<float>(TargetHeight());
+    for (int i = 0; i < 4; ++i) {
+        b.vertices.push_back({{_corners[i].x, height - _corners[i].y}, color, uvs[i]});
+    }
+    for (int i : {0, 1, 2, 0, 2, 3})
+        b.indices.push_back(base + i);
 }
 
 }  // namespace
 
 void Quad(Texture* _texture, const Vector2 (&_corners)[4], Rect _uv, Color _color,
           BlendMode _blend) {
-    if (!Device::IsOpen() || !BeginShape(_texture, _blend))
+    UvMap map;
+    const float area = _texture ? 0.0f : BoxArea(_corners, [](const Vector2& _p) { return _p; });
+    // Nothing shows through an opaque image: skipping the blend spares reading what is under
+    // it (a full-screen background is most of a CPU rasteriser's frame).
+    if (_blend == BlendMode::Alpha && _texture && _texture->Opaque() && _color.a >= 1.0f)
+        _blend = BlendMode::Opaque;
+    if (!Device::IsOpen() || !BeginShape(_texture, _blend, map, area))
         return;
-    Batch& b = B();
-    int base = static_cast<int>(b.vertices.size());
-    SDL_Color color = ToSdlColor(_color);
-    const float u0 = _uv.x, v0 = _uv.y, u1 = _uv.x + _uv.width, v1 = _uv.y + _uv.height;
-    const SDL_FPoint uvs[4] = {{u0, v1}, {u1, v1}, {u1, v0}, {u0, v0}};
-    for (int i = 0; i < 4; ++i) {
-        b.vertices.push_back({{_corners[i].x, Flip(_corners[i].y)}, color, uvs[i]});
-    }
-    for (int i : {0, 1, 2, 0, 2, 3})
-        b.indices.push_back(base + i);
+    AddQuad(map, _corners, _uv, _color);
+}
+
+void PageRectangle(int _page, Rect _pixels, Rect _uv, Color _color, BlendMode _blend) {
+    if (!Device::IsOpen())
+        return;
+    SDL_Texture* sdl = Atlas::Sdl(_page);
+    if (!sdl)
+        return;
+    Prepare(sdl, _page, _blend);
+    const Vector2 corners[4] = {{_pixels.x, _pixels.y},
+                                {_pixels.XMax(), _pixels.y},
+                                {_pixels.XMax(), _pixels.YMax()},
+                                {_pixels.x, _pixels.YMax()}};
+    AddQuad(UvMap{}, corners, _uv, _color);
 }
 
 void Rectangle(Texture* _texture, Rect _pixels, Rect _uv, Color _color, BlendMode _blend) {
@@ -159,13 +241,18 @@ void Geometry(Texture* _texture, std::span<const Vertex> _vertices, std::span<co
               BlendMode _blend) {
     if (!Device::IsOpen() || _vertices.empty() || _indices.size() < 3)
         return;
-    if (!BeginShape(_texture, _blend))
+    UvMap map;
+    const float area =
+        _texture ? 0.0f : BoxArea(_vertices, [](const Vertex& _v) { return _v.position; });
+    if (!BeginShape(_texture, _blend, map, area))
         return;
     Batch& b = B();
     int base = static_cast<int>(b.vertices.size());
+    const float height = static_cast<float>(TargetHeight());
     for (const Vertex& v : _vertices) {
-        b.vertices.push_back(
-            {{v.position.x, Flip(v.position.y)}, ToSdlColor(v.color), {v.uv.x, v.uv.y}});
+        b.vertices.push_back({{v.position.x, height - v.position.y},
+                              ToSdlColor(v.color),
+                              map.Apply(v.uv.x, v.uv.y)});
     }
     const int count = static_cast<int>(_vertices.size());
     for (size_t i = 0; i + 3 <= _indices.size(); i += 3) {
@@ -212,7 +299,8 @@ void ApplyClip() {
     }
     const Rect& c = b.clips.back();
     // SDL counts rows from the top; an empty clip still clips everything.
-    SDL_Rect r{static_cast<int>(std::floor(c.x)), static_cast<int>(std::floor(Flip(c.YMax()))),
+    const float height = static_cast<float>(TargetHeight());
+    SDL_Rect r{static_cast<int>(std::floor(c.x)), static_cast<int>(std::floor(height - c.YMax())),
                std::max(0, static_cast<int>(std::ceil(c.width))),
                std::max(0, static_cast<int>(std::ceil(c.height)))};
     if (r.w == 0 || r.h == 0)

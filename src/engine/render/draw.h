@@ -13,6 +13,7 @@ enum class BlendMode {
     Premultiplied,  // compositing a render target drawn with Alpha onto a clear background
     MaskKeep,       // keeps what is under the mask's alpha (render targets only)
     MaskCut,        // keeps what is outside the mask's alpha (render targets only)
+    Opaque,         // replaces what is under; Alpha drawing of an opaque texture uses it
 };
 
 // One corner of drawn geometry: position in pixels of the current target with the origin at
@@ -39,6 +40,9 @@ void Quad(Texture* _texture, const Vector2 (&_corners)[4], Rect _uv, Color _colo
 // An axis-aligned rectangle (lower-left corner plus size in pixels).
 void Rectangle(Texture* _texture, Rect _pixels, Rect _uv, Color _color,
                BlendMode _blend = BlendMode::Alpha);
+// A rectangle from an atlas page, with texture coordinates of the page (glyphs draw so).
+void PageRectangle(int _page, Rect _pixels, Rect _uv, Color _color,
+                   BlendMode _blend = BlendMode::Alpha);
 // A plain coloured rectangle.
 void Fill(Rect _pixels, Color _color);
 // Triangles: three indices each into _vertices.

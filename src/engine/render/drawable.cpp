@@ -14,6 +14,7 @@ namespace Engine::Render {
 struct DrawableRegistry {
     std::vector<Ref<Drawable>> enabled;
     std::vector<std::string> layers{"Default"};
+    std::vector<std::pair<Drawable*, size_t>> sorting;
 
     void Add(Drawable* _d) {
         _d->m_enabledIndex = static_cast<uint32_t>(enabled.size());
@@ -76,8 +77,14 @@ bool Drawable::DrawsBefore(const Drawable* _a, const Drawable* _b) {
 }
 
 std::vector<Drawable*> Drawable::Visible(const Camera& _camera, const Rect& _viewRect) {
-    World::Get().UpdateTreeOrder();
     std::vector<Drawable*> out;
+    Visible(_camera, _viewRect, out);
+    return out;
+}
+
+void Drawable::Visible(const Camera& _camera, const Rect& _viewRect, std::vector<Drawable*>& out) {
+    World::Get().UpdateTreeOrder();
+    out.clear();
     R().Compact();
     auto& enabled = R().enabled;
     out.reserve(enabled.size());
@@ -90,8 +97,21 @@ std::vector<Drawable*> Drawable::Visible(const Camera& _camera, const Rect& _vie
             continue;
         out.push_back(d);
     }
-    std::stable_sort(out.begin(), out.end(), DrawsBefore);
-    return out;
+    // Ties keep the order drawables were enabled in. A stable sort would allocate a buffer
+    // every frame; sorting with the position as the last key needs none.
+    auto& keyed = R().sorting;
+    keyed.clear();
+    for (size_t i = 0; i < out.size(); ++i)
+        keyed.push_back({out[i], i});
+    std::sort(keyed.begin(), keyed.end(), [](const auto& _a, const auto& _b) {
+        if (DrawsBefore(_a.first, _b.first))
+            return true;
+        if (DrawsBefore(_b.first, _a.first))
+            return false;
+        return _a.second < _b.second;
+    });
+    for (size_t i = 0; i < keyed.size(); ++i)
+        out[i] = keyed[i].first;
 }
 
 namespace SortingLayers {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -13,6 +14,25 @@ class Camera;
 
 // How a drawable meets the sprite masks (see mask.h).
 enum class MaskInteraction { None, VisibleInsideMask, VisibleOutsideMask };
+
+// FNV-1a over what decides a picture, so that a cached drawing can tell it is still right.
+struct DrawHash {
+    uint64_t value = 14695981039346656037ull;
+    void Add(const void* _bytes, size_t _size) {
+        const auto* p = static_cast<const unsigned char*>(_bytes);
+        for (size_t i = 0; i < _size; ++i)
+            value = (value ^ p[i]) * 1099511628211ull;
+    }
+    template <typename T>
+    void Add(const T& _value) {
+        Add(&_value, sizeof _value);
+    }
+    // Where something is drawn (depth aside).
+    void AddPlacement(const Transform2D& _t) {
+        for (float v : {_t.a, _t.b, _t.c, _t.d, _t.tx, _t.ty})
+            Add(v);
+    }
+};
 
 // What a drawable needs to put itself on screen.
 struct DrawContext {
@@ -37,9 +57,14 @@ class Drawable : public Component {
     virtual void Submit(const DrawContext& _context) = 0;
     // World-space bounds for culling; an empty rectangle means "always draw".
     virtual Rect WorldBounds() const { return {}; }
+    // Mixes into _hash everything that decides what Submit draws; false when that cannot be
+    // told (it changes by itself, like particles), so drawings that contain it are redone.
+    virtual bool Signature(DrawHash&) const { return false; }
 
     // Every enabled drawable the camera sees, in drawing order.
     static std::vector<Drawable*> Visible(const Camera& _camera, const Rect& _viewRect);
+    // The same into _out (cleared first), which keeps its room from frame to frame.
+    static void Visible(const Camera& _camera, const Rect& _viewRect, std::vector<Drawable*>& _out);
     static bool DrawsBefore(const Drawable* _a, const Drawable* _b);
 
   protected:

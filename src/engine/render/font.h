@@ -1,13 +1,15 @@
 #pragma once
 
-#include <memory>
+#include <array>
+#include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include <SDL_ttf.h>
 
-#include "engine/assets/image.h"
-#include "engine/render/texture.h"
+#include "engine/render/atlas.h"
 
 namespace Engine::Render {
 
@@ -15,52 +17,57 @@ namespace Engine::Render {
 // ExtraBold for body text. The build copies both into the data folder's fonts/.
 enum class FontFace { Title, Body };
 
-// One face at one pixel size (and outline width), with a glyph atlas filled as characters are
-// first drawn. Fonts are cached and live until Engine::ResetAll.
+// One face at one pixel size. Text of any size draws from the nearest size step at or above it
+// (StepFor), scaled, so a handful of fonts serve every size and every animation. Glyph images
+// live in the shared atlas; an outlined glyph is rendered together with its fill, side by side
+// in one slot. Fonts are cached and live until Engine::ResetAll.
 class Font {
   public:
     struct Glyph {
-        RectInt atlas;    // where the glyph's cell is in the atlas
-        int offsetX = 0;  // cell's left edge relative to the pen position
-        int advance = 0;  // pen movement
+        AtlasSlot slot;          // the whole cell: fill, then the outline to its right
+        RectInt fill;            // page pixels of the fill
+        RectInt outline;         // page pixels of the outline (empty without one)
+        int offsetX = 0;         // fill cell's left edge relative to the pen position
+        int outlineOffsetX = 0;  // outline cell's left edge relative to the pen position
     };
 
     // nullptr (after one log line naming the file) when the face cannot be opened.
-    static Font* Get(FontFace _face, int _pixelSize, int _outline = 0);
-    static Font* Get(const std::string& _dataPath, int _pixelSize, int _outline = 0);
+    static Font* Get(FontFace _face, int _pixelSize);
+    static Font* Get(const std::string& _dataPath, int _pixelSize);
     static const char* DataPath(FontFace _face);
+    // The size step that text of _pixelSize pixels draws its glyphs from.
+    static int StepFor(int _pixelSize);
 
-    Font(TTF_Font* _font, int _size, int _outline, std::string _name);
+    Font(TTF_Font* _font, int _size, std::string _path);
     ~Font();
     Font(const Font&) = delete;
     Font& operator=(const Font&) = delete;
 
     int PixelSize() const { return m_size; }
-    int Outline() const { return m_outline; }
     // Distance between baselines of consecutive lines.
     int LineSkip() const;
-    // Height of a glyph cell (ascent + descent, plus the outline on both sides).
+    // Height of a glyph cell (ascent + descent).
     int CellHeight() const;
     int Ascent() const;
-    // nullptr for a character the face cannot draw (it is skipped).
-    const Glyph* GlyphFor(char32_t _c);
+    // Pen movement of a character; false for a character the face cannot draw (it is skipped).
+    bool Advance(char32_t _c, int& _advance);
     int Kerning(char32_t _previous, char32_t _c) const;
-    // The atlas with every glyph drawn so far (white, coverage in alpha).
-    Texture* Atlas();
+    // The glyph's image with an outline of _outline pixels (0: none); nullptr when it cannot be
+    // drawn. Rendered on first use, and again after the atlas dropped it.
+    const Glyph* GlyphFor(char32_t _c, int _outline = 0);
 
   private:
-    bool Pack(int _w, int _h, RectInt& _out);
+    TTF_Font* OutlineFont(int _outline);
+    bool Render(char32_t _c, int _outline, Glyph& _out);
 
     TTF_Font* m_font = nullptr;
     int m_size = 0;
-    int m_outline = 0;
-    std::string m_name;
-    std::unordered_map<char32_t, Glyph> m_glyphs;
-    std::unordered_map<char32_t, bool> m_missing;
-    Image m_atlasPixels;
-    std::shared_ptr<Texture> m_atlas;
-    bool m_dirty = false;
-    int m_shelfX = 0, m_shelfY = 0, m_shelfHeight = 0;
+    std::string m_path;
+    std::vector<std::pair<int, TTF_Font*>> m_outlineFonts;
+    // Advances: -1 unknown yet, -2 not in the face.
+    std::array<int, 128> m_asciiAdvance;
+    std::unordered_map<char32_t, int> m_advances;
+    std::unordered_map<uint64_t, Glyph> m_glyphs;
 };
 
 }  // namespace Engine::Render

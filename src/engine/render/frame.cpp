@@ -1,6 +1,7 @@
 #include "engine/render/frame.h"
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "engine/core/reset.h"
@@ -20,11 +21,15 @@ struct Pass {
 };
 
 struct FrameState {
-    std::vector<Pass> passes;
+    // Shared so a pass that removes passes (itself included) while it runs stays alive.
+    std::vector<std::shared_ptr<Pass>> passes;
     int nextId = 1;
     bool everyFrame = false;
     bool requested = false;
     bool drawn = false;
+    // Reused every frame, so a steady frame allocates nothing.
+    std::vector<std::shared_ptr<Pass>> walk;
+    std::vector<Drawable*> visible;
 };
 
 FrameState& F() {
@@ -32,10 +37,10 @@ FrameState& F() {
     static bool initialised = false;
     if (!initialised) {
         initialised = true;
-        state.passes.push_back({0, kWorldPass, "World", [] {
-                                    if (Camera* camera = Camera::Main())
-                                        DrawWorld(*camera);
-                                }});
+        state.passes.push_back(std::make_shared<Pass>(Pass{0, kWorldPass, "World", [] {
+                                                               if (Camera* camera = Camera::Main())
+                                                                   DrawWorld(*camera);
+                                                           }}));
         RegisterReset("Engine.Render.Frame", [] {
             F().requested = false;
             F().drawn = false;
@@ -50,16 +55,17 @@ FrameState& F() {
 int AddPass(int _order, std::string _name, std::function<void()> _draw) {
     FrameState& f = F();
     int id = f.nextId++;
-    f.passes.push_back({id, _order, std::move(_name), std::move(_draw)});
+    f.passes.push_back(
+        std::make_shared<Pass>(Pass{id, _order, std::move(_name), std::move(_draw)}));
     std::stable_sort(f.passes.begin(), f.passes.end(),
-                     [](const Pass& a, const Pass& b) { return a.order < b.order; });
+                     [](const auto& a, const auto& b) { return a->order < b->order; });
     return id;
 }
 
 void RemovePass(int _id) {
     if (_id == 0)
         return;
-    std::erase_if(F().passes, [_id](const Pass& p) { return p.id == _id; });
+    std::erase_if(F().passes, [_id](const auto& p) { return p->id == _id; });
 }
 
 void SetDrawEveryFrame(bool _every) {
@@ -83,14 +89,16 @@ void DrawNow() {
     if (!Device::IsOpen())
         return;
     Device::Stats() = {};
+    Device::RefreshSize();
     Camera* camera = Camera::Main();
     Draw::Clear(camera ? camera->backgroundColor : Color::Black());
-    // Passes may add passes; walk a copy.
-    std::vector<Pass> passes = f.passes;
-    for (const Pass& pass : passes) {
-        pass.draw();
+    // Passes may add or remove passes: walk the ones there were when the frame began.
+    f.walk.assign(f.passes.begin(), f.passes.end());
+    for (const std::shared_ptr<Pass>& pass : f.walk) {
+        pass->draw();
         Draw::Flush();
     }
+    f.walk.clear();
     f.drawn = true;
 }
 
@@ -129,7 +137,8 @@ void DrawWorld(const Camera& _camera) {
     const bool clipped = viewport.width < context.screenSize.x;
     if (clipped)
         Draw::PushClip(viewport);
-    std::vector<Drawable*> list = Drawable::Visible(_camera, context.viewRect);
+    std::vector<Drawable*>& list = F().visible;
+    Drawable::Visible(_camera, context.viewRect, list);
     for (size_t i = 0; i < list.size();) {
         MaskInteraction interaction = list[i]->maskInteraction;
         if (interaction == MaskInteraction::None) {

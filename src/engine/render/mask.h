@@ -10,13 +10,16 @@ namespace Engine::Render {
 
 // A sprite whose alpha cuts what drawables with a mask interaction show: VisibleInsideMask
 // draws only where some mask covers, VisibleOutsideMask only where none does. The masks of the
-// cameras' layers add up. Drawn through a render target with a custom blend mode; the software
+// cameras' layers add up. Drawn through render targets no larger than the masks' rectangle on
+// screen, with a custom blend mode, and redrawn only when what they hold changes; the software
 // fallback has no such blend, so there masks are ignored (logged once).
 class SpriteMask : public Component {
   public:
     std::shared_ptr<Sprite> sprite;
 
     static std::vector<SpriteMask*> Enabled();
+    // The same into _out (cleared first), which keeps its room.
+    static void Enabled(std::vector<SpriteMask*>& _out);
 
   protected:
     void OnEnable() override;

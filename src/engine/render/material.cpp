@@ -1,26 +1,26 @@
 #include "engine/render/material.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/log/log.h"
+#include "engine/render/drawable.h"
 #include "engine/time/time.h"
 
 namespace Engine::Render {
 namespace {
 
-// Rotates the hue of an RGB colour about the grey axis (keeps lightness roughly constant).
-Color RotateHue(Color _c, float _cos, float _sin) {
-    const float k = 1.0f / 3.0f, s3 = std::sqrt(k);
-    float m00 = _cos + (1 - _cos) * k, m01 = k * (1 - _cos) - s3 * _sin,
-          m02 = k * (1 - _cos) + s3 * _sin;
-    float m10 = k * (1 - _cos) + s3 * _sin, m11 = _cos + k * (1 - _cos),
-          m12 = k * (1 - _cos) - s3 * _sin;
-    float m20 = k * (1 - _cos) - s3 * _sin, m21 = k * (1 - _cos) + s3 * _sin,
-          m22 = _cos + k * (1 - _cos);
-    return {Clamp01(m00 * _c.r + m01 * _c.g + m02 * _c.b),
-            Clamp01(m10 * _c.r + m11 * _c.g + m12 * _c.b),
-            Clamp01(m20 * _c.r + m21 * _c.g + m22 * _c.b), _c.a};
-}
+// The matrix that rotates hue about the grey axis (keeps lightness roughly constant).
+struct HueMatrix {
+    float m[3][3];
+    HueMatrix(float _cos, float _sin) {
+        const float k = 1.0f / 3.0f, s3 = std::sqrt(k);
+        const float d = _cos + (1 - _cos) * k;
+        const float p = k * (1 - _cos) + s3 * _sin, q = k * (1 - _cos) - s3 * _sin;
+        const float rows[3][3] = {{d, q, p}, {p, d, q}, {q, p, d}};
+        std::copy(&rows[0][0], &rows[0][0] + 9, &m[0][0]);
+    }
+};
 
 }  // namespace
 
@@ -61,9 +61,23 @@ Image Material::Tinted(const Image& _source, Color _tint) {
 
 Image Material::HueShifted(const Image& _source, float _degrees) {
     Image out = _source;
-    float rad = _degrees * kDegToRad, cs = std::cos(rad), sn = std::sin(rad);
+    float rad = _degrees * kDegToRad;
+    const HueMatrix hue(std::cos(rad), std::sin(rad));
+    // The rotation is linear in the channels: tables of each input channel's share of each
+    // output channel (16.16 fixed point) make it a few additions a pixel on large backgrounds.
+    int32_t table[3][3][256];
+    for (int o = 0; o < 3; ++o) {
+        for (int i = 0; i < 3; ++i) {
+            for (int v = 0; v < 256; ++v)
+                table[o][i][v] = static_cast<int32_t>(std::lround(hue.m[o][i] * v * 65536.0f));
+        }
+    }
+    auto channel = [&table](int _o, const Color32& _p) {
+        int32_t sum = table[_o][0][_p.r] + table[_o][1][_p.g] + table[_o][2][_p.b];
+        return static_cast<uint8_t>(std::clamp((sum + 32768) >> 16, 0, 255));
+    };
     for (Color32& p : out.pixels)
-        p = ToColor32(RotateHue(ToColor(p), cs, sn));
+        p = {channel(0, p), channel(1, p), channel(2, p), p.a};
     return out;
 }
 
@@ -86,8 +100,6 @@ Material::Key Material::CurrentKey(const Texture* _source) const {
     switch (m_effect) {
         case MaterialEffect::Pulse:
             key.pulse = GetColor("_PulseColor", Color::White());
-            key.value = GetFloat("_PulseAmount", 0.5f);
-            key.frame = Time::FrameCount();
             break;
         case MaterialEffect::HueOffset:
             key.value = GetFloat("_HueOffset");
@@ -104,13 +116,8 @@ Image Material::Compute(const Image& _source) const {
             return Tinted(_source, GetColor("_Color"));
         case MaterialEffect::HueOffset:
             return HueShifted(_source, GetFloat("_HueOffset"));
-        case MaterialEffect::Pulse: {
-            float phase =
-                static_cast<float>(Time::Now()) * GetFloat("_PulseSpeed", 1.0f) * 2.0f * kPi;
-            float amount = GetFloat("_PulseAmount", 0.5f) * (0.5f + 0.5f * std::sin(phase));
-            return Pulsed(_source, GetColor("_Color"), GetColor("_PulseColor", Color::White()),
-                          amount);
-        }
+        case MaterialEffect::Pulse:
+            return Tinted(_source, GetColor("_Color"));
         default:
             return _source;
     }
@@ -135,20 +142,49 @@ Texture* Material::TextureFor(const std::shared_ptr<Texture>& _source, Color& _t
     bool sameSource = !m_derivedFrom.expired() && m_derivedFrom.lock() == _source;
     if (m_derived && sameSource && key == m_key)
         return m_derived.get();
-    Image computed = Compute(*pixels);
-    if (m_derived && sameSource && m_derived->Width() == computed.width &&
-        m_derived->Height() == computed.height) {
-        m_derived->Update(computed);  // rewrite in place: no new texture per frame
-    } else {
+    auto rebuild = [&](std::shared_ptr<Texture>& _texture, const Image& _pixels,
+                       const char* _layer) {
+        if (_texture && sameSource && _texture->Width() == _pixels.width &&
+            _texture->Height() == _pixels.height) {
+            _texture->Update(_pixels);  // rewrite in place
+            return;
+        }
         TextureOptions options;
-        options.name = _source->Name() + " (" + m_name + ")";
+        options.name = _source->Name() + " (" + m_name + _layer + ")";
         options.linear = _source->Linear();  // same sampling as the source
-        m_derived = Texture::FromImage(computed, options);
-        m_derivedFrom = _source;
+        options.atlas = _source->InAtlas();  // and the same batches
+        _texture = Texture::FromImage(_pixels, options);
+    };
+    rebuild(m_derived, Compute(*pixels), "");
+    if (m_effect == MaterialEffect::Pulse) {
+        // The colour the pulse blends towards, in the shape of the tinted source.
+        rebuild(m_overlay,
+                Pulsed(*pixels, GetColor("_Color"), GetColor("_PulseColor", Color::White()), 1.0f),
+                " pulse");
     }
+    m_derivedFrom = _source;
     m_key = key;
     ++m_rebuilds;
     return m_derived ? m_derived.get() : _source.get();
+}
+
+bool Material::Signature(DrawHash& _hash) const {
+    if (m_effect == MaterialEffect::Pulse)
+        return false;
+    _hash.Add(this);
+    _hash.Add(m_effect);
+    _hash.Add(GetColor("_Color"));
+    _hash.Add(GetFloat("_HueOffset"));
+    return true;
+}
+
+Texture* Material::OverlayFor(const std::shared_ptr<Texture>& _source, float& _alpha) {
+    _alpha = 0.0f;
+    if (m_effect != MaterialEffect::Pulse || !m_overlay || m_derivedFrom.lock() != _source)
+        return nullptr;
+    float phase = static_cast<float>(Time::Now()) * GetFloat("_PulseSpeed", 1.0f) * 2.0f * kPi;
+    _alpha = Clamp01(GetFloat("_PulseAmount", 0.5f) * (0.5f + 0.5f * std::sin(phase)));
+    return m_overlay.get();
 }
 
 }  // namespace Engine::Render

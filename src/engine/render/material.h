@@ -9,14 +9,17 @@
 
 namespace Engine::Render {
 
+struct DrawHash;
+
 // The renderer has no shaders, so a material is one of a few effects computed on the CPU into
-// textures. The source texture must be readable; otherwise the effect falls back to a plain
-// colour modulation (logged once).
+// textures when its inputs change, never per frame. The source texture must be readable;
+// otherwise the effect falls back to a plain colour modulation (logged once).
 enum class MaterialEffect {
     None,       // draws the source as it is
     Tint,       // pre-tinted copy: source × "_Color", rebuilt when the colour changes
     Pulse,      // source × "_Color" blended towards "_PulseColor" by "_PulseAmount" at
-                // "_PulseSpeed" cycles a second; the small texture is rewritten once a frame
+                // "_PulseSpeed" cycles a second: the pre-tinted copy with a second layer in
+                // "_PulseColor" over it, faded in and out by its vertex colour
     HueOffset,  // hue rotated by "_HueOffset" degrees, re-tinted when the offset changes
 };
 
@@ -39,7 +42,13 @@ class Material {
 
     // The texture to draw for _source this frame; may change _tint (the modulation fallback).
     Texture* TextureFor(const std::shared_ptr<Texture>& _source, Color& _tint);
-    // Times the derived texture was rebuilt or rewritten (tests and benchmarks).
+    // A second layer to draw over TextureFor's with its opacity times _alpha (set here for this
+    // frame); nullptr when the effect has none.
+    Texture* OverlayFor(const std::shared_ptr<Texture>& _source, float& _alpha);
+    // Mixes the inputs that decide the picture into _hash; false for an effect that changes by
+    // itself every frame (the pulse).
+    bool Signature(DrawHash& _hash) const;
+    // Times the derived textures were rebuilt (tests and benchmarks).
     int Rebuilds() const { return m_rebuilds; }
 
     // The effects as pure pixel functions, for tests and tools.
@@ -55,7 +64,6 @@ class Material {
         Color color;
         Color pulse;
         float value = 0.0f;
-        long frame = -1;
         bool operator==(const Key&) const = default;
     };
     Key CurrentKey(const Texture* _source) const;
@@ -65,6 +73,7 @@ class Material {
     std::map<std::string, float> m_floats;
     std::map<std::string, Color> m_colors;
     std::shared_ptr<Texture> m_derived;
+    std::shared_ptr<Texture> m_overlay;  // the pulse layer
     std::weak_ptr<Texture> m_derivedFrom;
     Key m_key;
     int m_rebuilds = 0;

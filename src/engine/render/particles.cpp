@@ -42,6 +42,7 @@ std::shared_ptr<Texture> SoftDotTexture() {
     TextureOptions options;
     options.readable = true;  // survives a device reopening
     options.name = "soft dot";
+    options.atlas = true;
     dot = Texture::FromImage(image, options);
     return dot;
 }

@@ -43,6 +43,18 @@ Rect SpriteRenderer::Bounds() const {
     return {minX, minY, maxX - minX, maxY - minY};
 }
 
+bool SpriteRenderer::Signature(DrawHash& _hash) const {
+    if (material && !material->Signature(_hash))
+        return false;
+    _hash.Add(sprite.get());
+    _hash.Add(sprite ? sprite->GetTexture().get() : nullptr);
+    _hash.Add(color);
+    _hash.Add(flipX);
+    _hash.Add(flipY);
+    _hash.AddPlacement(GetNode().WorldTransform());
+    return true;
+}
+
 void SpriteRenderer::Submit(const DrawContext& _context) {
     if (!sprite || !sprite->GetTexture() || color.a <= 0.0f)
         return;
@@ -58,6 +70,11 @@ void SpriteRenderer::Submit(const DrawContext& _context) {
     float tw = static_cast<float>(texture->Width()), th = static_cast<float>(texture->Height());
     Rect uv{region.x / tw, region.y / th, region.width / tw, region.height / th};
     Draw::Quad(texture, corners, uv, tint);
+    float alpha = 0.0f;
+    if (Texture* overlay = material ? material->OverlayFor(sprite->GetTexture(), alpha) : nullptr;
+        overlay && alpha > 0.0f) {
+        Draw::Quad(overlay, corners, uv, color.WithAlpha(color.a * alpha));
+    }
     ++Device::Stats().drawables;
 }
 

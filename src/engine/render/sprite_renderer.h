@@ -24,6 +24,7 @@ class SpriteRenderer : public Drawable {
     // The sprite's rectangle in world space (axis-aligned around the rotated corners).
     Rect Bounds() const;
     Rect WorldBounds() const override { return Bounds(); }
+    bool Signature(DrawHash& _hash) const override;
     void Submit(const DrawContext& _context) override;
 };
 

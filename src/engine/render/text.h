@@ -15,7 +15,10 @@ enum class VerticalAlign { Top, Middle, Bottom };
 
 struct TextStyle {
     FontFace face = FontFace::Body;
-    int size = 48;  // pixels
+    int size = 48;  // pixels; glyphs come from the size step at or above it (Font::StepFor)
+    // Drawn this many times larger than its size, without changing its layout or its step (a
+    // label whose scale is animated).
+    float scale = 1.0f;
     Color color = Color::White();
     TextAlign align = TextAlign::Left;
     // Lines wrap at spaces to stay within this many pixels; 0 never wraps. A single word
@@ -40,11 +43,20 @@ struct ColorSpan {
     Color color;
 };
 
-// UTF-8 text through the glyph atlases, in frame pixels with the origin at the lower-left.
+// The lines of a text in a style, laid out once and drawn as often as wanted. Widths and the
+// measured size are in pixels of the style's size (before its scale).
+struct TextLayout {
+    std::vector<TextLine> lines;
+    Vector2 size;
+};
+
+// UTF-8 text through the glyph atlas, in frame pixels with the origin at the lower-left.
 namespace Text {
 // Width of one line without wrapping.
 float LineWidth(const TextStyle& _style, std::string_view _text);
 std::vector<TextLine> Layout(const TextStyle& _style, std::string_view _text);
+// The same into _out, which keeps its room, with the measured size.
+void LayoutInto(const TextStyle& _style, std::string_view _text, TextLayout& _out);
 float LineHeight(const TextStyle& _style);
 // Width of the widest line and height of all lines (outline included).
 Vector2 Measure(const TextStyle& _style, std::string_view _text);
@@ -57,6 +69,12 @@ Vector2 Draw(const TextStyle& _style, std::string_view _text, Vector2 _anchor,
 Vector2 DrawInRect(const TextStyle& _style, std::string_view _text, Rect _rect,
                    VerticalAlign _vertical = VerticalAlign::Middle,
                    std::span<const ColorSpan> _spans = {});
+// Draw and DrawInRect for a layout made by LayoutInto with the same style and text.
+Vector2 DrawLayout(const TextStyle& _style, std::string_view _text, const TextLayout& _layout,
+                   Vector2 _anchor, std::span<const ColorSpan> _spans = {});
+Vector2 DrawLayoutInRect(const TextStyle& _style, std::string_view _text, const TextLayout& _layout,
+                         Rect _rect, VerticalAlign _vertical = VerticalAlign::Middle,
+                         std::span<const ColorSpan> _spans = {});
 // Decodes one character at _pos and moves _pos past it; bad bytes read as U+FFFD.
 char32_t NextCodepoint(std::string_view _text, size_t& _pos);
 }  // namespace Text

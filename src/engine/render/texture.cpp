@@ -4,6 +4,15 @@
 #include "engine/render/device.h"
 
 namespace Engine::Render {
+namespace {
+bool AllOpaque(const Image& _image) {
+    for (const Color32& p : _image.pixels) {
+        if (p.a != 255)
+            return false;
+    }
+    return true;
+}
+}  // namespace
 
 std::shared_ptr<Texture> Texture::FromImage(const Image& _image, const TextureOptions& _options) {
     if (_image.Empty() ||
@@ -12,8 +21,16 @@ std::shared_ptr<Texture> Texture::FromImage(const Image& _image, const TextureOp
         return nullptr;
     }
     auto texture = std::make_shared<Texture>(_image.width, _image.height, _options, false);
+    if (_options.atlas && _options.linear && Atlas::PackImage(_image, texture->m_slot)) {
+        if (_options.readable)
+            texture->m_pixels = _image;
+        return texture;
+    }
     texture->m_pixels = _image;
-    if (Device::IsOpen())
+    texture->m_opaque = AllOpaque(_image);
+    // Sent to the GPU now, so the pixels can go, unless they stay readable anyway: then only
+    // when first drawn (a material's source may never be).
+    if (Device::IsOpen() && !_options.readable)
         texture->Sdl();
     return texture;
 }
@@ -41,7 +58,14 @@ bool Texture::Update(const Image& _image) {
         Log::Warning("Texture \"" + m_options.name + "\" update ignored: size differs");
         return false;
     }
+    if (InAtlas()) {
+        Atlas::WriteImage(m_slot, _image);
+        if (m_options.readable)
+            m_pixels = _image;
+        return true;
+    }
     m_pixels = _image;
+    m_opaque = AllOpaque(_image);
     SDL_Texture* sdl = m_sdl && m_generation == Device::Generation() ? m_sdl : nullptr;
     if (sdl) {
         SDL_UpdateTexture(sdl, nullptr, m_pixels.pixels.data(), m_width * 4);
@@ -56,6 +80,20 @@ bool Texture::Update(const Image& _image) {
 SDL_Texture* Texture::Sdl() {
     if (!Device::IsOpen())
         return nullptr;
+    if (InAtlas()) {
+        SDL_Texture* page = Atlas::Sdl(m_slot.page);  // starts a page of an older device again
+        if (Atlas::Alive(m_slot))
+            return page;
+        // Packed pixels go with their page; readable ones are packed again.
+        if (!m_pixels.Empty() && Atlas::PackImage(m_pixels, m_slot))
+            return Atlas::Sdl(m_slot.page);
+        if (!m_warnedLost) {
+            m_warnedLost = true;
+            Log::Warning("Texture \"" + m_options.name +
+                         "\" was not kept readable and cannot be redrawn on a new device");
+        }
+        return nullptr;
+    }
     if (m_sdl && m_generation == Device::Generation())
         return m_sdl;
     m_sdl = nullptr;

@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include "engine/assets/image.h"
+#include "engine/render/atlas.h"
 
 namespace Engine::Render {
 
@@ -16,6 +17,10 @@ struct TextureOptions {
     // Smooth scaling; false picks the nearest pixel.
     bool linear = true;
     std::string name;  // for log lines
+    // Share a page of the atlas when small enough (smooth textures only), so that sprites of
+    // different images join one batch. Packed textures are drawn with texture coordinates
+    // from 0 to 1, never repeated.
+    bool atlas = false;
 };
 
 // An image on the GPU. Textures are shared (std::shared_ptr) by the sprites, materials and
@@ -40,6 +45,8 @@ class Texture {
     const std::string& Name() const { return m_options.name; }
     bool IsTarget() const { return m_target; }
     bool Linear() const { return m_options.linear; }
+    // Every pixel fully opaque (a texture of its own, not a packed one).
+    bool Opaque() const { return m_opaque; }
 
     bool Readable() const { return m_options.readable; }
     // The readable pixels, or nullptr when the texture was not made readable.
@@ -49,8 +56,11 @@ class Texture {
     bool Update(const Image& _image);
 
     // The SDL texture for the open device, uploading when needed; nullptr when there is no
-    // device or the pixels are gone.
+    // device or the pixels are gone. A packed texture answers with its page, whose texture
+    // coordinates Draw maps through Slot().
     SDL_Texture* Sdl();
+    bool InAtlas() const { return m_slot.Valid(); }
+    const AtlasSlot& Slot() const { return m_slot; }
 
   private:
     int m_width = 0;
@@ -58,6 +68,8 @@ class Texture {
     TextureOptions m_options;
     bool m_target = false;
     Image m_pixels;  // kept while readable or until first upload
+    AtlasSlot m_slot;
+    bool m_opaque = false;
     SDL_Texture* m_sdl = nullptr;
     uint32_t m_generation = 0;
     bool m_warnedLost = false;

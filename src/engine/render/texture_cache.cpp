@@ -1,7 +1,13 @@
 #include "engine/render/texture_cache.h"
 
+#include <algorithm>
+#include <condition_variable>
+#include <deque>
 #include <map>
+#include <mutex>
+#include <thread>
 
+#include "engine/app/host.h"
 #include "engine/assets/image_loader.h"
 #include "engine/assets/paths.h"
 #include "engine/core/reset.h"
@@ -10,22 +16,188 @@
 namespace Engine::Render::Textures {
 namespace {
 
+// Images sent to the GPU per frame while preloading.
+constexpr int kUploadsPerFrame = 2;
+
 struct Entry {
     std::shared_ptr<Texture> texture;
     bool failed = false;
 };
+
+std::map<std::string, Entry>& Cache();
+
+// The worker's queue: what to decode, and what it has decoded (under the lock).
+struct Decoded {
+    PreloadItem item;
+    Image image;
+    std::string error;
+    bool ok = false;
+};
+
+struct PreloadState {
+    std::mutex lock;
+    std::condition_variable changed;
+    std::deque<PreloadItem> queued;
+    std::deque<Decoded> done;
+    std::vector<std::string> decoding;  // queued or being decoded
+    std::thread worker;
+    bool running = false;  // the worker has not yet left
+    bool stop = false;
+
+    void Join() {
+        {
+            std::lock_guard<std::mutex> guard(lock);
+            stop = true;
+        }
+        changed.notify_all();
+        if (worker.joinable())
+            worker.join();
+        stop = false;
+        running = false;
+        queued.clear();
+        done.clear();
+        decoding.clear();
+    }
+    ~PreloadState() { Join(); }
+};
+
+PreloadState& P() {
+    static PreloadState state;
+    return state;
+}
 
 std::map<std::string, Entry>& Cache() {
     static std::map<std::string, Entry> cache;
     static bool registered = false;
     if (!registered) {
         registered = true;
-        RegisterReset("Engine.Render.Textures", [] { Cache().clear(); });
+        RegisterReset("Engine.Render.Textures", [] {
+            P().Join();
+            Cache().clear();
+        });
     }
     return cache;
 }
 
+void Work() {
+    PreloadState& p = P();
+    std::unique_lock<std::mutex> guard(p.lock);
+    while (!p.stop && !p.queued.empty()) {
+        Decoded decoded;
+        decoded.item = p.queued.front();
+        p.queued.pop_front();
+        guard.unlock();
+        // The one image loader, whatever decoder it uses.
+        decoded.ok =
+            Images::Load(Paths::Data(decoded.item.dataPath), decoded.image, &decoded.error);
+        guard.lock();
+        p.done.push_back(std::move(decoded));
+        p.changed.notify_all();
+    }
+    p.running = false;
+}
+
+bool IsDecoding(const std::string& _path) {
+    const auto& d = P().decoding;
+    return std::find(d.begin(), d.end(), _path) != d.end();
+}
+
+bool IsDecodingLocked(const std::string& _path) {
+    std::lock_guard<std::mutex> guard(P().lock);
+    return IsDecoding(_path);
+}
+
+// Makes the texture of a decoded image (main thread, lock not held).
+void Store(Decoded& _decoded) {
+    Entry& entry = Cache()[_decoded.item.dataPath];
+    if (entry.texture || entry.failed)
+        return;
+    if (!_decoded.ok) {
+        Log::Error(_decoded.error + "; nothing is drawn from it");
+        entry.failed = true;
+        return;
+    }
+    TextureOptions options;
+    options.readable = _decoded.item.readable;
+    options.name = _decoded.item.dataPath;
+    options.atlas = true;
+    entry.texture = Texture::FromImage(_decoded.image, options);
+    if (entry.texture)
+        entry.texture->Sdl();  // the upload, now rather than in the first frame that draws it
+}
+
+// Takes one decoded image off the queue; with _path, that file's, waiting for it.
+bool TakeDecoded(Decoded& _out, const std::string* _path) {
+    PreloadState& p = P();
+    std::unique_lock<std::mutex> guard(p.lock);
+    auto find = [&] {
+        for (auto it = p.done.begin(); it != p.done.end(); ++it) {
+            if (!_path || it->item.dataPath == *_path)
+                return it;
+        }
+        return p.done.end();
+    };
+    auto it = find();
+    if (_path) {
+        p.changed.wait(guard, [&] { return (it = find()) != p.done.end() || p.stop; });
+    }
+    if (it == p.done.end())
+        return false;
+    _out = std::move(*it);
+    p.done.erase(it);
+    std::erase(p.decoding, _out.item.dataPath);
+    return true;
+}
+
 }  // namespace
+
+void Preload(const std::vector<PreloadItem>& _items) {
+    PreloadState& p = P();
+    bool any = false;
+    {
+        std::lock_guard<std::mutex> guard(p.lock);
+        for (const PreloadItem& item : _items) {
+            auto it = Cache().find(item.dataPath);
+            if ((it != Cache().end() && (it->second.texture || it->second.failed)) ||
+                IsDecoding(item.dataPath))
+                continue;
+            p.queued.push_back(item);
+            p.decoding.push_back(item.dataPath);
+            any = true;
+        }
+    }
+    if (!any)
+        return;
+    static bool hooked = false;
+    if (!hooked) {
+        hooked = true;
+        Host::AddStage(HostStage::BeforeFrame, [] { UploadPreloaded(kUploadsPerFrame); });
+    }
+    // One worker at a time: it leaves when the queue is empty, and is joined before another
+    // starts.
+    std::unique_lock<std::mutex> guard(p.lock);
+    if (p.running)
+        return;
+    p.running = true;
+    guard.unlock();
+    if (p.worker.joinable())
+        p.worker.join();
+    p.worker = std::thread(Work);
+}
+
+int PendingPreloads() {
+    std::lock_guard<std::mutex> guard(P().lock);
+    return static_cast<int>(P().decoding.size());
+}
+
+void UploadPreloaded(int _count) {
+    for (int i = 0; i < _count; ++i) {
+        Decoded decoded;
+        if (!TakeDecoded(decoded, nullptr))
+            return;
+        Store(decoded);
+    }
+}
 
 bool DecodeFile(const std::string& _path, Image& _out) {
     return Images::Load(_path, _out);
@@ -36,6 +208,12 @@ bool DecodeMemory(const void* _bytes, size_t _size, Image& _out) {
 }
 
 std::shared_ptr<Texture> Load(const std::string& _dataPath, bool _readable) {
+    Cache();  // registers the reset before anything is decoded
+    if (IsDecodingLocked(_dataPath)) {
+        Decoded decoded;
+        if (TakeDecoded(decoded, &_dataPath))
+            Store(decoded);
+    }
     Entry& entry = Cache()[_dataPath];
     if (entry.texture && (!_readable || entry.texture->Readable()))
         return entry.texture;
@@ -52,6 +230,7 @@ std::shared_ptr<Texture> Load(const std::string& _dataPath, bool _readable) {
     TextureOptions options;
     options.readable = _readable;
     options.name = _dataPath;
+    options.atlas = true;  // sprites of different images share batches
     entry.texture = Texture::FromImage(image, options);
     return entry.texture;
 }

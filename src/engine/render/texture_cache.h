@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/assets/image.h"
 #include "engine/render/sprite.h"
@@ -17,6 +18,19 @@ std::shared_ptr<Texture> Load(const std::string& _dataPath, bool _readable = fal
 // A sprite of the whole image (ART.md: 100 pixels per unit, pivot at the centre by default).
 std::shared_ptr<Sprite> LoadSprite(const std::string& _dataPath, float _pixelsPerUnit = 100.0f,
                                    Vector2 _pivot = {0.5f, 0.5f}, bool _readable = false);
+// Image files a coming scene needs, decoded on a worker thread while the current scene plays
+// and sent to the GPU a few a frame (from the frame's start), so that the scene's first frame
+// finds them ready. A Load of a file still being decoded waits for it instead of decoding it
+// again. Files already loaded or asked for are skipped.
+struct PreloadItem {
+    std::string dataPath;
+    bool readable = false;
+};
+void Preload(const std::vector<PreloadItem>& _items);
+// Images decoded but not yet textures, and files not yet decoded.
+int PendingPreloads();
+// Turns up to _count decoded images into textures now (the frame's start does this).
+void UploadPreloaded(int _count);
 // Decodes a PNG file into RGBA; false when it cannot be read.
 bool DecodeFile(const std::string& _path, Image& _out);
 bool DecodeMemory(const void* _bytes, size_t _size, Image& _out);

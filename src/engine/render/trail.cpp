@@ -26,8 +26,8 @@ void Trail::OnLateFrame() {
 
 void Trail::Submit(const DrawContext& _context) {
     // The head follows the node between dropped points.
-    std::vector<Vector2> path;
-    path.reserve(m_points.size() + 1);
+    std::vector<Vector2>& path = m_path;
+    path.clear();
     for (auto it = m_points.rbegin(); it != m_points.rend(); ++it)
         path.push_back(it->position);
     Vector2 here = GetNode().Position().XY();
@@ -37,7 +37,8 @@ void Trail::Submit(const DrawContext& _context) {
         return;
 
     float total = 0.0f;
-    std::vector<float> along(path.size(), 0.0f);
+    std::vector<float>& along = m_along;
+    along.assign(path.size(), 0.0f);
     for (size_t i = 1; i < path.size(); ++i) {
         total += Vector2::Distance(path[i - 1], path[i]);
         along[i] = total;

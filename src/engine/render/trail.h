@@ -44,6 +44,9 @@ class Trail : public Drawable {
     std::vector<Point> m_points;  // oldest first
     std::vector<Vertex> m_vertices;
     std::vector<int> m_indices;
+    // Scratch of Submit, kept with its room.
+    std::vector<Vector2> m_path;
+    std::vector<float> m_along;
 };
 
 }  // namespace Engine::Render

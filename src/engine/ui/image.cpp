@@ -36,13 +36,16 @@ void Image::Draw(UiPainter& _painter) const {
     Engine::Rect r = DrawRect();
     if (r.width <= 0.0f || r.height <= 0.0f)
         return;
-    // Enough corner segments to look round at the size it is drawn.
-    int segments = std::clamp(static_cast<int>(m_cornerRadius / 4.0f), 3, 12);
-    UiGeometry::Polygon outline = m_cornerRadius > 0.0f
-                                      ? UiGeometry::RoundedRect(r, m_cornerRadius, segments)
-                                      : UiGeometry::RectPolygon(r);
-    std::vector<Vector2> triangles =
-        UiGeometry::Fill(outline, r, m_fillMethod, m_fillAmount, m_fillFromEnd);
+    const ShapeKey key{r, m_cornerRadius, m_fillMethod, m_fillAmount, m_fillFromEnd};
+    if (!(key == m_shapeKey)) {
+        // Enough corner segments to look round at the size it is drawn.
+        int segments = std::clamp(static_cast<int>(m_cornerRadius / 4.0f), 3, 12);
+        UiGeometry::Polygon outline = m_cornerRadius > 0.0f
+                                          ? UiGeometry::RoundedRect(r, m_cornerRadius, segments)
+                                          : UiGeometry::RectPolygon(r);
+        m_triangles = UiGeometry::Fill(outline, r, m_fillMethod, m_fillAmount, m_fillFromEnd);
+        m_shapeKey = key;
+    }
     Render::Texture* texture = nullptr;
     Engine::Rect uv = Render::kFullUv;
     if (m_sprite && m_sprite->GetTexture()) {
@@ -53,7 +56,7 @@ void Image::Draw(UiPainter& _painter) const {
             uv = {region.x / tw, region.y / th, region.width / tw, region.height / th};
         }
     }
-    _painter.Triangles(*rt, triangles, texture, r, uv, DrawColor());
+    _painter.Triangles(*rt, m_triangles, texture, r, uv, DrawColor());
 }
 
 }  // namespace Engine::UI

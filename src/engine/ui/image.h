@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/render/sprite.h"
 
@@ -39,7 +40,19 @@ class Image : public Graphic {
     void Draw(UiPainter& _painter) const override;
 
   private:
+    // The shape last drawn, kept until the rectangle, the corners or the fill change.
+    struct ShapeKey {
+        Rect rect;
+        float radius = -1.0f;
+        FillMethod method = FillMethod::None;
+        float amount = -1.0f;
+        bool fromEnd = false;
+        bool operator==(const ShapeKey&) const = default;
+    };
+
     std::shared_ptr<Render::Sprite> m_sprite;
+    mutable ShapeKey m_shapeKey;
+    mutable std::vector<Vector2> m_triangles;
     FillMethod m_fillMethod = FillMethod::None;
     float m_fillAmount = 1.0f;
     bool m_fillFromEnd = false;

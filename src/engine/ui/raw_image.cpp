@@ -1,7 +1,6 @@
 #include "engine/ui/raw_image.h"
 
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/ui_geometry.h"
 #include "engine/ui/ui_painter.h"
 
 namespace Engine::UI {
@@ -11,8 +10,8 @@ void RawImage::Draw(UiPainter& _painter) const {
     if (!rt)
         return;
     Engine::Rect r = rt->LocalRect();
-    std::vector<Vector2> triangles =
-        UiGeometry::Fill(UiGeometry::RectPolygon(r), r, UiGeometry::FillMethod::None, 1.0f);
+    const Vector2 a{r.x, r.y}, b{r.XMax(), r.y}, c{r.XMax(), r.YMax()}, d{r.x, r.YMax()};
+    const Vector2 triangles[6] = {a, b, c, a, c, d};
     _painter.Triangles(*rt, triangles, m_texture.get(), r, m_uvRect, DrawColor());
 }
 

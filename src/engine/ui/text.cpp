@@ -5,21 +5,12 @@
 #include <vector>
 
 #include "engine/scene/node.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_painter.h"
 
 namespace Engine::UI {
-namespace {
-
-// Font sizes are rounded to even pixels so that a label being scaled by an animation reuses a
-// handful of glyph atlases instead of making one per frame.
-int QuantisedPixels(float _pixels) {
-    int px = static_cast<int>(std::lround(_pixels / 2.0f)) * 2;
-    return std::max(2, px);
-}
-
-}  // namespace
 
 void Text::SetText(std::string _text) {
     if (_text == m_text)
@@ -34,6 +25,7 @@ void Text::SetRichText(bool _rich) {
 }
 
 void Text::Reparse() {
+    ++m_version;
     if (m_rich) {
         m_parsed = RichText::Parse(m_text);
     } else {
@@ -45,7 +37,7 @@ void Text::Reparse() {
 Render::TextStyle Text::StyleAt(float _pixelsPerUnit) const {
     Render::TextStyle style;
     style.face = face;
-    style.size = QuantisedPixels(fontSize * _pixelsPerUnit);
+    style.size = std::max(1, static_cast<int>(std::lround(fontSize * _pixelsPerUnit)));
     style.align = alignment;
     style.outline =
         outline > 0.0f ? std::max(1, static_cast<int>(std::lround(outline * _pixelsPerUnit))) : 0;
@@ -78,20 +70,31 @@ void Text::Draw(UiPainter&) const {
     float w = local.width * pixelsPerUnit, h = local.height * pixelsPerUnit;
     Rect pixels{centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
 
-    Render::TextStyle style = StyleAt(pixelsPerUnit);
+    // Laid out at the size the canvas gives it; scales animated on top of that draw the same
+    // layout and glyphs larger or smaller.
+    const float canvasScale = Canvas::ScaleFor(Canvas::ScreenSize());
+    Render::TextStyle style = StyleAt(canvasScale > 0.0f ? canvasScale : pixelsPerUnit);
+    style.scale = fontSize * pixelsPerUnit / static_cast<float>(style.size);
     style.color = color;
     float groupAlpha = CanvasGroup::AlphaFor(GetNode());
     style.outlineColor.a *= groupAlpha;
-    style.maxWidth = wrap ? pixels.width : 1e9f;
-    std::vector<Render::ColorSpan> spans;
-    spans.reserve(m_parsed.spans.size());
+    style.maxWidth =
+        wrap && fontSize > 0.0f ? local.width * static_cast<float>(style.size) / fontSize : 1e9f;
+    const LayoutKey key{m_version,     style.face,        style.size,
+                        style.outline, style.lineSpacing, style.maxWidth};
+    if (!(key == m_layoutKey)) {
+        Render::Text::LayoutInto(style, m_parsed.plain, m_layout);
+        m_layoutKey = key;
+    }
+    m_spans.clear();
     for (const RichText::Span& s : m_parsed.spans) {
         Color c = s.color * Tint();
         // The label's own opacity and its groups' fade the coloured parts too.
         c.a *= groupAlpha * GetColor().a;
-        spans.push_back({s.begin, s.end, c});
+        m_spans.push_back({s.begin, s.end, c});
     }
-    Render::Text::DrawInRect(style, m_parsed.plain, pixels, verticalAlignment, spans);
+    Render::Text::DrawLayoutInRect(style, m_parsed.plain, m_layout, pixels, verticalAlignment,
+                                   m_spans);
 }
 
 }  // namespace Engine::UI

@@ -35,12 +35,27 @@ class Text : public Graphic {
     void Draw(UiPainter& _painter) const override;
 
   private:
+    // What the cached layout was made for; a new text, size or width lays the label out again.
+    struct LayoutKey {
+        uint32_t version = 0;
+        Render::FontFace face = Render::FontFace::Body;
+        int size = 0;
+        int outline = 0;
+        float lineSpacing = 0.0f;
+        float maxWidth = -1.0f;
+        bool operator==(const LayoutKey&) const = default;
+    };
+
     void Reparse();
     Render::TextStyle StyleAt(float _pixelsPerUnit) const;
 
     std::string m_text;
     bool m_rich = true;
     RichText m_parsed;
+    uint32_t m_version = 1;
+    mutable LayoutKey m_layoutKey;
+    mutable Render::TextLayout m_layout;
+    mutable std::vector<Render::ColorSpan> m_spans;
 };
 
 }  // namespace Engine::UI

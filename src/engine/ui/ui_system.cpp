@@ -77,10 +77,13 @@ void DrawNode(Node& _node, UiPainter& _painter) {
 }  // namespace
 
 void DrawCanvases() {
-    UiPainter painter;
-    // Laid out already, once tweens had moved things (the layout stage of the frame).
-    for (Canvas* c : Canvas::All())
-        DrawNode(c->GetNode(), painter);
+    // Kept from frame to frame with its room, so drawing allocates nothing. The canvases were
+    // laid out already, once tweens had moved things (the layout stage of the frame).
+    static UiPainter painter;
+    Canvas::Ordered canvases;
+    Canvas::CollectOrdered(canvases);
+    for (int i = 0; i < canvases.count; ++i)
+        DrawNode(canvases[i]->GetNode(), painter);
     Render::Draw::Flush();
 }
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/core/reset.h"
 #include "engine/log/log.h"
 #include "engine/render/camera.h"
@@ -89,7 +92,9 @@ TEST(Material, HueOffsetRetintsOnlyWhenTheOffsetChanges) {
     EXPECT_EQ(material->Rebuilds(), 2);
 }
 
-TEST(Material, PulseRewritesItsTextureOncePerFrameForAllItsRenderers) {
+// The pulse changes every frame without any image work: its two layers are made once and the
+// second one fades in and out.
+TEST(Material, PulseBuildsItsLayersOnceAndFadesTheSecondOverTime) {
     RenderTests::HeadlessDevice device(32, 32, Backend::OpenGL);
     ASSERT_TRUE(device.Open());
     auto texture = Ramp();
@@ -99,12 +104,43 @@ TEST(Material, PulseRewritesItsTextureOncePerFrameForAllItsRenderers) {
     auto pulse = std::make_shared<Material>(MaterialEffect::Pulse, "pulse");
     a->material = pulse;
     b->material = pulse;
-    Time::BeginFrame(1.0f / 60.0f);
-    Frame::DrawNow();
+    pulse->SetFloat("_PulseAmount", 1.0f);
+    pulse->SetFloat("_PulseSpeed", 1.0f);
+    std::vector<float> alphas;
+    for (int frame = 0; frame < 30; ++frame) {
+        Time::BeginFrame(1.0f / 60.0f);
+        Frame::DrawNow();
+        float alpha = 0.0f;
+        EXPECT_NE(pulse->OverlayFor(texture, alpha), nullptr);
+        alphas.push_back(alpha);
+    }
     EXPECT_EQ(pulse->Rebuilds(), 1);
-    Time::BeginFrame(1.0f / 60.0f);
+    EXPECT_GT(*std::max_element(alphas.begin(), alphas.end()) -
+                  *std::min_element(alphas.begin(), alphas.end()),
+              0.3f);
+    // Inputs that change the layers rebuild them once.
+    pulse->SetColor("_PulseColor", Color::Magenta());
+    Frame::DrawNow();
     Frame::DrawNow();
     EXPECT_EQ(pulse->Rebuilds(), 2);
+}
+
+// At full strength the second layer over the tinted copy shows the pulse colour where the
+// source is opaque, as the pixel effect says.
+TEST(Material, PulseAtFullStrengthDrawsThePulseColour) {
+    RenderTests::HeadlessDevice device(32, 32, Backend::OpenGL);
+    ASSERT_TRUE(device.Open());
+    auto* r = FullFrameSprite(Ramp());
+    auto pulse = std::make_shared<Material>(MaterialEffect::Pulse, "pulse");
+    pulse->SetColor("_Color", Color(0.5f, 0.5f, 0.5f));
+    pulse->SetColor("_PulseColor", Color(0.0f, 1.0f, 0.0f));
+    pulse->SetFloat("_PulseAmount", 1.0f);
+    pulse->SetFloat("_PulseSpeed", 0.25f);  // sin peaks at a quarter turn: one second in
+    r->material = pulse;
+    Time::BeginFrame(1.0f);
+    Frame::DrawNow();
+    Color32 opaque = RenderTests::PixelFromBottom(RenderTests::ReadFrame(), 16, 24);
+    EXPECT_LE(RenderTests::ChannelDistance(opaque, {0, 255, 0, 255}), 3);
 }
 
 TEST(Material, PixelEffects) {

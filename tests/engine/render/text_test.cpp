@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/log/log.h"
+#include "engine/render/atlas.h"
+#include "engine/render/draw.h"
 #include "engine/render/frame.h"
 #include "engine/render/text.h"
 #include "render_fixture.h"
@@ -102,49 +104,76 @@ TEST(Text, AMissingFontIsLoggedOnceAndDrawsNothing) {
 TEST(Text, DrawnGlyphsStayInsideTheMeasuredBox) {
     RenderTests::HeadlessDevice device(400, 200, Backend::OpenGL);
     ASSERT_TRUE(device.Open());
-    for (TextAlign align : {TextAlign::Left, TextAlign::Center, TextAlign::Right}) {
-        for (int outline : {0, 3}) {
-            TextStyle s;
-            s.face = FontFace::Title;
-            s.size = 40;
-            s.align = align;
-            s.outline = outline;
-            s.color = Color::White();
-            s.outlineColor = Color(1, 0, 0);
-            const char* text = "Jolly 42";
-            Draw::Clear(Color::Black());
-            Vector2 size = Text::Draw(s, text, {200.0f, 150.0f});
-            Draw::Flush();
-            Image frame = RenderTests::ReadFrame();
-            float left = align == TextAlign::Left     ? 200.0f
-                         : align == TextAlign::Center ? 200.0f - size.x * 0.5f
-                                                      : 200.0f - size.x;
-            int ink = 0, outside = 0, minX = 9999, maxX = -1, minY = 9999, maxY = -1;
-            for (int y = 0; y < frame.height; ++y) {
-                for (int x = 0; x < frame.width; ++x) {
-                    Color32 p = RenderTests::PixelFromBottom(frame, x, y);
-                    if (p.r + p.g + p.b < 60)
-                        continue;
-                    ++ink;
-                    minX = std::min(minX, x);
-                    maxX = std::max(maxX, x);
-                    minY = std::min(minY, y);
-                    maxY = std::max(maxY, y);
-                    // A pixel of slack for antialiasing; a few below, where this face's
-                    // descenders reach past its stated descent.
-                    const float below = 0.1f * static_cast<float>(s.size);
-                    if (x < left - 1 || x > left + size.x + 1 || y > 151 ||
-                        y < 150 - size.y - below)
-                        ++outside;
+    // At a size step, between steps (drawn from the step above), and scaled by an animation.
+    for (auto [pixels, scale] : {std::pair{40, 1.0f}, {37, 1.0f}, {40, 0.7f}})
+        for (TextAlign align : {TextAlign::Left, TextAlign::Center, TextAlign::Right}) {
+            for (int outline : {0, 3}) {
+                TextStyle s;
+                s.face = FontFace::Title;
+                s.size = pixels;
+                s.scale = scale;
+                s.align = align;
+                s.outline = outline;
+                s.color = Color::White();
+                s.outlineColor = Color(1, 0, 0);
+                const char* text = "Jolly 42";
+                Draw::Clear(Color::Black());
+                Vector2 size = Text::Draw(s, text, {200.0f, 150.0f});
+                Draw::Flush();
+                Image frame = RenderTests::ReadFrame();
+                float left = align == TextAlign::Left     ? 200.0f
+                             : align == TextAlign::Center ? 200.0f - size.x * 0.5f
+                                                          : 200.0f - size.x;
+                int ink = 0, outside = 0, minX = 9999, maxX = -1, minY = 9999, maxY = -1;
+                for (int y = 0; y < frame.height; ++y) {
+                    for (int x = 0; x < frame.width; ++x) {
+                        Color32 p = RenderTests::PixelFromBottom(frame, x, y);
+                        if (p.r + p.g + p.b < 60)
+                            continue;
+                        ++ink;
+                        minX = std::min(minX, x);
+                        maxX = std::max(maxX, x);
+                        minY = std::min(minY, y);
+                        maxY = std::max(maxY, y);
+                        // A pixel of slack for antialiasing; a few below, where this face's
+                        // descenders reach past its stated descent.
+                        const float below = 0.1f * static_cast<float>(s.size) * s.scale;
+                        if (x < left - 1 || x > left + size.x + 1 || y > 151 ||
+                            y < 150 - size.y - below)
+                            ++outside;
+                    }
                 }
+                EXPECT_GT(ink, 200)
+                    << "align " << static_cast<int>(align) << " outline " << outline;
+                EXPECT_EQ(outside, 0)
+                    << "size " << pixels << " scale " << scale << " align "
+                    << static_cast<int>(align) << " outline " << outline << ": ink " << minX << ".."
+                    << maxX << " x " << minY << ".." << maxY << ", box " << left << ".."
+                    << left + size.x << " x " << 150 - size.y << "..150";
             }
-            EXPECT_GT(ink, 200) << "align " << static_cast<int>(align) << " outline " << outline;
-            EXPECT_EQ(outside, 0) << "align " << static_cast<int>(align) << " outline " << outline
-                                  << ": ink " << minX << ".." << maxX << " x " << minY << ".."
-                                  << maxY << ", box " << left << ".." << left + size.x << " x "
-                                  << 150 - size.y << "..150";
         }
+}
+
+// A label growing from 60 % to full size keeps the glyphs it was first drawn with, and grows
+// in proportion.
+TEST(Text, AnAnimatedScaleKeepsItsGlyphs) {
+    RenderTests::HeadlessDevice device(400, 200, Backend::OpenGL);
+    ASSERT_TRUE(device.Open());
+    TextStyle s = Body(56);
+    s.outline = 4;
+    s.scale = 0.6f;
+    Vector2 small = Text::Draw(s, "Snip, style, smile!", {10.0f, 150.0f});
+    Draw::Flush();
+    const int uploads = Atlas::Uploads();
+    Vector2 full;
+    for (int step = 1; step <= 10; ++step) {
+        s.scale = 0.6f + 0.04f * static_cast<float>(step);
+        full = Text::Draw(s, "Snip, style, smile!", {10.0f, 150.0f});
+        Draw::Flush();
     }
+    EXPECT_EQ(Atlas::Uploads(), uploads);
+    EXPECT_NEAR(full.x / small.x, 1.0f / 0.6f, 0.01f);
+    EXPECT_NEAR(full.y / small.y, 1.0f / 0.6f, 0.01f);
 }
 
 }  // namespace

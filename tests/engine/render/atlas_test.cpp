@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include "engine/log/log.h"
+#include "engine/render/atlas.h"
+#include "engine/render/device.h"
+#include "engine/render/draw.h"
+#include "engine/render/texture.h"
+#include "engine/render/texture_cache.h"
+#include "engine/time/time.h"
+#include "render_fixture.h"
+
+using namespace Engine;
+using namespace Engine::Render;
+
+namespace {
+
+std::shared_ptr<Texture> Packed(Color32 _c, int _side = 8) {
+    TextureOptions options;
+    options.atlas = true;
+    return Texture::FromImage(RenderTests::Solid(_side, _side, _c), options);
+}
+
+// Small images of different files, and untextured panels between them, go out together;
+// images too large for a page, or sampled by the nearest pixel, keep their own texture.
+TEST(Atlas, SmallImagesAndPanelsShareOneSubmission) {
+    RenderTests::HeadlessDevice device(64, 64, Backend::OpenGL);
+    ASSERT_TRUE(device.Open());
+    auto red = Packed({255, 0, 0, 255});
+    auto blue = Packed({0, 0, 255, 255});
+    EXPECT_TRUE(red->InAtlas());
+    EXPECT_FALSE(Packed({0, 0, 0, 255}, Atlas::kMaxImageSide + 1)->InAtlas());
+    TextureOptions nearest;
+    nearest.atlas = true;
+    nearest.linear = false;
+    EXPECT_FALSE(Texture::FromImage(RenderTests::Solid(4, 4, {}), nearest)->InAtlas());
+
+    Device::Stats() = {};
+    for (int i = 0; i < 8; ++i) {
+        Draw::Rectangle(i % 2 ? blue.get() : red.get(), {i * 8.0f, 0, 8, 8}, kFullUv,
+                        Color::White());
+        Draw::Fill({i * 8.0f, 16, 8, 8}, Color(0, 1, 0));
+    }
+    Draw::Flush();
+    EXPECT_EQ(Device::Stats().geometrySubmissions, 1);
+    // Each shows its own pixels, not its neighbours'.
+    Image frame = RenderTests::ReadFrame();
+    EXPECT_EQ(RenderTests::PixelFromBottom(frame, 4, 4), (Color32{255, 0, 0, 255}));
+    EXPECT_EQ(RenderTests::PixelFromBottom(frame, 12, 4), (Color32{0, 0, 255, 255}));
+    EXPECT_EQ(RenderTests::PixelFromBottom(frame, 12, 20), (Color32{0, 255, 0, 255}));
+}
+
+// When glyphs fill every page, the glyphs of the page drawn least recently (not this frame)
+// make room; slots of other pages and packed images stay.
+TEST(Atlas, FullGlyphPagesDropTheLeastRecentlyDrawn) {
+    RenderTests::HeadlessDevice device(16, 16, Backend::OpenGL);
+    ASSERT_TRUE(device.Open());
+    Time::BeginFrame(1.0f / 60.0f);
+    auto image = Packed({9, 9, 9, 255});
+    const int cell = Atlas::kPageSize / 4 - 1;
+    std::vector<AtlasSlot> slots;
+    AtlasSlot slot;
+    LogCapture log;
+    // Until every page is full of glyphs drawn this frame: then there is no room.
+    while (slots.size() < 100 && Atlas::PackGlyph(cell, cell, slot))
+        slots.push_back(slot);
+    EXPECT_EQ(Atlas::PageCount(), Atlas::kMaxPages);
+    // Three rows of four on each page: the white patch takes the top of the fourth.
+    EXPECT_EQ(slots.size(), static_cast<size_t>(Atlas::kMaxPages * 12));
+    EXPECT_TRUE(log.Contains("glyph atlas is full", LogLevel::Warning));
+
+    Time::BeginFrame(1.0f / 60.0f);
+    for (int page = 0; page < Atlas::kMaxPages; ++page) {
+        if (page != 2)
+            Atlas::Touch(page);
+    }
+    ASSERT_TRUE(Atlas::PackGlyph(cell, cell, slot));
+    EXPECT_EQ(slot.page, 2);
+    EXPECT_EQ(Atlas::Evictions(), 1);
+    for (const AtlasSlot& s : slots)
+        EXPECT_EQ(Atlas::Alive(s), s.page != 2) << s.page;
+    EXPECT_TRUE(Atlas::Alive(image->Slot()));
+}
+
+// A file being decoded for a coming scene is waited for, not decoded again; once uploaded,
+// loads find it ready.
+TEST(Textures, PreloadedFilesAreReadyForTheirLoad) {
+    RenderTests::HeadlessDevice device(16, 16, Backend::OpenGL);
+    ASSERT_TRUE(device.Open());
+    LogCapture log;
+    Textures::Preload(
+        {{"art/engine_dot.png", false}, {"art/demo/strand.png", true}, {"art/missing.png", false}});
+    auto strand = Textures::Load("art/demo/strand.png", true);
+    ASSERT_NE(strand, nullptr);
+    EXPECT_NE(strand->Pixels(), nullptr);
+    while (Textures::PendingPreloads() > 0)
+        Textures::UploadPreloaded(1);
+    auto dot = Textures::Load("art/engine_dot.png");
+    ASSERT_NE(dot, nullptr);
+    EXPECT_NE(dot->Sdl(), nullptr);
+    EXPECT_EQ(Textures::Load("art/engine_dot.png"), dot);
+    EXPECT_EQ(Textures::Load("art/missing.png"), nullptr);
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+}
+
+}  // namespace
