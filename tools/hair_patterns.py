@@ -98,8 +98,8 @@ PATTERNS = {
 }
 
 
-def render(spec):
-    w_units, h_units = spec["size"]
+def render(shape):
+    w_units, h_units = shape["size"]
     width, height = w_units * PIXELS_PER_UNIT, h_units * PIXELS_PER_UNIT
     rows = []
     for py in range(height):  # top row first, as PNG stores them
@@ -107,8 +107,8 @@ def render(spec):
         y = h_units / 2 - (py + 0.5) / PIXELS_PER_UNIT
         for px in range(width):
             x = (px + 0.5) / PIXELS_PER_UNIT - w_units / 2
-            if spec["hair"](x, y):
-                row.extend(CUT if spec["cut"](x, y) else KEEP)
+            if shape["hair"](x, y):
+                row.extend(CUT if shape["cut"](x, y) else KEEP)
             else:
                 row.extend(EMPTY)
         rows.append(bytes(row))
@@ -131,8 +131,8 @@ def write_png(path, width, height, rows):
 def main():
     out = os.path.join("data", "hair")
     os.makedirs(out, exist_ok=True)
-    for name, spec in PATTERNS.items():
-        width, height, rows = render(spec)
+    for name, shape in PATTERNS.items():
+        width, height, rows = render(shape)
         write_png(os.path.join(out, name + ".png"), width, height, rows)
         print(f"{name}.png {width}x{height}")
 
