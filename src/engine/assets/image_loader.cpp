@@ -2,6 +2,8 @@
 
 #include <png.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "engine/assets/files.h"
@@ -19,6 +21,36 @@ bool Refuse(std::string* _error, const std::string& _text) {
     return false;
 }
 
+uint32_t ReadBigEndian32(const unsigned char* _at) {
+    return static_cast<uint32_t>(_at[0]) << 24 | static_cast<uint32_t>(_at[1]) << 16 |
+           static_cast<uint32_t>(_at[2]) << 8 | static_cast<uint32_t>(_at[3]);
+}
+
+// libpng allocates a chunk's declared length before reading it, and its simplified reader takes
+// "chunk data is too large" as a warning: a 12 KB file can ask for 2 GB. Every chunk up to the
+// end marker must fit in the bytes there are. Returns what is wrong, or nothing.
+std::string ChunkPastTheEnd(const unsigned char* _bytes, size_t _size) {
+    constexpr size_t kFraming = 12;  // length, type, checksum
+    size_t at = kSignatureBytes;
+    while (_size - at >= 8) {
+        const uint32_t length = ReadBigEndian32(_bytes + at);
+        const unsigned char* type = _bytes + at + 4;
+        if (_size - at < kFraming || length > _size - at - kFraming) {
+            std::string name = "a chunk";
+            auto letter = [](unsigned char _c) {
+                return (_c >= 'A' && _c <= 'Z') || (_c >= 'a' && _c <= 'z');
+            };
+            if (std::all_of(type, type + 4, letter))
+                name = "its " + std::string(reinterpret_cast<const char*>(type), 4) + " chunk";
+            return name + " claims " + std::to_string(length) + " bytes, more than the file holds";
+        }
+        if (std::memcmp(type, "IEND", 4) == 0)
+            break;
+        at += kFraming + length;
+    }
+    return {};  // a file cut between chunks is libpng's to report
+}
+
 }  // namespace
 
 bool Decode(const unsigned char* _bytes, size_t _size, Image& _out, std::string* _error,
@@ -26,6 +58,10 @@ bool Decode(const unsigned char* _bytes, size_t _size, Image& _out, std::string*
     _out = Image{};
     if (_size < kSignatureBytes || png_sig_cmp(_bytes, 0, kSignatureBytes) != 0)
         return Refuse(_error, _source + " is not a PNG image: re-export it as RGBA PNG");
+
+    if (std::string why = ChunkPastTheEnd(_bytes, _size); !why.empty())
+        return Refuse(_error,
+                      _source + " is a damaged PNG (" + why + "): re-export it as RGBA PNG");
 
     // The simplified reader keeps libpng's errors inside itself and reports them in message.
     png_image png;

@@ -70,6 +70,15 @@ std::string PngHeaderOnly(uint32_t _w, uint32_t _h) {
     return png;
 }
 
+// A 1 x 1 header, then a chunk that declares _declared bytes and brings a few.
+std::string PngWithShortChunk(const std::string& _type, uint32_t _declared) {
+    std::string png = PngHeaderOnly(1, 1);
+    png.resize(png.size() - 12);  // the end marker goes after the chunk
+    Append32(png, _declared);
+    png += _type + "xx";
+    return png;
+}
+
 // Other formats are refused whatever the name says, before any of their decoding runs; an
 // oversized header is refused before anything is allocated for its pixels.
 TEST(ImageLoader, RefusesEverythingButPngAndOversizedImagesInOneLine) {
@@ -90,6 +99,12 @@ TEST(ImageLoader, RefusesEverythingButPngAndOversizedImagesInOneLine) {
         {"a 16384 x 16384 header", PngHeaderOnly(16384, 16384), "16384 x 16384"},
         {"a 5000 x 1 header", PngHeaderOnly(5000, 1), "5000 x 1"},
         {"a zero-width header", PngHeaderOnly(0, 16), "is a damaged PNG"},
+        // libpng would allocate the declared length before finding the bytes missing.
+        {"a text chunk claiming 1.9 GB", PngWithShortChunk("zTXt", 1934772034u),
+         "its zTXt chunk claims 1934772034 bytes, more than the file holds"},
+        {"pixel data claiming 2 GB", PngWithShortChunk("IDAT", 0x7fffffffu), "its IDAT chunk"},
+        {"an unnamed chunk claiming 4 GB", PngWithShortChunk("\x01\x02\x03\x04", 0xffffffffu),
+         "a chunk claims 4294967295 bytes"},
     };
     for (const Case& c : cases) {
         Engine::Image image;
