@@ -5,6 +5,7 @@
 
 #include "characters/arm_coin.h"
 #include "characters/hair_material.h"
+#include "characters/sprite_mask_copy_sprite.h"
 #include "economy/player_progress.h"
 #include "engine/log/log.h"
 #include "engine/random/random.h"
@@ -145,8 +146,13 @@ void Character::Initialize() {
     // 5. The first idle blink.
     nextBlinkAt = Vesk::VeskTime::Current() + blinkEvery.Random();
 
-    // 6. The mood sprites of the stored level.
+    // 6. The mood sprites of the stored level. The masks cut to them take them now: their own
+    // step first runs next frame, and until then the pupils would not show.
     ShowMood(currentState);
+    std::vector<SpriteMaskCopySprite*> maskCopies;
+    GetNode().GetComponentsInChildren(maskCopies, true);
+    for (SpriteMaskCopySprite* copy : maskCopies)
+        copy->CopySprite();
 
     // 7. The face outline, where hair may not grow.
     if (Engine::Node* faceTransform = faceNode.Get()) {

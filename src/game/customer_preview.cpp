@@ -92,10 +92,6 @@ void StartCustomerPreview(const CustomerPreview& _preview) {
                                       " cut");
                     if (_preview.screenshot.empty())
                         return;
-                    // Headless runs draw only captured frames, and the first frame drawn shows
-                    // no masked sprites (the pupils): draw one before the one written.
-                    Engine::Tweens::DelayedCall(kSettleSeconds * 0.5f,
-                                                [] { Engine::Render::Frame::RequestDraw(); });
                     Engine::Tweens::DelayedCall(kSettleSeconds, [path = _preview.screenshot] {
                         Engine::Capture::ScreenshotNow(path, [](bool _written) {
                             if (!_written)

@@ -8,6 +8,7 @@
 #include "characters/character.h"
 #include "characters/character_asset.h"
 #include "characters/hair_mesh_pool.h"
+#include "characters/sprite_mask_copy_sprite.h"
 #include "engine/app/host.h"
 #include "engine/assets/temp_folder.h"
 #include "engine/capture/capture.h"
@@ -89,6 +90,28 @@ TEST(CastSmoke, EveryAuthoredCustomerRendersWithoutAWarning) {
                                        ::testing::TempDir() + "salon_customer_" + name +
                                            (fraction > 0.0f ? "_cut" : "") + ".png",
                                        std::filesystem::copy_options::overwrite_existing);
+        }
+    }
+}
+
+// The pupils are cut to the eye's mood sprite; a customer made during a frame is drawn that
+// same frame, before any of its own steps run, so the masks must already hold the eye sprites.
+TEST(CastSmoke, AFreshCustomerCutsItsPupilsToTheEyesItShows) {
+    for (const std::string& name : Games::CharacterAssets::AuthoredNames()) {
+        Engine::ResetAll();
+        Games::PrepareGame();
+        auto customer =
+            Games::CharacterAssets::LoadCharacter(Games::CharacterAssets::PathOf(name));
+        ASSERT_TRUE(customer) << name;
+        Games::Character* c = Games::Character::GenerateCharacter(*customer, {}, {});
+        ASSERT_NE(c, nullptr) << name;
+        std::vector<Games::SpriteMaskCopySprite*> copies;
+        c->GetNode().GetComponentsInChildren(copies, true);
+        ASSERT_EQ(copies.size(), 2u) << name << ": one mask an eye";
+        for (Games::SpriteMaskCopySprite* copy : copies) {
+            ASSERT_TRUE(copy->spriteMask && copy->spriteRenderer) << name;
+            EXPECT_NE(copy->spriteMask->sprite, nullptr) << name;
+            EXPECT_EQ(copy->spriteMask->sprite, copy->spriteRenderer->sprite) << name;
         }
     }
 }
