@@ -181,6 +181,46 @@ bool BeginShape(Texture* _texture, BlendMode _blend, UvMap& _map, float _area = 
 
 namespace {
 
+// SDL's software triangles overflow on large textured triangles (the far half of a backdrop
+// showed the wrong part of its image), so there an upright textured rectangle is copied as a
+// rectangle instead. False when the quad is not one.
+bool CopyUpright(const SDL_Vertex (&_v)[4]) {
+    Batch& b = B();
+    const bool upright =
+        _v[0].position.x == _v[3].position.x && _v[1].position.x == _v[2].position.x &&
+        _v[0].position.y == _v[1].position.y && _v[2].position.y == _v[3].position.y;
+    int tw = 0, th = 0;
+    if (!upright || !b.texture || SDL_QueryTexture(b.texture, nullptr, nullptr, &tw, &th) != 0)
+        return false;
+    Flush();
+    if (b.page >= 0)
+        Atlas::Upload(b.page);
+    const SDL_FPoint a = _v[3].position, c = _v[1].position;  // top left, bottom right
+    const SDL_FPoint ua = _v[3].tex_coord, uc = _v[1].tex_coord;
+    int flip = SDL_FLIP_NONE;
+    if ((c.x < a.x) != (uc.x < ua.x))
+        flip |= SDL_FLIP_HORIZONTAL;
+    if ((c.y < a.y) != (uc.y < ua.y))
+        flip |= SDL_FLIP_VERTICAL;
+    const SDL_FRect dst{std::min(a.x, c.x), std::min(a.y, c.y), std::abs(c.x - a.x),
+                        std::abs(c.y - a.y)};
+    const float sx = std::min(ua.x, uc.x) * static_cast<float>(tw);
+    const float sy = std::min(ua.y, uc.y) * static_cast<float>(th);
+    const SDL_Rect src{static_cast<int>(std::lround(sx)), static_cast<int>(std::lround(sy)),
+                       static_cast<int>(std::lround(std::abs(uc.x - ua.x) * tw)),
+                       static_cast<int>(std::lround(std::abs(uc.y - ua.y) * th))};
+    const SDL_Color color = _v[0].color;
+    SDL_SetTextureBlendMode(b.texture, ToSdl(b.blend));
+    SDL_SetTextureColorMod(b.texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(b.texture, color.a);
+    SDL_RenderCopyExF(Device::Sdl(), b.texture, &src, &dst, 0.0, nullptr,
+                      static_cast<SDL_RendererFlip>(flip));
+    SDL_SetTextureColorMod(b.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(b.texture, 255);
+    ++Device::Stats().geometrySubmissions;
+    return true;
+}
+
 void AddQuad(const UvMap& map, const Vector2 (&_corners)[4], Rect _uv, Color _color) {
     Batch& b = B();
     int base = static_cast<int>(b.vertices.size());
@@ -189,9 +229,12 @@ void AddQuad(const UvMap& map, const Vector2 (&_corners)[4], Rect _uv, Color _co
     const SDL_FPoint uvs[4] = {map.Apply(u0, v1), map.Apply(u1, v1), map.Apply(u1, v0),
                                map.Apply(u0, v0)};
     const float height = static_cast<float>(TargetHeight());
-    for (int i = 0; i < 4; ++i) {
-        b.vertices.push_back({{_corners[i].x, height - _corners[i].y}, color, uvs[i]});
-    }
+    SDL_Vertex quad[4];
+    for (int i = 0; i < 4; ++i)
+        quad[i] = {{_corners[i].x, height - _corners[i].y}, color, uvs[i]};
+    if (Device::GetBackend() == Backend::Software && CopyUpright(quad))
+        return;
+    b.vertices.insert(b.vertices.end(), std::begin(quad), std::end(quad));
     for (int i : {0, 1, 2, 0, 2, 3})
         b.indices.push_back(base + i);
 }

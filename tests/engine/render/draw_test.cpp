@@ -56,6 +56,47 @@ TEST_P(DrawOnBackend, RenderTargetsComposeOntoTheFrameTheRightWayUp) {
     EXPECT_EQ(RenderTests::PixelFromBottom(frame, 5, 5), (Color32{255, 255, 255, 255}));
 }
 
+// A backdrop is larger than the screen both in pixels and on screen; each quarter of its
+// picture must land in that quarter of the rectangle, mirrored or not.
+TEST_P(DrawOnBackend, ALargeImageReachingPastTheFrameShowsEachQuarterInItsPlace) {
+    RenderTests::HeadlessDevice device(540, 960, GetParam());
+    ASSERT_TRUE(device.Open());
+    constexpr Color32 kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255},
+        kWhite{255, 255, 255, 255};
+    Image quarters = RenderTests::Solid(1300, 1800, kWhite);
+    for (int y = 0; y < 1800; ++y) {
+        for (int x = 0; x < 1300; ++x) {
+            if (y < 900)  // rows run top-down
+                quarters.pixels[static_cast<size_t>(y) * 1300 + x] = x < 650 ? kRed : kGreen;
+            else if (x < 650)
+                quarters.pixels[static_cast<size_t>(y) * 1300 + x] = kBlue;
+        }
+    }
+    auto texture = Texture::FromImage(quarters);
+    // Centred on (270, 463): probes 100 pixels from the centre and near the frame's corners.
+    const Rect placed{-175.7f, -154.3f, 891.4f, 1234.3f};
+    const struct {
+        int x, y;
+        Color32 upright, mirrored;
+    } probes[] = {
+        {170, 563, kRed, kGreen},  {370, 563, kGreen, kRed}, {170, 363, kBlue, kWhite},
+        {370, 363, kWhite, kBlue}, {10, 950, kRed, kGreen},  {530, 950, kGreen, kRed},
+        {10, 10, kBlue, kWhite},   {530, 10, kWhite, kBlue},
+    };
+    for (bool mirrored : {false, true}) {
+        Draw::Clear(Color::Black());
+        Draw::Rectangle(texture.get(), placed, mirrored ? Rect{1.0f, 0.0f, -1.0f, 1.0f} : kFullUv,
+                        Color::White());
+        Draw::Flush();
+        Image frame = RenderTests::ReadFrame();
+        for (const auto& p : probes) {
+            EXPECT_EQ(RenderTests::PixelFromBottom(frame, p.x, p.y),
+                      mirrored ? p.mirrored : p.upright)
+                << p.x << "," << p.y << (mirrored ? " mirrored" : "");
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, DrawOnBackend,
                          ::testing::Values(Backend::OpenGL, Backend::Software),
                          [](const auto& _info) {
