@@ -237,7 +237,7 @@ void AddFireAnimation(Node* _root, Node* _visual, const Built& _built,
                 .SetLoops(-1, Engine::LoopType::Yoyo)
                 .SetOwner(root.Get());
         },
-        [firing, root, fadeTo, fire] {
+        [firing, fadeTo, fire] {
             fadeTo(0.0f, fire.fadeDuration);
             if (Node* v = firing->visual.Get())
                 v->SetLocalPosition(firing->rest);
