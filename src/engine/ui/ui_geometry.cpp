@@ -85,13 +85,24 @@ Polygon RoundedRect(const Rect& _r, float _radius, int _segments) {
                                 {_r.x + radius, _r.YMax() - radius},
                                 {_r.x + radius, _r.y + radius}};
     // Anticlockwise: lower-right corner from -90 degrees, then upper-right, upper-left, lower-left.
+    // Where a side has shrunk to nothing (a pill, a disc) two arcs meet in one point: it is kept
+    // once, or the fan over the outline gets two edges a rounding apart, which a software
+    // rasteriser blends twice (a seam across a translucent disc).
+    constexpr float kSamePoint = 1e-3f;
+    auto same = [](Vector2 _a, Vector2 _b) {
+        return std::abs(_a.x - _b.x) <= kSamePoint && std::abs(_a.y - _b.y) <= kSamePoint;
+    };
     for (int corner = 0; corner < 4; ++corner) {
         float start = -0.5f * kPi + corner * 0.5f * kPi;
         for (int s = 0; s <= _segments; ++s) {
             float a = start + 0.5f * kPi * s / _segments;
-            out.push_back(centres[corner] + Vector2{std::cos(a), std::sin(a)} * radius);
+            Vector2 p = centres[corner] + Vector2{std::cos(a), std::sin(a)} * radius;
+            if (out.empty() || !same(out.back(), p))
+                out.push_back(p);
         }
     }
+    if (out.size() > 1 && same(out.back(), out.front()))
+        out.pop_back();
     return out;
 }
 

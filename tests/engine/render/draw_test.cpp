@@ -2,6 +2,7 @@
 
 #include "engine/render/device.h"
 #include "engine/render/draw.h"
+#include "engine/ui/ui_geometry.h"
 #include "render_fixture.h"
 
 using namespace Engine;
@@ -95,6 +96,38 @@ TEST_P(DrawOnBackend, ALargeImageReachingPastTheFrameShowsEachQuarterInItsPlace)
                 << p.x << "," << p.y << (mirrored ? " mirrored" : "");
         }
     }
+}
+
+// A translucent disc (a square rounded by half its side) covers every pixel inside it once:
+// no line where the fan's triangles meet.
+TEST_P(DrawOnBackend, ATranslucentDiscIsEvenInside) {
+    RenderTests::HeadlessDevice device(540, 960, GetParam());
+    ASSERT_TRUE(device.Open());
+    Draw::Clear(Color(0.9f, 0.27f, 0.51f));
+    const Rect square{45.0f, 315.0f, 450.0f, 450.0f};
+    const std::vector<Vector2> fan =
+        UI::UiGeometry::Fill(UI::UiGeometry::RoundedRect(square, 225.0f), square,
+                             UI::UiGeometry::FillMethod::None, 1.0f);
+    std::vector<Vertex> vertices;
+    std::vector<int> indices;
+    for (const Vector2& p : fan) {
+        indices.push_back(static_cast<int>(vertices.size()));
+        vertices.push_back({p, Color(1.0f, 0.86f, 0.9f, 0.18f), {}});
+    }
+    Draw::Geometry(nullptr, vertices, indices);
+    Draw::Flush();
+    Image frame = RenderTests::ReadFrame();
+    const Color32 centre = RenderTests::PixelFromBottom(frame, 270, 540);
+    int uneven = 0;
+    for (int y = 320; y < 760; ++y) {
+        for (int x = 50; x < 490; ++x) {
+            const float dx = x + 0.5f - 270.0f, dy = y + 0.5f - 540.0f;
+            if (dx * dx + dy * dy < 220.0f * 220.0f &&
+                RenderTests::ChannelDistance(RenderTests::PixelFromBottom(frame, x, y), centre) > 1)
+                ++uneven;
+        }
+    }
+    EXPECT_EQ(uneven, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, DrawOnBackend,

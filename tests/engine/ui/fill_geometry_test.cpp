@@ -90,6 +90,16 @@ TEST(FillGeometry, RoundedCornersCutTheCornersAndShrinkToFit) {
     auto pill = Fill(RoundedRect(r, 500), r, FillMethod::None, 1.0f);
     float pillArea = 100 * 100 + Engine::kPi * 50 * 50;
     EXPECT_NEAR(Area(pill), pillArea, pillArea * 0.01f);
+    // Where arcs meet on a side of no length the point is kept once: a pill and a disc.
+    for (const auto& [shape, radius] :
+         {std::pair{r, 500.0f}, std::pair{Rect{0, 0, 900, 900}, 450.0f}}) {
+        const auto outline = RoundedRect(shape, radius);
+        for (size_t i = 0; i < outline.size(); ++i) {
+            const Engine::Vector2 a = outline[i], b = outline[(i + 1) % outline.size()];
+            EXPECT_GT(std::abs(a.x - b.x) + std::abs(a.y - b.y), 0.01f)
+                << shape.width << " point " << i;
+        }
+    }
     // Horizontal fill of a rounded shape keeps its left rounding.
     auto half = Fill(RoundedRect(r, 36), r, FillMethod::Horizontal, 0.5f);
     EXPECT_NEAR(Area(half), expected / 2, expected * 0.01f);
