@@ -22,7 +22,72 @@ struct HueMatrix {
     }
 };
 
+// The effects on _count pixels from _in to _out, which may be the same.
+void TintPixels(const Color32* _in, Color32* _out, size_t _count, Color _tint) {
+    for (size_t i = 0; i < _count; ++i)
+        _out[i] = ToColor32(ToColor(_in[i]) * _tint);
+}
+
+void HueShiftPixels(const Color32* _in, Color32* _out, size_t _count, float _degrees) {
+    float rad = _degrees * kDegToRad;
+    const HueMatrix hue(std::cos(rad), std::sin(rad));
+    // The rotation is linear in the channels: tables of each input channel's share of each
+    // output channel (16.16 fixed point) make it a few additions a pixel on large backgrounds.
+    int32_t table[3][3][256];
+    for (int o = 0; o < 3; ++o) {
+        for (int i = 0; i < 3; ++i) {
+            for (int v = 0; v < 256; ++v)
+                table[o][i][v] = static_cast<int32_t>(std::lround(hue.m[o][i] * v * 65536.0f));
+        }
+    }
+    auto channel = [&table](int _o, const Color32& _p) {
+        int32_t sum = table[_o][0][_p.r] + table[_o][1][_p.g] + table[_o][2][_p.b];
+        return static_cast<uint8_t>(std::clamp((sum + 32768) >> 16, 0, 255));
+    };
+    for (size_t i = 0; i < _count; ++i) {
+        const Color32 p = _in[i];
+        _out[i] = {channel(0, p), channel(1, p), channel(2, p), p.a};
+    }
+}
+
+void PulsePixels(const Color32* _in, Color32* _out, size_t _count, Color _tint, Color _pulse,
+                 float _amount) {
+    float t = Clamp01(_amount);
+    for (size_t i = 0; i < _count; ++i) {
+        Color c = ToColor(_in[i]) * _tint;
+        Color mixed = Color::Lerp(c, _pulse, t);
+        mixed.a = c.a;
+        _out[i] = ToColor32(mixed);
+    }
+}
+
+// Rows [_y, _y + _rows) of _source, as a start and a count of pixels.
+const Color32* RowsOf(const Image& _source, int _y) {
+    return _source.pixels.data() + static_cast<size_t>(_y) * _source.width;
+}
+size_t CountOf(const Image& _source, int _rows) {
+    return static_cast<size_t>(_rows) * _source.width;
+}
+
 }  // namespace
+
+Image Material::Tinted(const Image& _source, Color _tint) {
+    Image out = _source;
+    TintPixels(out.pixels.data(), out.pixels.data(), out.pixels.size(), _tint);
+    return out;
+}
+
+Image Material::HueShifted(const Image& _source, float _degrees) {
+    Image out = _source;
+    HueShiftPixels(out.pixels.data(), out.pixels.data(), out.pixels.size(), _degrees);
+    return out;
+}
+
+Image Material::Pulsed(const Image& _source, Color _tint, Color _pulse, float _amount) {
+    Image out = _source;
+    PulsePixels(out.pixels.data(), out.pixels.data(), out.pixels.size(), _tint, _pulse, _amount);
+    return out;
+}
 
 Material::Material(MaterialEffect _effect, std::string _name)
     : m_effect(_effect), m_name(std::move(_name)) {}
@@ -52,47 +117,6 @@ Color Material::GetColor(const std::string& _name, Color _fallback) const {
     return it == m_colors.end() ? _fallback : it->second;
 }
 
-Image Material::Tinted(const Image& _source, Color _tint) {
-    Image out = _source;
-    for (Color32& p : out.pixels)
-        p = ToColor32(ToColor(p) * _tint);
-    return out;
-}
-
-Image Material::HueShifted(const Image& _source, float _degrees) {
-    Image out = _source;
-    float rad = _degrees * kDegToRad;
-    const HueMatrix hue(std::cos(rad), std::sin(rad));
-    // The rotation is linear in the channels: tables of each input channel's share of each
-    // output channel (16.16 fixed point) make it a few additions a pixel on large backgrounds.
-    int32_t table[3][3][256];
-    for (int o = 0; o < 3; ++o) {
-        for (int i = 0; i < 3; ++i) {
-            for (int v = 0; v < 256; ++v)
-                table[o][i][v] = static_cast<int32_t>(std::lround(hue.m[o][i] * v * 65536.0f));
-        }
-    }
-    auto channel = [&table](int _o, const Color32& _p) {
-        int32_t sum = table[_o][0][_p.r] + table[_o][1][_p.g] + table[_o][2][_p.b];
-        return static_cast<uint8_t>(std::clamp((sum + 32768) >> 16, 0, 255));
-    };
-    for (Color32& p : out.pixels)
-        p = {channel(0, p), channel(1, p), channel(2, p), p.a};
-    return out;
-}
-
-Image Material::Pulsed(const Image& _source, Color _tint, Color _pulse, float _amount) {
-    Image out = _source;
-    float t = Clamp01(_amount);
-    for (Color32& p : out.pixels) {
-        Color c = ToColor(p) * _tint;
-        Color mixed = Color::Lerp(c, _pulse, t);
-        mixed.a = c.a;
-        p = ToColor32(mixed);
-    }
-    return out;
-}
-
 Material::Key Material::CurrentKey(const Texture* _source) const {
     Key key;
     key.source = _source;
@@ -110,16 +134,20 @@ Material::Key Material::CurrentKey(const Texture* _source) const {
     return key;
 }
 
-Image Material::Compute(const Image& _source) const {
+void Material::ComputeRows(const Image& _source, int _y, int _rows, Color32* _out) const {
+    const Color32* in = RowsOf(_source, _y);
+    const size_t count = CountOf(_source, _rows);
     switch (m_effect) {
         case MaterialEffect::Tint:
-            return Tinted(_source, GetColor("_Color"));
-        case MaterialEffect::HueOffset:
-            return HueShifted(_source, GetFloat("_HueOffset"));
         case MaterialEffect::Pulse:
-            return Tinted(_source, GetColor("_Color"));
+            TintPixels(in, _out, count, GetColor("_Color"));
+            break;
+        case MaterialEffect::HueOffset:
+            HueShiftPixels(in, _out, count, GetFloat("_HueOffset"));
+            break;
         default:
-            return _source;
+            std::copy(in, in + count, _out);
+            break;
     }
 }
 
@@ -142,25 +170,32 @@ Texture* Material::TextureFor(const std::shared_ptr<Texture>& _source, Color& _t
     bool sameSource = !m_derivedFrom.expired() && m_derivedFrom.lock() == _source;
     if (m_derived && sameSource && key == m_key)
         return m_derived.get();
-    auto rebuild = [&](std::shared_ptr<Texture>& _texture, const Image& _pixels,
+    // Made a band of rows at a time: a re-tinted backdrop never exists whole on the CPU.
+    auto rebuild = [&](std::shared_ptr<Texture>& _texture, const Texture::RowFill& _fill,
                        const char* _layer) {
-        if (_texture && sameSource && _texture->Width() == _pixels.width &&
-            _texture->Height() == _pixels.height) {
-            _texture->Update(_pixels);  // rewrite in place
+        if (_texture && sameSource && _texture->Width() == pixels->width &&
+            _texture->Height() == pixels->height) {
+            _texture->UpdateRows(_fill);  // rewrite in place
             return;
         }
         TextureOptions options;
         options.name = _source->Name() + " (" + m_name + _layer + ")";
         options.linear = _source->Linear();  // same sampling as the source
         options.atlas = _source->InAtlas();  // and the same batches
-        _texture = Texture::FromImage(_pixels, options);
+        _texture = Texture::FromRows(pixels->width, pixels->height, _fill, options);
     };
-    rebuild(m_derived, Compute(*pixels), "");
+    rebuild(
+        m_derived, [&](int _y, int _rows, Color32* _out) { ComputeRows(*pixels, _y, _rows, _out); },
+        "");
     if (m_effect == MaterialEffect::Pulse) {
         // The colour the pulse blends towards, in the shape of the tinted source.
-        rebuild(m_overlay,
-                Pulsed(*pixels, GetColor("_Color"), GetColor("_PulseColor", Color::White()), 1.0f),
-                " pulse");
+        const Color tint = GetColor("_Color"), pulse = GetColor("_PulseColor", Color::White());
+        rebuild(
+            m_overlay,
+            [&](int _y, int _rows, Color32* _out) {
+                PulsePixels(RowsOf(*pixels, _y), _out, CountOf(*pixels, _rows), tint, pulse, 1.0f);
+            },
+            " pulse");
     }
     m_derivedFrom = _source;
     m_key = key;

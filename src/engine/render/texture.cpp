@@ -1,20 +1,27 @@
 #include "engine/render/texture.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/log/log.h"
 #include "engine/render/device.h"
 
 namespace Engine::Render {
 namespace {
-bool AllOpaque(const Image& _image) {
-    for (const Color32& p : _image.pixels) {
-        if (p.a != 255)
-            return false;
-    }
-    return true;
+
+// Rows a band of FromRows holds: 64 rows of a 1300-pixel backdrop are 330 KB.
+constexpr int kBandRows = 64;
+
+bool AllOpaque(const Color32* _pixels, size_t _count) {
+    return std::all_of(_pixels, _pixels + _count, [](const Color32& _p) { return _p.a == 255; });
 }
+bool AllOpaque(const Image& _image) {
+    return AllOpaque(_image.pixels.data(), _image.pixels.size());
+}
+
 }  // namespace
 
-std::shared_ptr<Texture> Texture::FromImage(const Image& _image, const TextureOptions& _options) {
+std::shared_ptr<Texture> Texture::FromImage(Image _image, const TextureOptions& _options) {
     if (_image.Empty() ||
         _image.pixels.size() != static_cast<size_t>(_image.width) * _image.height) {
         Log::Error("Texture \"" + _options.name + "\" has no pixels: nothing will draw from it");
@@ -23,15 +30,44 @@ std::shared_ptr<Texture> Texture::FromImage(const Image& _image, const TextureOp
     auto texture = std::make_shared<Texture>(_image.width, _image.height, _options, false);
     if (_options.atlas && _options.linear && Atlas::PackImage(_image, texture->m_slot)) {
         if (_options.readable)
-            texture->m_pixels = _image;
+            texture->m_pixels = std::move(_image);
         return texture;
     }
-    texture->m_pixels = _image;
-    texture->m_opaque = AllOpaque(_image);
+    // Taken, not copied: a backdrop's pixels are megabytes.
+    texture->m_pixels = std::move(_image);
+    texture->m_opaque = AllOpaque(texture->m_pixels);
     // Sent to the GPU now, so the pixels can go, unless they stay readable anyway: then only
     // when first drawn (a material's source may never be).
     if (Device::IsOpen() && !_options.readable)
         texture->Sdl();
+    return texture;
+}
+
+Image Texture::WholeImage(int _width, int _height, const RowFill& _fill) {
+    Image image;
+    image.width = _width;
+    image.height = _height;
+    image.pixels.resize(static_cast<size_t>(_width) * _height);
+    _fill(0, _height, image.pixels.data());
+    return image;
+}
+
+std::shared_ptr<Texture> Texture::FromRows(int _width, int _height, const RowFill& _fill,
+                                           const TextureOptions& _options) {
+    if (_width <= 0 || _height <= 0 || !_fill) {
+        Log::Error("Texture \"" + _options.name + "\" has no pixels: nothing will draw from it");
+        return nullptr;
+    }
+    const bool packable = _options.atlas && _options.linear && _width <= Atlas::kMaxImageSide &&
+                          _height <= Atlas::kMaxImageSide;
+    if (_options.readable || packable || !Device::IsOpen())
+        return FromImage(WholeImage(_width, _height, _fill), _options);
+    auto texture = std::make_shared<Texture>(_width, _height, _options, false);
+    if (!texture->UploadRows(_fill)) {
+        // No GPU texture now: the pixels stay, so the first draw tries again.
+        texture->m_pixels = WholeImage(_width, _height, _fill);
+        texture->m_opaque = AllOpaque(texture->m_pixels);
+    }
     return texture;
 }
 
@@ -52,7 +88,7 @@ Texture::~Texture() {
         SDL_DestroyTexture(m_sdl);
 }
 
-bool Texture::Update(const Image& _image) {
+bool Texture::Update(Image _image) {
     if (m_target || _image.width != m_width || _image.height != m_height ||
         _image.pixels.size() != static_cast<size_t>(m_width) * m_height) {
         Log::Warning("Texture \"" + m_options.name + "\" update ignored: size differs");
@@ -61,10 +97,10 @@ bool Texture::Update(const Image& _image) {
     if (InAtlas()) {
         Atlas::WriteImage(m_slot, _image);
         if (m_options.readable)
-            m_pixels = _image;
+            m_pixels = std::move(_image);
         return true;
     }
-    m_pixels = _image;
+    m_pixels = std::move(_image);
     m_opaque = AllOpaque(_image);
     SDL_Texture* sdl = m_sdl && m_generation == Device::Generation() ? m_sdl : nullptr;
     if (sdl) {
@@ -75,6 +111,49 @@ bool Texture::Update(const Image& _image) {
         Sdl();
     }
     return true;
+}
+
+bool Texture::UpdateRows(const RowFill& _fill) {
+    if (m_target || !_fill)
+        return false;
+    const bool live = Device::IsOpen() && m_sdl && m_generation == Device::Generation();
+    if (InAtlas() || m_options.readable || !live)
+        return Update(WholeImage(m_width, m_height, _fill));
+    m_pixels = {};
+    return UploadRows(_fill);
+}
+
+bool Texture::UploadRows(const RowFill& _fill) {
+    if (!Device::IsOpen())
+        return false;
+    if (!m_sdl || m_generation != Device::Generation()) {
+        m_sdl = CreateStatic();
+        if (!m_sdl)
+            return false;
+        m_generation = Device::Generation();
+    }
+    std::vector<Color32> band(static_cast<size_t>(m_width) * std::min(kBandRows, m_height));
+    bool opaque = true;
+    for (int y = 0; y < m_height; y += kBandRows) {
+        const int rows = std::min(kBandRows, m_height - y);
+        _fill(y, rows, band.data());
+        opaque = opaque && AllOpaque(band.data(), static_cast<size_t>(m_width) * rows);
+        const SDL_Rect rect{0, y, m_width, rows};
+        SDL_UpdateTexture(m_sdl, &rect, band.data(), m_width * 4);
+    }
+    m_opaque = opaque;
+    return true;
+}
+
+SDL_Texture* Texture::CreateStatic() {
+    // RGBA32 is R, G, B, A in memory whatever the byte order: the layout of Color32.
+    SDL_Texture* sdl = SDL_CreateTexture(Device::Sdl(), SDL_PIXELFORMAT_RGBA32,
+                                         SDL_TEXTUREACCESS_STATIC, m_width, m_height);
+    if (sdl) {
+        SDL_SetTextureBlendMode(sdl, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(sdl, m_options.linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    }
+    return sdl;
 }
 
 SDL_Texture* Texture::Sdl() {
@@ -117,9 +196,7 @@ SDL_Texture* Texture::Sdl() {
             }
             return nullptr;
         }
-        // RGBA32 is R, G, B, A in memory whatever the byte order: the layout of Color32.
-        m_sdl = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, m_width,
-                                  m_height);
+        m_sdl = CreateStatic();
         if (m_sdl)
             SDL_UpdateTexture(m_sdl, nullptr, m_pixels.pixels.data(), m_width * 4);
         if (m_sdl && !m_options.readable)

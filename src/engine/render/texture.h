@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -29,8 +30,15 @@ struct TextureOptions {
 // textures and textures not yet uploaded).
 class Texture {
   public:
-    static std::shared_ptr<Texture> FromImage(const Image& _image,
-                                              const TextureOptions& _options = {});
+    // Takes the pixels: pass a temporary or std::move to spare copying them.
+    static std::shared_ptr<Texture> FromImage(Image _image, const TextureOptions& _options = {});
+    // Writes rows [_y, _y + _rows) of an image, top row first, into _out.
+    using RowFill = std::function<void(int _y, int _rows, Color32* _out)>;
+    // A texture whose pixels are made and sent a band of rows at a time, so a large image made
+    // from another (a re-tinted backdrop) never exists whole on the CPU. One that stays
+    // readable, fits the atlas or has no device yet is made whole, as FromImage makes it.
+    static std::shared_ptr<Texture> FromRows(int _width, int _height, const RowFill& _fill,
+                                             const TextureOptions& _options = {});
     // A texture that can be drawn into (see RenderTarget in draw.h). Starts fully transparent.
     static std::shared_ptr<Texture> CreateTarget(int _width, int _height,
                                                  const std::string& _name = "target");
@@ -53,7 +61,9 @@ class Texture {
     const Image* Pixels() const { return m_options.readable ? &m_pixels : nullptr; }
     // Replaces every pixel (same size); the GPU copy follows at once. Materials that rewrite a
     // small texture per frame use this.
-    bool Update(const Image& _image);
+    bool Update(Image _image);
+    // The same from rows made a band at a time (see FromRows).
+    bool UpdateRows(const RowFill& _fill);
 
     // The SDL texture for the open device, uploading when needed; nullptr when there is no
     // device or the pixels are gone. A packed texture answers with its page, whose texture
@@ -63,6 +73,13 @@ class Texture {
     const AtlasSlot& Slot() const { return m_slot; }
 
   private:
+    // Whole pixels, made by _fill.
+    static Image WholeImage(int _width, int _height, const RowFill& _fill);
+    // Sends the rows _fill makes to the GPU texture, a band at a time; false when there is none.
+    bool UploadRows(const RowFill& _fill);
+    // A new static GPU texture of this size with this texture's sampling, or nullptr.
+    SDL_Texture* CreateStatic();
+
     int m_width = 0;
     int m_height = 0;
     TextureOptions m_options;

@@ -121,9 +121,10 @@ void Store(Decoded& _decoded) {
     options.readable = _decoded.item.readable;
     options.name = _decoded.item.dataPath;
     options.atlas = true;
-    entry.texture = Texture::FromImage(_decoded.image, options);
-    if (entry.texture)
-        entry.texture->Sdl();  // the upload, now rather than in the first frame that draws it
+    // Made now rather than in the first frame that draws it; FromImage uploads it too, unless
+    // it stays readable: then it is most likely a material's source, which is never drawn
+    // itself (the backdrop's copy in the driver would be 9 MB for nothing).
+    entry.texture = Texture::FromImage(std::move(_decoded.image), options);
 }
 
 // Takes one decoded image off the queue; with _path, that file's, waiting for it.
@@ -231,7 +232,7 @@ std::shared_ptr<Texture> Load(const std::string& _dataPath, bool _readable) {
     options.readable = _readable;
     options.name = _dataPath;
     options.atlas = true;  // sprites of different images share batches
-    entry.texture = Texture::FromImage(image, options);
+    entry.texture = Texture::FromImage(std::move(image), options);
     return entry.texture;
 }
 

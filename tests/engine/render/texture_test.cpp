@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/log/log.h"
+#include "engine/render/draw.h"
 #include "engine/render/sprite.h"
+#include "engine/render/texture.h"
 #include "engine/render/texture_cache.h"
 #include "render_fixture.h"
 
@@ -63,5 +67,55 @@ TEST(Textures, EmptyImagesAreRefused) {
     EXPECT_EQ(Texture::FromImage(broken), nullptr);
     EXPECT_EQ(log.Count(LogLevel::Error), 2);
 }
+
+// A large texture made a band of rows at a time: every band lands on its own rows, the
+// opacity is that of all of them, and a rewrite replaces each band.
+class TextureRowsOnBackend : public ::testing::TestWithParam<Backend> {};
+
+TEST_P(TextureRowsOnBackend, BandsLandOnTheirRowsAndRewritesReplaceThem) {
+    constexpr int kW = 600, kH = 700;  // past the atlas, and not a whole number of bands
+    RenderTests::HeadlessDevice device(kW, kH, GetParam());
+    ASSERT_TRUE(device.Open());
+    // Row y gets red y % 256 and green y / 256; the last row is translucent when asked.
+    auto rows = [](int _blue, bool _lastTranslucent) {
+        return [=](int _y, int _rows, Color32* _out) {
+            for (int r = 0; r < _rows; ++r) {
+                const int y = _y + r;
+                const uint8_t a = _lastTranslucent && y == kH - 1 ? 128 : 255;
+                const Color32 c{static_cast<uint8_t>(y % 256), static_cast<uint8_t>(y / 256),
+                                static_cast<uint8_t>(_blue), a};
+                std::fill(_out + static_cast<size_t>(r) * kW,
+                          _out + static_cast<size_t>(r + 1) * kW, c);
+            }
+        };
+    };
+    auto texture = Texture::FromRows(kW, kH, rows(40, false));
+    ASSERT_NE(texture, nullptr);
+    EXPECT_TRUE(texture->Opaque());
+    EXPECT_EQ(texture->Pixels(), nullptr);
+    for (int blue : {40, 200}) {
+        if (blue == 200) {
+            ASSERT_TRUE(texture->UpdateRows(rows(200, true)));
+            EXPECT_FALSE(texture->Opaque());
+        }
+        Draw::Clear(Color::Black());
+        Draw::Rectangle(texture.get(), {0.0f, 0.0f, kW, kH}, kFullUv, Color::White(),
+                        BlendMode::Opaque);
+        Draw::Flush();
+        Image frame = RenderTests::ReadFrame();
+        for (int y : {0, 63, 64, 127, 128, 300, 640, 698}) {
+            const Color32 expected{static_cast<uint8_t>(y % 256), static_cast<uint8_t>(y / 256),
+                                   static_cast<uint8_t>(blue), 255};
+            EXPECT_LE(RenderTests::ChannelDistance(frame.At(300, y), expected), 1)
+                << "row " << y << " blue " << blue;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, TextureRowsOnBackend,
+                         ::testing::Values(Backend::OpenGL, Backend::Software),
+                         [](const auto& _info) {
+                             return std::string(RenderTests::BackendLabel(_info.param));
+                         });
 
 }  // namespace
