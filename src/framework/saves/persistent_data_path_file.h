@@ -37,7 +37,7 @@ class PersistentDataPathFile : public SaveSystem<T> {
     }
 
     bool Load() override {
-        SaveWriter::Flush();  // a save still in flight must be read back, not the file before it
+        SaveWriter::Flush(filePath);  // a save of it in flight is read back, not the file before
         damaged = false;
         std::error_code ec;
         if (!std::filesystem::exists(filePath, ec))
@@ -65,7 +65,7 @@ class PersistentDataPathFile : public SaveSystem<T> {
     void Unload() override {}
 
     void Delete() override {
-        SaveWriter::Flush();  // a save still in flight must not bring the file back
+        SaveWriter::Flush(filePath);  // a save of it in flight must not bring the file back
         std::string why;
         if (!Engine::Files::Delete(filePath, &why)) {
             Engine::Log::Error("Error deletion the file \"" + fileName + "\"");
@@ -84,7 +84,7 @@ class PersistentDataPathFile : public SaveSystem<T> {
     // The player's only copy of what the damaged file held: it is kept, never overwritten. If
     // it cannot be moved, the save is skipped (and tried again next time) rather than lose it.
     bool SetDamagedFileAside() {
-        SaveWriter::Flush();
+        SaveWriter::Flush(filePath);
         if (Engine::Files::Exists(filePath)) {
             std::string why;
             if (!Engine::Files::MoveAside(filePath, kDamagedSuffix, kDamagedCopiesKept, &why)) {

@@ -1,5 +1,6 @@
 #include "framework/saves/save_writer.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -45,10 +46,27 @@ class Writer {
         m_idle.wait(lock, [this] { return m_queue.empty() && !m_busy; });
     }
 
+    void Flush(const std::string& _path) {
+        std::unique_lock lock(m_mutex);
+        m_idle.wait(lock, [&] {
+            return !(m_busy && m_busyPath == _path) &&
+                   std::none_of(m_queue.begin(), m_queue.end(),
+                                [&](const Request& _r) { return _r.path == _path; });
+        });
+    }
+
+    void Hold(bool _hold) {
+        std::lock_guard lock(m_mutex);
+        m_held = _hold;
+        m_wake.notify_one();
+    }
+
     void Stop() {
         std::thread thread;
         {
             std::unique_lock lock(m_mutex);
+            m_held = false;
+            m_wake.notify_one();
             m_idle.wait(lock, [this] { return m_queue.empty() && !m_busy; });
             m_stopping = true;
             m_wake.notify_one();
@@ -62,12 +80,13 @@ class Writer {
     void Run() {
         std::unique_lock lock(m_mutex);
         for (;;) {
-            m_wake.wait(lock, [this] { return m_stopping || !m_queue.empty(); });
+            m_wake.wait(lock, [this] { return m_stopping || (!m_queue.empty() && !m_held); });
             if (m_queue.empty())
                 return;  // stopping with nothing left
             Request request = std::move(m_queue.front());
             m_queue.pop_front();
             m_busy = true;
+            m_busyPath = request.path;
             lock.unlock();
             std::string why;
             if (!Engine::Files::WriteAtomic(request.path, request.content, &why)) {
@@ -76,8 +95,8 @@ class Writer {
             }
             lock.lock();
             m_busy = false;
-            if (m_queue.empty())
-                m_idle.notify_all();
+            m_busyPath.clear();
+            m_idle.notify_all();  // a wait for one file may end before the queue empties
         }
     }
 
@@ -87,6 +106,8 @@ class Writer {
     std::deque<Request> m_queue;
     std::thread m_thread;
     bool m_busy = false;
+    std::string m_busyPath;
+    bool m_held = false;
     bool m_stopping = false;
 };
 
@@ -98,6 +119,14 @@ void Enqueue(std::string _path, std::string _content, std::string _fileName) {
 
 void Flush() {
     Writer::Get().Flush();
+}
+
+void Flush(const std::string& _path) {
+    Writer::Get().Flush(_path);
+}
+
+void HoldForTests(bool _hold) {
+    Writer::Get().Hold(_hold);
 }
 
 void Shutdown() {

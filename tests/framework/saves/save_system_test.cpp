@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -204,6 +206,47 @@ TEST(SaveSystem, ManySavesInFlightEndWithTheLatest) {
     loaded->Load();
     EXPECT_EQ(loaded->level, 500);
     EXPECT_EQ(folder.Count(), 1) << "temporary files left behind";
+}
+
+// Reading one record waits for its own saves only: a first start writes several records,
+// each synced to disk, and the game scene's first frame reads them one after another.
+TEST(SaveSystem, ALoadWaitsForItsOwnRecordsSavesNotOthers) {
+    TestSupport::TempFolder folder;
+    auto mine = OneField::Create("Mine");
+    mine->level = 3;
+    mine->Save();
+    Flush();
+    Vesk::Saves::SaveWriter::HoldForTests(true);  // the writer takes nothing from now on
+    auto other = OneField::Create("Other");
+    other->level = 9;
+    other->Save();
+    // Bounded, so a load that waits for the held save fails here rather than hanging.
+    auto load = std::async(std::launch::async, [] {
+        auto again = OneField::Create("Mine");
+        again->Load();
+        return again->level;
+    });
+    const bool done = load.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+    Vesk::Saves::SaveWriter::HoldForTests(false);
+    ASSERT_TRUE(done) << "reading Mine waited for the save of Other";
+    EXPECT_EQ(load.get(), 3);
+    // Its own save in flight is still read back.
+    mine->level = 4;
+    Vesk::Saves::SaveWriter::HoldForTests(true);
+    mine->Save();
+    auto own = std::async(std::launch::async, [] {
+        auto again = OneField::Create("Mine");
+        again->Load();
+        return again->level;
+    });
+    EXPECT_EQ(own.wait_for(std::chrono::milliseconds(200)), std::future_status::timeout)
+        << "a save of the record itself must be waited for";
+    Vesk::Saves::SaveWriter::HoldForTests(false);
+    EXPECT_EQ(own.get(), 4);
+    Flush();
+    auto check = OneField::Create("Other");
+    check->Load();
+    EXPECT_EQ(check->level, 9);
 }
 
 TEST(SaveSystem, WriteFailuresAreLoggedAndKeepThePreviousFile) {
