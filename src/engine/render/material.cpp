@@ -23,9 +23,25 @@ struct HueMatrix {
 };
 
 // The effects on _count pixels from _in to _out, which may be the same.
+// Painted art is mostly flat colour: a pixel like the one before it takes the same result.
+template <class Effect>
+void ForEachRun(const Color32* _in, Color32* _out, size_t _count, const Effect& _effect) {
+    if (_count == 0)
+        return;
+    Color32 last = _in[0];
+    Color32 result = _effect(last);
+    for (size_t i = 0; i < _count; ++i) {
+        if (!(_in[i] == last)) {
+            last = _in[i];
+            result = _effect(last);
+        }
+        _out[i] = result;
+    }
+}
+
 void TintPixels(const Color32* _in, Color32* _out, size_t _count, Color _tint) {
-    for (size_t i = 0; i < _count; ++i)
-        _out[i] = ToColor32(ToColor(_in[i]) * _tint);
+    ForEachRun(_in, _out, _count,
+               [_tint](const Color32& _p) { return ToColor32(ToColor(_p) * _tint); });
 }
 
 void HueShiftPixels(const Color32* _in, Color32* _out, size_t _count, float _degrees) {
@@ -44,10 +60,10 @@ void HueShiftPixels(const Color32* _in, Color32* _out, size_t _count, float _deg
         int32_t sum = table[_o][0][_p.r] + table[_o][1][_p.g] + table[_o][2][_p.b];
         return static_cast<uint8_t>(std::clamp((sum + 32768) >> 16, 0, 255));
     };
-    for (size_t i = 0; i < _count; ++i) {
-        const Color32 p = _in[i];
-        _out[i] = {channel(0, p), channel(1, p), channel(2, p), p.a};
-    }
+    auto shift = [&channel](const Color32& _p) {
+        return Color32{channel(0, _p), channel(1, _p), channel(2, _p), _p.a};
+    };
+    ForEachRun(_in, _out, _count, shift);
 }
 
 void PulsePixels(const Color32* _in, Color32* _out, size_t _count, Color _tint, Color _pulse,

@@ -155,6 +155,19 @@ TEST(Material, PixelEffects) {
     EXPECT_EQ(shifted.a, 200);
     Color32 pulsed = Material::Pulsed(one, Color::White(), Color::White(), 1.0f).pixels[0];
     EXPECT_EQ(pulsed, (Color32{255, 255, 255, 200}));  // alpha kept
+    // Runs of one colour share a result, so every colour change must be seen, alpha included.
+    const Color32 a{255, 0, 0, 255}, b{0, 90, 200, 255}, c{0, 90, 200, 10};
+    Image runs = RenderTests::Solid(7, 1, a);
+    runs.pixels = {a, a, b, b, c, a, b};
+    const Image shiftedRuns = Material::HueShifted(runs, 75.0f);
+    const Image tintedRuns = Material::Tinted(runs, Color(0.5f, 1.0f, 0.25f, 0.8f));
+    for (size_t i = 0; i < runs.pixels.size(); ++i) {
+        const Image single = RenderTests::Solid(1, 1, runs.pixels[i]);
+        EXPECT_EQ(shiftedRuns.pixels[i], Material::HueShifted(single, 75.0f).pixels[0]) << i;
+        EXPECT_EQ(tintedRuns.pixels[i],
+                  Material::Tinted(single, Color(0.5f, 1.0f, 0.25f, 0.8f)).pixels[0])
+            << i;
+    }
 }
 
 TEST(Material, UnknownInputsAreKeptAndIgnored) {
