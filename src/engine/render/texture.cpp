@@ -101,7 +101,7 @@ bool Texture::Update(Image _image) {
         return true;
     }
     m_pixels = std::move(_image);
-    m_opaque = AllOpaque(_image);
+    m_opaque = AllOpaque(m_pixels);
     SDL_Texture* sdl = m_sdl && m_generation == Device::Generation() ? m_sdl : nullptr;
     if (sdl) {
         SDL_UpdateTexture(sdl, nullptr, m_pixels.pixels.data(), m_width * 4);

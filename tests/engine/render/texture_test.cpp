@@ -110,6 +110,16 @@ TEST_P(TextureRowsOnBackend, BandsLandOnTheirRowsAndRewritesReplaceThem) {
                 << "row " << y << " blue " << blue;
         }
     }
+    // A readable texture is made and rewritten whole; its opacity follows the new pixels too.
+    TextureOptions readable;
+    readable.readable = true;
+    auto kept = Texture::FromRows(kW, kH, rows(40, false), readable);
+    ASSERT_NE(kept, nullptr);
+    ASSERT_NE(kept->Pixels(), nullptr);
+    EXPECT_TRUE(kept->Opaque());
+    ASSERT_TRUE(kept->UpdateRows(rows(200, true)));
+    EXPECT_FALSE(kept->Opaque());
+    EXPECT_EQ(kept->Pixels()->At(0, kH - 1).a, 128);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, TextureRowsOnBackend,
