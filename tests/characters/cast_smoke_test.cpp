@@ -100,8 +100,7 @@ TEST(CastSmoke, AFreshCustomerCutsItsPupilsToTheEyesItShows) {
     for (const std::string& name : Games::CharacterAssets::AuthoredNames()) {
         Engine::ResetAll();
         Games::PrepareGame();
-        auto customer =
-            Games::CharacterAssets::LoadCharacter(Games::CharacterAssets::PathOf(name));
+        auto customer = Games::CharacterAssets::LoadCharacter(Games::CharacterAssets::PathOf(name));
         ASSERT_TRUE(customer) << name;
         Games::Character* c = Games::Character::GenerateCharacter(*customer, {}, {});
         ASSERT_NE(c, nullptr) << name;
