@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/log/log.h"
 #include "engine/render/drawable.h"
@@ -22,8 +23,8 @@ struct HueMatrix {
     }
 };
 
-// The effects on _count pixels from _in to _out, which may be the same.
-// Painted art is mostly flat colour: a pixel like the one before it takes the same result.
+// _effect on _count pixels from _in to _out, which may be the same. Painted art is mostly flat
+// colour: a pixel like the one before it takes the same result.
 template <class Effect>
 void ForEachRun(const Color32* _in, Color32* _out, size_t _count, const Effect& _effect) {
     if (_count == 0)
@@ -44,27 +45,54 @@ void TintPixels(const Color32* _in, Color32* _out, size_t _count, Color _tint) {
                [_tint](const Color32& _p) { return ToColor32(ToColor(_p) * _tint); });
 }
 
-void HueShiftPixels(const Color32* _in, Color32* _out, size_t _count, float _degrees) {
-    float rad = _degrees * kDegToRad;
-    const HueMatrix hue(std::cos(rad), std::sin(rad));
-    // The rotation is linear in the channels: tables of each input channel's share of each
-    // output channel (16.16 fixed point) make it a few additions a pixel on large backgrounds.
-    int32_t table[3][3][256];
-    for (int o = 0; o < 3; ++o) {
-        for (int i = 0; i < 3; ++i) {
-            for (int v = 0; v < 256; ++v)
-                table[o][i][v] = static_cast<int32_t>(std::lround(hue.m[o][i] * v * 65536.0f));
+// A hue rotation as tables of each input channel's share of each output channel (16.16 fixed
+// point): a few additions a pixel on large backgrounds. Made once for every band of a rebuild.
+class HueShift {
+  public:
+    explicit HueShift(float _degrees) {
+        const float rad = _degrees * kDegToRad;
+        const HueMatrix hue(std::cos(rad), std::sin(rad));
+        for (int o = 0; o < 3; ++o) {
+            for (int i = 0; i < 3; ++i) {
+                for (int v = 0; v < 256; ++v)
+                    m_table[o][i][v] =
+                        static_cast<int32_t>(std::lround(hue.m[o][i] * v * 65536.0f));
+            }
         }
     }
-    auto channel = [&table](int _o, const Color32& _p) {
-        int32_t sum = table[_o][0][_p.r] + table[_o][1][_p.g] + table[_o][2][_p.b];
+    Color32 operator()(const Color32& _p) const {
+        return {Channel(0, _p), Channel(1, _p), Channel(2, _p), _p.a};
+    }
+
+  private:
+    uint8_t Channel(int _o, const Color32& _p) const {
+        const int32_t sum = m_table[_o][0][_p.r] + m_table[_o][1][_p.g] + m_table[_o][2][_p.b];
         return static_cast<uint8_t>(std::clamp((sum + 32768) >> 16, 0, 255));
-    };
-    auto shift = [&channel](const Color32& _p) {
-        return Color32{channel(0, _p), channel(1, _p), channel(2, _p), _p.a};
-    };
-    ForEachRun(_in, _out, _count, shift);
-}
+    }
+    int32_t m_table[3][3][256];
+};
+
+// A material's effect on its source's pixels, with its inputs read once.
+struct PixelEffect {
+    MaterialEffect kind = MaterialEffect::None;
+    Color tint;
+    std::optional<HueShift> hue;
+
+    void Apply(const Color32* _in, Color32* _out, size_t _count) const {
+        switch (kind) {
+            case MaterialEffect::Tint:
+            case MaterialEffect::Pulse:
+                TintPixels(_in, _out, _count, tint);
+                break;
+            case MaterialEffect::HueOffset:
+                ForEachRun(_in, _out, _count, *hue);
+                break;
+            default:
+                std::copy(_in, _in + _count, _out);
+                break;
+        }
+    }
+};
 
 void PulsePixels(const Color32* _in, Color32* _out, size_t _count, Color _tint, Color _pulse,
                  float _amount) {
@@ -95,7 +123,7 @@ Image Material::Tinted(const Image& _source, Color _tint) {
 
 Image Material::HueShifted(const Image& _source, float _degrees) {
     Image out = _source;
-    HueShiftPixels(out.pixels.data(), out.pixels.data(), out.pixels.size(), _degrees);
+    ForEachRun(out.pixels.data(), out.pixels.data(), out.pixels.size(), HueShift(_degrees));
     return out;
 }
 
@@ -150,23 +178,6 @@ Material::Key Material::CurrentKey(const Texture* _source) const {
     return key;
 }
 
-void Material::ComputeRows(const Image& _source, int _y, int _rows, Color32* _out) const {
-    const Color32* in = RowsOf(_source, _y);
-    const size_t count = CountOf(_source, _rows);
-    switch (m_effect) {
-        case MaterialEffect::Tint:
-        case MaterialEffect::Pulse:
-            TintPixels(in, _out, count, GetColor("_Color"));
-            break;
-        case MaterialEffect::HueOffset:
-            HueShiftPixels(in, _out, count, GetFloat("_HueOffset"));
-            break;
-        default:
-            std::copy(in, in + count, _out);
-            break;
-    }
-}
-
 Texture* Material::TextureFor(const std::shared_ptr<Texture>& _source, Color& _tint) {
     if (!_source)
         return nullptr;
@@ -200,8 +211,16 @@ Texture* Material::TextureFor(const std::shared_ptr<Texture>& _source, Color& _t
         options.atlas = _source->InAtlas();  // and the same batches
         _texture = Texture::FromRows(pixels->width, pixels->height, _fill, options);
     };
+    PixelEffect effect;
+    effect.kind = m_effect;
+    effect.tint = GetColor("_Color");
+    if (m_effect == MaterialEffect::HueOffset)
+        effect.hue.emplace(GetFloat("_HueOffset"));
     rebuild(
-        m_derived, [&](int _y, int _rows, Color32* _out) { ComputeRows(*pixels, _y, _rows, _out); },
+        m_derived,
+        [&](int _y, int _rows, Color32* _out) {
+            effect.Apply(RowsOf(*pixels, _y), _out, CountOf(*pixels, _rows));
+        },
         "");
     if (m_effect == MaterialEffect::Pulse) {
         // The colour the pulse blends towards, in the shape of the tinted source.

@@ -57,8 +57,6 @@ class Material {
     static Image Pulsed(const Image& _source, Color _tint, Color _pulse, float _amount);
 
   private:
-    // The effect on rows [_y, _y + _rows) of _source, into _out.
-    void ComputeRows(const Image& _source, int _y, int _rows, Color32* _out) const;
     // What the derived texture was computed from; rebuilt when it changes.
     struct Key {
         const Texture* source = nullptr;

@@ -119,8 +119,7 @@ bool Texture::UpdateRows(const RowFill& _fill) {
     const bool live = Device::IsOpen() && m_sdl && m_generation == Device::Generation();
     if (InAtlas() || m_options.readable || !live)
         return Update(WholeImage(m_width, m_height, _fill));
-    m_pixels = {};
-    return UploadRows(_fill);
+    return UploadRows(_fill);  // a live texture that is not readable holds no pixels
 }
 
 bool Texture::UploadRows(const RowFill& _fill) {
