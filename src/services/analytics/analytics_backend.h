@@ -21,15 +21,23 @@ class IAnalyticsManager {
     virtual void CustomEvent(const std::string& _eventName, float _eventValue) = 0;
 };
 
+// The initialised flag, kept the same way by every backend.
+class InitializedBackend : public IAnalyticsManager {
+  public:
+    bool IsInitialized() const override { return m_initialized; }
+    void SetIsInitialized(bool _value) override { m_initialized = _value; }
+
+  protected:
+    bool m_initialized = false;
+};
+
 // The analytics service: progression, design and ad events; the launch counters in stored
 // preferences. Progression and design events go out only once it is initialised.
-class AnalyticsServiceBackend : public IAnalyticsManager {
+class AnalyticsServiceBackend : public InitializedBackend {
   public:
     static constexpr const char* kFirstLaunch = "FirstLaunch";
     static constexpr const char* kSessionCount = "SessionCount";
 
-    bool IsInitialized() const override { return m_initialized; }
-    void SetIsInitialized(bool _value) override { m_initialized = _value; }
     void Initialize() override;
     void RewardVideoValidated() override;
     void ApplicationInstalled() override;
@@ -39,17 +47,12 @@ class AnalyticsServiceBackend : public IAnalyticsManager {
     void LevelFailed(const std::string& _levelName, int _score) override;
     void CustomEvent(const std::string& _eventName) override;
     void CustomEvent(const std::string& _eventName, float _eventValue) override;
-
-  private:
-    bool m_initialized = false;
 };
 
 // The attribution service: install, launch and ad-watched events. Level and custom events are
 // not its business: they only leave a debug line.
-class AttributionBackend : public IAnalyticsManager {
+class AttributionBackend : public InitializedBackend {
   public:
-    bool IsInitialized() const override { return m_initialized; }
-    void SetIsInitialized(bool _value) override { m_initialized = _value; }
     void Initialize() override;
     void RewardVideoValidated() override;
     void ApplicationInstalled() override;
@@ -59,9 +62,6 @@ class AttributionBackend : public IAnalyticsManager {
     void LevelFailed(const std::string& _levelName, int _score) override;
     void CustomEvent(const std::string& _eventName) override;
     void CustomEvent(const std::string& _eventName, float _eventValue) override;
-
-  private:
-    bool m_initialized = false;
 };
 
 }  // namespace Vantor::Internal

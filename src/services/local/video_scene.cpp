@@ -21,12 +21,9 @@ using Engine::Ref;
 using Engine::Vector2;
 using Engine::UI::CreateUiNode;
 using Engine::UI::RectOf;
+using Vesk::ScreenElements::Centred;
 using Vesk::ScreenElements::Label;
 using Vesk::ScreenElements::Paint;
-
-Node* At(const std::string& _name, Node* _parent, Vector2 _centre, Vector2 _size) {
-    return Vesk::ScreenElements::Centred(_name, _parent, _centre, _size);
-}
 
 // The clip's authored values.
 constexpr const char* kSceneName = "Menu_RewardedVideo";
@@ -57,35 +54,35 @@ Node* Corner(const std::string& _name, Node* _parent, Vector2 _anchor, Vector2 _
 }
 
 Node* BuildBottle(Node* _card) {
-    Node* bottle = At("Bottle", _card, {0, 0}, {300, 760});
-    Node* body = At("Body", bottle, {0, -100}, {300, 520});
+    Node* bottle = Centred("Bottle", _card, {0, 0}, {300, 760});
+    Node* body = Centred("Body", bottle, {0, -100}, {300, 520});
     Paint(body, Palette("Outline"), 96);
-    Paint(At("Fill", body, {0, 0}, {276, 496}), Palette("UI_Primary"), 86);
-    Paint(At("Shine", body, {-80, 30}, {44, 360}), Color::White().WithAlpha(0.35f), 22);
-    Node* label = At("Label", body, {12, -40}, {220, 170});
+    Paint(Centred("Fill", body, {0, 0}, {276, 496}), Palette("UI_Primary"), 86);
+    Paint(Centred("Shine", body, {-80, 30}, {44, 360}), Color::White().WithAlpha(0.35f), 22);
+    Node* label = Centred("Label", body, {12, -40}, {220, 170});
     Paint(label, Palette("PanelLight"), 30);
     Label(label, "Shine", 64, Palette("UI_Background"), Engine::Render::FontFace::Title, 0);
-    Paint(At("Neck", bottle, {0, 200}, {120, 90}), kBottleNeck, 20);
-    Node* cap = At("Cap", bottle, {0, 290}, {180, 120});
+    Paint(Centred("Neck", bottle, {0, 200}, {120, 90}), kBottleNeck, 20);
+    Node* cap = Centred("Cap", bottle, {0, 290}, {180, 120});
     Paint(cap, Palette("Outline"), 30);
-    Paint(At("Fill", cap, {0, 0}, {160, 100}), Palette("UI_Secondary"), 24);
+    Paint(Centred("Fill", cap, {0, 0}, {160, 100}), Palette("UI_Secondary"), 24);
     return bottle;
 }
 
 Node* BuildBubbles(Node* _card) {
-    Node* bubbles = At("Bubbles", _card, {0, 0}, {900, 1200});
+    Node* bubbles = Centred("Bubbles", _card, {0, 0}, {900, 1200});
     for (int i = 0; i < kBubbleCount; ++i) {
         const float size = 40.0f + static_cast<float>((i * 37) % 70);
-        Node* bubble = At("Bubble", bubbles, {0, 0}, {size, size});
+        Node* bubble = Centred("Bubble", bubbles, {0, 0}, {size, size});
         Paint(bubble, Color::White().WithAlpha(0.55f), size * 0.5f);
     }
     return bubbles;
 }
 
 Node* BuildSparkle(Node* _card) {
-    Node* sparkle = At("Sparkle", _card, {230, 230}, {90, 90});
-    Paint(At("Ray", sparkle, {0, 0}, {90, 90}), Palette("UI_Secondary"), 10);
-    Node* cross = At("Cross", sparkle, {0, 0}, {90, 90});
+    Node* sparkle = Centred("Sparkle", _card, {230, 230}, {90, 90});
+    Paint(Centred("Ray", sparkle, {0, 0}, {90, 90}), Palette("UI_Secondary"), 10);
+    Node* cross = Centred("Cross", sparkle, {0, 0}, {90, 90});
     cross->SetLocalRotation(45.0f);
     Paint(cross, Palette("UI_Secondary"), 10);
     return sparkle;
@@ -100,31 +97,31 @@ void Build(Engine::Scene&) {
     RectOf(*night).Stretch();
     Paint(night, kNight, 0, /*_catchesTaps=*/true);  // nothing under the video takes taps
 
-    Node* card = At("Clip", root, {0, 40}, {960, 1300});
+    Node* card = Centred("Clip", root, {0, 40}, {960, 1300});
     Paint(card, kCard, 56);
-    Paint(At("Sun", card, {0, 260}, {700, 700}), kSun.WithAlpha(0.45f), 350);
+    Paint(Centred("Sun", card, {0, 260}, {700, 700}), kSun.WithAlpha(0.45f), 350);
     Node* bubbles = BuildBubbles(card);
     Node* bottle = BuildBottle(card);
     Node* sparkle = BuildSparkle(card);
-    Label(At("Product", card, {0, 530}, {900, 160}), kProduct, 120, Color::White(),
+    Label(Centred("Product", card, {0, 530}, {900, 160}), kProduct, 120, Color::White(),
           Engine::Render::FontFace::Title, 9);
-    Label(At("Tagline", card, {0, -500}, {900, 80}), kTagline, 52, Palette("UI_Background"),
+    Label(Centred("Tagline", card, {0, -500}, {900, 80}), kTagline, 52, Palette("UI_Background"),
           Engine::Render::FontFace::Body, 0);
 
-    Node* endCard = At("EndCard", card, {0, 0}, {960, 1300});
+    Node* endCard = Centred("EndCard", card, {0, 0}, {960, 1300});
     Paint(endCard, Palette("UI_Background").WithAlpha(0.88f), 56);
-    Label(At("Thanks", endCard, {0, 60}, {900, 160}), "Thanks for watching!", 84,
+    Label(Centred("Thanks", endCard, {0, 60}, {900, 160}), "Thanks for watching!", 84,
           Palette("UI_Secondary"), Engine::Render::FontFace::Title, 7);
-    Label(At("Enjoy", endCard, {0, -70}, {900, 80}), "Your reward is on its way", 52,
+    Label(Centred("Enjoy", endCard, {0, -70}, {900, 80}), "Your reward is on its way", 52,
           Color::White(), Engine::Render::FontFace::Body, 0);
     endCard->SetActive(false);
 
-    Node* countdown = At("Countdown", root, {0, -730}, {900, 110});
+    Node* countdown = Centred("Countdown", root, {0, -730}, {900, 110});
     auto* countdownText =
         Label(countdown, "Reward in 5", 80, Color::White(), Engine::Render::FontFace::Title, 6);
-    Node* bar = At("Progress", root, {0, -820}, {720, 32});
+    Node* bar = Centred("Progress", root, {0, -820}, {720, 32});
     Paint(bar, Color::White().WithAlpha(0.25f), 16);
-    auto* fill = Paint(At("Fill", bar, {0, 0}, {720, 32}), Palette("UI_Secondary"), 16);
+    auto* fill = Paint(Centred("Fill", bar, {0, 0}, {720, 32}), Palette("UI_Secondary"), 16);
     fill->SetFillMethod(Engine::UI::Image::FillMethod::Horizontal);
     fill->SetFillAmount(0.0f);
 
