@@ -1,7 +1,6 @@
 #include "game/character_vip_list.h"
 
 #include "engine/core/reset.h"
-#include "engine/log/log.h"
 #include "framework/core/asset_single.h"
 #include "framework/core/list_extensions.h"
 #include "game/data_reader.h"
@@ -22,13 +21,7 @@ std::vector<std::string>& StaticVips() {
 }  // namespace
 
 void CharacterVipList::FromJson(const Engine::OrderedJson& _json) {
-    constexpr const char* kSource = "Datas/Games.CharacterVipList.json";
-    if (!_json.is_object()) {
-        Engine::Log::Warning(std::string(kSource) +
-                             " is not a JSON object; the VIP list is left empty");
-        return;
-    }
-    DataReader(_json, kSource).Read("_vips", _vips);
+    DataReader(_json, "Datas/Games.CharacterVipList.json").Read("_vips", _vips);
 }
 
 void CharacterVipList::Load() {

@@ -1,7 +1,6 @@
 #include "game/setting.h"
 
 #include "engine/core/reset.h"
-#include "engine/log/log.h"
 #include "game/data_reader.h"
 
 namespace Games {
@@ -111,10 +110,6 @@ Engine::Curve Setting::DefaultBlinkCurve() {
 }
 
 void Setting::FromJson(const Engine::OrderedJson& _json) {
-    if (!_json.is_object()) {
-        Engine::Log::Warning(std::string(kSource) + " is not a JSON object; the defaults are used");
-        return;
-    }
     DataReader r(_json, kSource);
     r.Read("_controleDisplacement", _controleDisplacement);
     r.Read("_defaultCharacterMoney", _defaultCharacterMoney);

@@ -9,6 +9,7 @@
 
 #include "engine/assets/paths.h"
 #include "engine/core/reset.h"
+#include "engine/log/log.h"
 #include "framework/core/class_name.h"
 #include "framework/core/json_file.h"
 
@@ -24,7 +25,8 @@ concept HasAssetPath = requires {
 // An authored data asset with one loaded instance: data/<path>/<qualified name>.json.
 // T is a plain struct with default field values and a member
 //     void FromJson(const Engine::OrderedJson& _json);
-// that reads the fields present and keeps the defaults of the others.
+// that reads the fields present and keeps the defaults of the others. It is handed only a JSON
+// object: a file whose root is anything else is reported here and leaves the defaults.
 template <class T>
 class AssetSingle {
   public:
@@ -60,7 +62,12 @@ class AssetSingle {
         std::string name = ResourceName();
         if (!name.empty()) {
             if (auto json = ReadJsonFile(Engine::Paths::Data(name + ".json"))) {
-                loaded->FromJson(*json);
+                if (json->is_object()) {
+                    loaded->FromJson(*json);
+                } else {
+                    Engine::Log::Warning(name +
+                                         ".json is not a JSON object: its defaults are used");
+                }
             }
         }
         s_instance = std::move(loaded);

@@ -36,11 +36,6 @@ std::vector<std::string> ColorList::ColorNameList() {
 
 void ColorList::FromJson(const Engine::OrderedJson& _json) {
     constexpr const char* kSource = "Datas/Vesk.ColorList.json";
-    if (!_json.is_object()) {
-        Engine::Log::Warning(std::string(kSource) +
-                             " is not a JSON object: the palette stays empty");
-        return;
-    }
     auto it = _json.find("list");
     if (it == _json.end())
         return;

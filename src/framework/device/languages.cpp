@@ -51,11 +51,6 @@ Data Data::FromJson(const Engine::OrderedJson& _json) {
 
 void LangueList::FromJson(const Engine::OrderedJson& _json) {
     constexpr const char* kSource = "Datas/Vesk.LangueList.json";
-    if (!_json.is_object()) {
-        Engine::Log::Warning(std::string(kSource) +
-                             " is not a JSON object: the language list stays empty");
-        return;
-    }
     auto it = _json.find("list");
     if (it == _json.end())
         return;

@@ -28,10 +28,6 @@ void MenuList::RemoveData(const Data& _data) {
 
 void MenuList::FromJson(const Engine::OrderedJson& _json) {
     constexpr const char* kSource = "Datas/Vesk.MenuManagers.MenuList.json";
-    if (!_json.is_object()) {
-        Engine::Log::Warning(std::string(kSource) + " is not a JSON object: no menu can be opened");
-        return;
-    }
     auto it = _json.find("list");
     if (it == _json.end())
         return;

@@ -82,6 +82,12 @@ TEST(AssetSingle, MissingOrDamagedFilesGiveDefaults) {
     EXPECT_TRUE(log.Contains("Datas/Vesk.Tests.Tuning.json:1:", Engine::LogLevel::Warning))
         << "the warning names the file and the place of the mistake";
 
+    // A root of another kind is never handed to FromJson, whose reads assume an object.
+    data.Write("Vesk.Tests.Tuning.json", R"([{"speed": 9}])");
+    EXPECT_EQ(Tuning::LoadResource()->speed, 3);
+    EXPECT_TRUE(log.Contains("Datas/Vesk.Tests.Tuning.json is not a JSON object",
+                             Engine::LogLevel::Warning));
+
     data.Write("Vesk.Tests.Unfiled.json", R"({"speed": 1})");
     EXPECT_EQ(Unfiled::LoadResource()->speed, 7) << "no path: defaults";
 }
