@@ -1,9 +1,8 @@
 // Feeds arbitrary bytes to every JSON file the game reads, the way it reads them: as the file of
 // the tuning, the VIP list, the palette, the language list, the menu list, the shop catalogue,
 // the customer assets (template, mood and eye sets, hair pattern, hat), a tool template, the two
-// SDK resources
-// and the remote values, each loaded by its own loader, and the catalogue initialised against a
-// save. Every mistake must be logged and defaulted, never crash, throw or
+// SDK resources and the remote values, each loaded by its own loader, and the catalogue
+// initialised against a save. Every mistake must be logged and defaulted, never crash, throw or
 // hang.
 #include <cstddef>
 #include <cstdint>

@@ -4,6 +4,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
@@ -158,12 +159,23 @@ bool Delete(const std::string& _path, std::string* _error) {
     return true;
 }
 
+namespace {
+
+// Where MoveAside keeps copies of _path, newest first: _suffix, _suffix.1, _suffix.2 …
+std::vector<std::string> AsideSlots(const std::string& _path, const std::string& _suffix,
+                                    int _keep) {
+    std::vector<std::string> slots;
+    for (int i = 0; i < _keep; ++i)
+        slots.push_back(_path + _suffix + (i == 0 ? "" : "." + std::to_string(i)));
+    return slots;
+}
+
+}  // namespace
+
 bool MoveAside(const std::string& _path, const std::string& _suffix, int _keep,
                std::string* _error) {
     namespace fs = std::filesystem;
-    std::vector<std::string> slots = {_path + _suffix};
-    for (int i = 1; i < _keep; ++i)
-        slots.push_back(_path + _suffix + "." + std::to_string(i));
+    const std::vector<std::string> slots = AsideSlots(_path, _suffix, std::max(_keep, 1));
     std::error_code ec;
     fs::remove(slots.back(), ec);
     for (size_t i = slots.size() - 1; i > 0; --i) {
@@ -186,10 +198,9 @@ bool MoveAside(const std::string& _path, const std::string& _suffix, int _keep,
 std::vector<std::string> AsideCopies(const std::string& _path, const std::string& _suffix,
                                      int _keep) {
     std::vector<std::string> copies;
-    for (int i = 0; i < _keep; ++i) {
-        std::string copy = _path + _suffix + (i == 0 ? "" : "." + std::to_string(i));
-        if (Exists(copy))
-            copies.push_back(copy);
+    for (std::string& slot : AsideSlots(_path, _suffix, _keep)) {
+        if (Exists(slot))
+            copies.push_back(std::move(slot));
     }
     return copies;
 }

@@ -126,7 +126,7 @@ bool Texture::UploadRows(const RowFill& _fill) {
     if (!Device::IsOpen())
         return false;
     if (!m_sdl || m_generation != Device::Generation()) {
-        m_sdl = CreateStatic();
+        m_sdl = Create(SDL_TEXTUREACCESS_STATIC);
         if (!m_sdl)
             return false;
         m_generation = Device::Generation();
@@ -144,15 +144,23 @@ bool Texture::UploadRows(const RowFill& _fill) {
     return true;
 }
 
-SDL_Texture* Texture::CreateStatic() {
+SDL_Texture* Texture::Create(SDL_TextureAccess _access) {
     // RGBA32 is R, G, B, A in memory whatever the byte order: the layout of Color32.
-    SDL_Texture* sdl = SDL_CreateTexture(Device::Sdl(), SDL_PIXELFORMAT_RGBA32,
-                                         SDL_TEXTUREACCESS_STATIC, m_width, m_height);
+    SDL_Texture* sdl =
+        SDL_CreateTexture(Device::Sdl(), SDL_PIXELFORMAT_RGBA32, _access, m_width, m_height);
     if (sdl) {
         SDL_SetTextureBlendMode(sdl, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(sdl, m_options.linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     }
     return sdl;
+}
+
+void Texture::WarnNotRedrawable() {
+    if (m_warnedLost)
+        return;
+    m_warnedLost = true;
+    Log::Warning("Texture \"" + m_options.name +
+                 "\" was not kept readable and cannot be redrawn on a new device");
 }
 
 SDL_Texture* Texture::Sdl() {
@@ -165,11 +173,7 @@ SDL_Texture* Texture::Sdl() {
         // Packed pixels go with their page; readable ones are packed again.
         if (!m_pixels.Empty() && Atlas::PackImage(m_pixels, m_slot))
             return Atlas::Sdl(m_slot.page);
-        if (!m_warnedLost) {
-            m_warnedLost = true;
-            Log::Warning("Texture \"" + m_options.name +
-                         "\" was not kept readable and cannot be redrawn on a new device");
-        }
+        WarnNotRedrawable();
         return nullptr;
     }
     if (m_sdl && m_generation == Device::Generation())
@@ -177,8 +181,7 @@ SDL_Texture* Texture::Sdl() {
     m_sdl = nullptr;
     SDL_Renderer* r = Device::Sdl();
     if (m_target) {
-        m_sdl = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, m_width,
-                                  m_height);
+        m_sdl = Create(SDL_TEXTUREACCESS_TARGET);
         if (m_sdl) {
             SDL_Texture* previous = SDL_GetRenderTarget(r);
             SDL_SetRenderTarget(r, m_sdl);
@@ -188,14 +191,10 @@ SDL_Texture* Texture::Sdl() {
         }
     } else {
         if (m_pixels.Empty()) {
-            if (!m_warnedLost) {
-                m_warnedLost = true;
-                Log::Warning("Texture \"" + m_options.name +
-                             "\" was not kept readable and cannot be redrawn on a new device");
-            }
+            WarnNotRedrawable();
             return nullptr;
         }
-        m_sdl = CreateStatic();
+        m_sdl = Create(SDL_TEXTUREACCESS_STATIC);
         if (m_sdl)
             SDL_UpdateTexture(m_sdl, nullptr, m_pixels.pixels.data(), m_width * 4);
         if (m_sdl && !m_options.readable)
@@ -205,8 +204,6 @@ SDL_Texture* Texture::Sdl() {
         Log::Error("Texture \"" + m_options.name + "\" could not be created: " + SDL_GetError());
         return nullptr;
     }
-    SDL_SetTextureBlendMode(m_sdl, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(m_sdl, m_options.linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     m_generation = Device::Generation();
     return m_sdl;
 }

@@ -77,8 +77,10 @@ class Texture {
     static Image WholeImage(int _width, int _height, const RowFill& _fill);
     // Sends the rows _fill makes to the GPU texture, a band at a time; false when there is none.
     bool UploadRows(const RowFill& _fill);
-    // A new static GPU texture of this size with this texture's sampling, or nullptr.
-    SDL_Texture* CreateStatic();
+    // A new GPU texture of this size with this texture's blending and sampling, or nullptr.
+    SDL_Texture* Create(SDL_TextureAccess _access);
+    // Says once that the pixels are gone and a new device cannot be given them.
+    void WarnNotRedrawable();
 
     int m_width = 0;
     int m_height = 0;
