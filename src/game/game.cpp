@@ -1,5 +1,6 @@
 #include "game/game.h"
 
+#include "economy/wallet.h"
 #include "framework/menus/menu_manager.h"
 #include "screens/splash_screen.h"
 #include "screens/vignette.h"
@@ -183,8 +184,10 @@ void Game::UnloadSplashScreen() {
     }
 }
 
-// The wallet overlay is not built yet.
-void Game::OpenWallet() {}
+void Game::OpenWallet() {
+    if (!Vesk::MenuManager::MenuIsLoadedOrInLoad(Vesk::ClassNameOf<Menus::Wallet>()))
+        Menus::Wallet::Loader().Start();
+}
 
 void Game::StartNextLevel() {
     NextLevel();

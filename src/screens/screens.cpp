@@ -1,9 +1,20 @@
 #include "screens/screens.h"
 
+#include "economy/wallet.h"
+#include "screens/continue.h"
+#include "screens/fail.h"
+#include "screens/home.h"
+#include "screens/magic_menu.h"
+#include "screens/perfect.h"
+#include "screens/picture.h"
+#include "screens/progress.h"
+#include "screens/rate_app.h"
 #include "screens/splash_scene.h"
 #include "screens/splash_screen.h"
+#include "screens/tuto.h"
 #include "screens/vignette.h"
 #include "screens/vignette_scene.h"
+#include "screens/vip.h"
 #include "services/ads/ads_manager.h"
 #include "services/ads/loading_ads_background.h"
 #include "services/consent/consent_scene.h"
@@ -58,6 +69,17 @@ void RegisterScreens() {
     RegisterVignetteScene();
     Vantor::RegisterConsentScene();
     Vantor::Local::RegisterVideoScene();
+    RegisterProgressScene();
+    RegisterVipScene();
+    RegisterTutoScene();
+    RegisterFailScene();
+    RegisterContinueScene();
+    RegisterPerfectScene();
+    RegisterPictureScene();
+    RegisterMagicMenuScene();
+    RegisterHomeScene();
+    RegisterWalletScene();
+    RegisterRateAppScene();
 }
 
 const std::vector<KnownMenu>& KnownMenus() {
@@ -67,6 +89,17 @@ const std::vector<KnownMenu>& KnownMenus() {
         {"ConsentWindow", &Open<Vantor::ConsentWindow>},
         {"RewardedVideo", &Open<Vantor::Local::VideoScreen>},
         {"LoadingAdsBackground", &OpenWaitingScreen},
+        {"Progress", &Open<Progress>},
+        {"Vip", &Open<Vip>},
+        {"Tuto", &Open<Tuto>},
+        {"Fail", &Open<Fail>},
+        {"Continue", &Open<Continue>},
+        {"Perfect", &Open<Perfect>},
+        {"Picture", &Open<Picture>},
+        {"MagicMenu", &Open<MagicMenu>},
+        {"Home", &Open<Home>},
+        {"Wallet", &Open<Wallet>},
+        {"RateApp", &Open<RateApp>},
     };
     return menus;
 }

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "framework/menus/menu.h"
+
+namespace Menus {
+
+// The second-chance offer after a lost customer: a rewarded video for another try, declined
+// by a button or when its countdown runs out.
+class Continue : public Vesk::Menu<Continue> {
+  public:
+    static constexpr std::string_view kClassName = "Menus.Continue";
+
+    // Class-level, set by the caller just before the screen loads; each is cleared once run.
+    // Yes: the video was watched to the end. No: declined, timed out or the video failed.
+    static std::function<void()>& YesCallback();
+    static std::function<void()>& NoCallback();
+
+    // Seconds of game time before the offer declines itself.
+    float autoNoTimer = 5.0f;
+    float autoNoTimerStartAt = 0.0f;
+    // Elapsed part of the countdown.
+    float percent = 1.0f;
+    // An answer was given: the countdown stops.
+    bool timerFinished = false;
+
+    void ButtonYes();
+    void ButtonNo();
+
+    uint8_t Steps() const override { return Engine::kStepFrame; }
+
+  protected:
+    void OnLoadStarted() override;
+    void OnLoadEnded() override {}
+    void OnUnloadStarted() override {}
+    void OnUnloadEnded() override {}
+    void OnFrame() override;
+};
+
+// Registers the scene "Menu_Continue".
+void RegisterContinueScene();
+
+}  // namespace Menus
