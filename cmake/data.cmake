@@ -1,5 +1,6 @@
-# Copies the authored data next to the binary, rasterises the SVG art to PNG and brings
-# the two fonts in, so the build folder is a complete, runnable game.
+# Copies the authored data next to the binary, rasterises the SVG art to PNG (at the scale
+# CMakeLists.txt sets) and brings the two fonts in, so the build folder is a complete,
+# runnable game.
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 
 file(GLOB_RECURSE DATA_FILES CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/data ${CMAKE_SOURCE_DIR}/data/*)
@@ -10,10 +11,17 @@ foreach(rel ${DATA_FILES})
         string(REGEX REPLACE "\\.svg$" ".png" out_rel ${rel})
         set(out ${SALON_DATA_DIR}/${out_rel})
         get_filename_component(out_dir ${out} DIRECTORY)
+        set(zoom ${SALON_ART_SCALE})
+        foreach(prefix ${SALON_ART_FULL_SIZE})
+            string(FIND "${rel}" "${prefix}" at)
+            if(at EQUAL 0)
+                set(zoom 1)
+            endif()
+        endforeach()
         add_custom_command(OUTPUT ${out}
             COMMAND ${CMAKE_COMMAND} -E make_directory ${out_dir}
-            COMMAND ${RSVG_CONVERT} --format=png -o ${out} ${src}
-            DEPENDS ${src}
+            COMMAND ${RSVG_CONVERT} --format=png --zoom=${zoom} -o ${out} ${src}
+            DEPENDS ${src} ${CMAKE_BINARY_DIR}/generated/art_scale_config.h
             COMMENT "Rasterising ${rel}" VERBATIM)
     else()
         set(out ${SALON_DATA_DIR}/${rel})

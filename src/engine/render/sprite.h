@@ -9,7 +9,7 @@ namespace Engine::Render {
 
 // A region of a texture placed in world units: the pivot (0..1 across the region, (0, 0) at
 // its lower-left corner) sits at the node's position, and pixelsPerUnit image pixels make one
-// world unit (ART.md: 100).
+// world unit (for art, its authored 100 times the build's raster scale).
 class Sprite {
   public:
     // The whole texture, pivot at the centre.

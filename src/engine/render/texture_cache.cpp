@@ -12,6 +12,7 @@
 #include "engine/assets/paths.h"
 #include "engine/core/reset.h"
 #include "engine/log/log.h"
+#include "engine/render/art_scale.h"
 
 namespace Engine::Render::Textures {
 namespace {
@@ -238,7 +239,9 @@ std::shared_ptr<Texture> Load(const std::string& _dataPath, bool _readable) {
 
 std::shared_ptr<Sprite> LoadSprite(const std::string& _dataPath, float _pixelsPerUnit,
                                    Vector2 _pivot, bool _readable) {
-    return Sprite::Create(Load(_dataPath, _readable), _pixelsPerUnit, _pivot);
+    // The image holds the art at the build's raster scale, so its pixels per unit do too.
+    return Sprite::Create(Load(_dataPath, _readable), _pixelsPerUnit * Art::RasterScale(_dataPath),
+                          _pivot);
 }
 
 void Clear() {

@@ -15,7 +15,8 @@ namespace Textures {
 // "art/engine_dot.png" → the texture; nullptr (after one log line naming the file) when the
 // file is missing or damaged. A path asked for readable once stays readable.
 std::shared_ptr<Texture> Load(const std::string& _dataPath, bool _readable = false);
-// A sprite of the whole image (ART.md: 100 pixels per unit, pivot at the centre by default).
+// A sprite of the whole image, pivot at the centre by default. _pixelsPerUnit is the art's
+// authored density (100 for world art); the build's raster scale of the file is applied here.
 std::shared_ptr<Sprite> LoadSprite(const std::string& _dataPath, float _pixelsPerUnit = 100.0f,
                                    Vector2 _pivot = {0.5f, 0.5f}, bool _readable = false);
 // Image files a coming scene needs, decoded on a worker thread while the current scene plays
