@@ -11,6 +11,7 @@
 #include "economy/player_progress.h"
 #include "economy/player_setting.h"
 #include "economy/player_shop.h"
+#include "engine/app/app.h"
 #include "engine/assets/paths.h"
 #include "framework/saves/leftovers.h"
 #include "framework/saves/save_writer.h"
@@ -73,16 +74,14 @@ int RunSaveCommand(const Engine::CommandLine& _commandLine) {
         return -1;
     const std::string what = words.size() > 1 ? words[1] : "";
     if (words.size() != 2 || (what != "show" && what != "reset")) {
-        std::fprintf(stderr, "salon: the save command is \"save show\" or \"save reset\"\n");
-        return 2;
+        return Engine::App::Refuse("the save command is \"save show\" or \"save reset\"");
     }
     // Only looking: a folder that is not there is not made.
     const std::string& folder = Engine::Paths::PersistentDirPath();
     std::error_code ec;
     if (!std::filesystem::is_directory(folder, ec)) {
         if (std::filesystem::exists(folder, ec)) {
-            std::fprintf(stderr, "salon: the save folder %s is not a folder\n", folder.c_str());
-            return 2;
+            return Engine::App::Refuse("the save folder " + folder + " is not a folder");
         }
         if (what == "reset") {
             std::printf("There is no save folder at %s: nothing to delete.\n", folder.c_str());

@@ -51,6 +51,11 @@ struct GalleryCase {
     Engine::Render::Backend backend;
 };
 
+void PrintTo(const GalleryCase& _case, std::ostream* _out) {
+    *_out << static_cast<int>(_case.size.x) << "x" << static_cast<int>(_case.size.y) << " "
+          << RenderTests::BackendLabel(_case.backend);
+}
+
 class GalleryScreen : public ::testing::TestWithParam<GalleryCase> {
   protected:
     void Frames(int _n) {
