@@ -188,6 +188,10 @@ std::string CheckSetUp(const Engine::CommandLine& _cl) {
         return "a headless run needs --frames N, --replay FILE or --menu NAME (--customer NAME, "
                "--sandbox NAME) with --screenshot FILE to know when to stop";
     }
+    if (_cl.Has("--screenshot") && !_cl.Has("--frames") && !_cl.Has("--replay") && !previews) {
+        return "--screenshot needs --frames N, --replay FILE or --menu NAME (--customer NAME, "
+               "--sandbox NAME) to know which frame to write";
+    }
     return "";
 }
 

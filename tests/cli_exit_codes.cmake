@@ -158,6 +158,7 @@ expect_each(2
     "--headless --frames 1 --screenshot ${work}/x.bmp|.png, .jpg or .jpeg"
     "--headless --frames 1 --screenshot ${work}/shot|.png, .jpg or .jpeg"
     "--seed 99999999999999999999999|from 0 to 4294967295"
+    "--gallery --screenshot ${work}/x.png|--screenshot needs --frames N"
     "--bogus|unknown option --bogus"
     "nonsense|unknown command \"nonsense\""
     "save nonsense|\"save show\" or \"save reset\"")

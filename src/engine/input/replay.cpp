@@ -259,10 +259,12 @@ std::string PrepareOptions(CommandLine& _options) {
         return replay + " was recorded with --seed " + std::to_string(recording.seed) +
                ", not --seed " + _options.Value("--seed") + ": leave --seed out";
     }
-    if (recording.width > 0 && _options.Has("--size")) {
+    int width = 0, height = 0;
+    if (recording.width > 0 && _options.Has("--size") &&
+        CommandLine::ParseSize(_options.Value("--size"), width, height)) {
         const std::string size =
             std::to_string(recording.width) + "x" + std::to_string(recording.height);
-        if (_options.Value("--size") != size)
+        if (width != recording.width || height != recording.height)
             return replay + " was recorded at " + size + ", not at " + _options.Value("--size") +
                    ": replay it with --size " + size;
     }
