@@ -59,6 +59,10 @@ void PreviewMenu(const std::string& _name, const std::string& _screenshot) {
             menu->open([_screenshot] {
                 if (_screenshot.empty())
                     return;
+                if (Engine::Capture::ScreenshotWaiting()) {
+                    Engine::Capture::ReleaseScreenshot();
+                    return;
+                }
                 Engine::Capture::ScreenshotNow(_screenshot, [](bool _written) {
                     if (!_written)
                         Engine::Host::SetExitStatus(1);
@@ -96,6 +100,21 @@ std::string CheckCutFraction(const std::string& _value) {
     if (_value.empty() || *end != '\0' || !(f >= 0.0f && f <= 1.0f))
         return "--cut-fraction wants a number from 0 to 1, got \"" + _value + "\"";
     return {};
+}
+
+// Each run shows one thing; only a menu over a customer is a combination of two.
+std::string CheckModes(const Engine::CommandLine& _cl) {
+    const char* modes[] = {"--gallery", "--sandbox", "--customer", "--menu"};
+    for (size_t a = 0; a < std::size(modes); ++a) {
+        for (size_t b = a + 1; b < std::size(modes); ++b) {
+            const std::string first = modes[a], second = modes[b];
+            if (first == "--customer" && second == "--menu")
+                continue;
+            if (_cl.Has(first) && _cl.Has(second))
+                return first + " and " + second + " cannot be combined: choose one";
+        }
+    }
+    return "";
 }
 
 // The customer and tool names come from the data folder, known only once --data is applied.
@@ -156,7 +175,9 @@ std::string CheckSetUp(const Engine::CommandLine& _cl) {
                " holds no game data (it has no Datas folder): point --data at the data folder "
                "the build puts beside the program";
     }
-    std::string preview = CheckCustomerPreview(_cl);
+    std::string preview = CheckModes(_cl);
+    if (preview.empty())
+        preview = CheckCustomerPreview(_cl);
     if (!preview.empty())
         return preview;
     // Headless, nothing else would ever stop the run.
@@ -166,6 +187,10 @@ std::string CheckSetUp(const Engine::CommandLine& _cl) {
     if (_cl.Has("--headless") && !ends) {
         return "a headless run needs --frames N, --replay FILE or --menu NAME (--customer NAME, "
                "--sandbox NAME) with --screenshot FILE to know when to stop";
+    }
+    if (_cl.Has("--screenshot") && !_cl.Has("--frames") && !_cl.Has("--replay") && !previews) {
+        return "--screenshot needs --frames N, --replay FILE or --menu NAME (--customer NAME, "
+               "--sandbox NAME) to know which frame to write";
     }
     return "";
 }
@@ -223,15 +248,23 @@ Engine::AppHooks AppHooks() {
                          return {};
                      return "--consent takes accepted, refused or ask, not \"" + _value + "\"";
                  }});
+        // What a recording notes so that its replay draws the same game.
+        for (const char* name : {"--gallery", "--menu", "--customer", "--cut-fraction", "--sandbox",
+                                 "--tool", "--ads", "--ads-speed", "--consent"})
+            _cl.MarkRecorded(name);
     };
     hooks.start = [](const Engine::CommandLine& _cl) {
         PrepareGame();
         StartServices(_cl);
-        if (_cl.Has("--screenshot") && !_cl.Has("--frames") && !_cl.Has("--menu") &&
-            !_cl.Has("--customer") && !_cl.Has("--sandbox")) {
-            Engine::Log::Warning(
-                "--screenshot needs --frames N (or --menu NAME, --customer NAME, --sandbox NAME) "
-                "to know which frame to write");
+        const bool preview = _cl.Has("--menu") || _cl.Has("--customer") || _cl.Has("--sandbox");
+        if (_cl.Has("--screenshot")) {
+            if (preview) {
+                // Whatever --frames says, a preview's picture waits for what it previews.
+                Engine::Capture::HoldScreenshot();
+            } else if (!_cl.Has("--frames") && _cl.Has("--replay")) {
+                Engine::Capture::ScreenshotAtFrame(_cl.Value("--screenshot"),
+                                                   ReplayFrameCount(_cl.Value("--replay")));
+            }
         }
         if (_cl.Has("--sandbox")) {
             StartSandbox(_cl);

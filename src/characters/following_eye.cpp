@@ -10,6 +10,10 @@
 namespace Games {
 
 void FollowingEye::OnEnable() {
+    // Back from a blink: the finger followed before it is followed still, unless it lifted
+    // meanwhile (its up went unheard).
+    if (m_finger >= 0 && !Engine::Input::FindFinger(m_finger))
+        m_finger = -1;
     m_down = Engine::Input::AddFingerDown([this](const Engine::Finger& _finger) {
         if (m_finger < 0 && !_finger.startedOverInterface)
             m_finger = _finger.id;
@@ -24,7 +28,6 @@ void FollowingEye::OnDisable() {
     Engine::Input::RemoveHandler(m_down);
     Engine::Input::RemoveHandler(m_up);
     m_down = m_up = 0;
-    m_finger = -1;
 }
 
 void FollowingEye::OnFrame() {

@@ -11,9 +11,13 @@
 #include "economy/player_progress.h"
 #include "economy/player_setting.h"
 #include "economy/player_shop.h"
+#include "engine/app/app.h"
+#include "engine/assets/files.h"
 #include "engine/assets/paths.h"
+#include "engine/assets/preferences.h"
 #include "framework/saves/leftovers.h"
 #include "framework/saves/save_writer.h"
+#include "services/local/journal.h"
 
 namespace Saves {
 namespace {
@@ -73,16 +77,14 @@ int RunSaveCommand(const Engine::CommandLine& _commandLine) {
         return -1;
     const std::string what = words.size() > 1 ? words[1] : "";
     if (words.size() != 2 || (what != "show" && what != "reset")) {
-        std::fprintf(stderr, "salon: the save command is \"save show\" or \"save reset\"\n");
-        return 2;
+        return Engine::App::Refuse("the save command is \"save show\" or \"save reset\"");
     }
     // Only looking: a folder that is not there is not made.
     const std::string& folder = Engine::Paths::PersistentDirPath();
     std::error_code ec;
     if (!std::filesystem::is_directory(folder, ec)) {
         if (std::filesystem::exists(folder, ec)) {
-            std::fprintf(stderr, "salon: the save folder %s is not a folder\n", folder.c_str());
-            return 2;
+            return Engine::App::Refuse("the save folder " + folder + " is not a folder");
         }
         if (what == "reset") {
             std::printf("There is no save folder at %s: nothing to delete.\n", folder.c_str());
@@ -101,8 +103,15 @@ int RunSaveCommand(const Engine::CommandLine& _commandLine) {
             remaining += std::string(remaining.empty() ? "" : ", ") + record.saveName;
         }
     }
-    if (what == "reset")
+    if (what == "reset") {
         Vesk::Saves::RemoveLeftoverTemporaryFiles();
+        // A fresh start forgets the consent answer, the launch counters and what was recorded.
+        for (const char* name :
+             {Engine::Preferences::kFileName, Vantor::Local::Journal::kFileName}) {
+            if (!Engine::Files::Delete(Engine::Paths::Persistent(name)))
+                remaining += std::string(remaining.empty() ? "" : ", ") + name;
+        }
+    }
     Vesk::Saves::SaveWriter::Shutdown();
     if (what == "reset") {
         if (!remaining.empty()) {
@@ -111,7 +120,10 @@ int RunSaveCommand(const Engine::CommandLine& _commandLine) {
                          folder.c_str(), remaining.c_str());
             return 1;
         }
-        std::printf("The save files were deleted.\n");
+        std::printf(
+            "The save files, the preferences (%s, with the consent answer) and the "
+            "analytics journal (%s) were deleted.\n",
+            Engine::Preferences::kFileName, Vantor::Local::Journal::kFileName);
     }
     // A damaged record is worth a status a script can see.
     return allReadable ? 0 : 1;

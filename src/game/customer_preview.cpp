@@ -93,6 +93,11 @@ void StartCustomerPreview(const CustomerPreview& _preview) {
                     if (_preview.screenshot.empty())
                         return;
                     Engine::Tweens::DelayedCall(kSettleSeconds, [path = _preview.screenshot] {
+                        // --frames N: the held shot of frame N, or of now when N has passed.
+                        if (Engine::Capture::ScreenshotWaiting()) {
+                            Engine::Capture::ReleaseScreenshot();
+                            return;
+                        }
                         Engine::Capture::ScreenshotNow(path, [](bool _written) {
                             if (!_written)
                                 Engine::Host::SetExitStatus(1);

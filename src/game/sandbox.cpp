@@ -40,11 +40,11 @@ std::string Lower(std::string _text) {
     return _text;
 }
 
-// "cutters/CircularSaw.json" → "circularsaw".
+// "cutters/CircularSaw.json" → "CircularSaw": the name a player types.
 std::string FileStem(const std::string& _path) {
     size_t slash = _path.find_last_of('/');
     std::string name = slash == std::string::npos ? _path : _path.substr(slash + 1);
-    return Lower(name.substr(0, name.rfind('.')));
+    return name.substr(0, name.rfind('.'));
 }
 
 void Quit() {
@@ -85,8 +85,11 @@ Engine::Routine Run(Sandbox _sandbox, std::string _toolPath) {
     }
     Vesk::Signals::Get<Common::SignalStepReady>()->Dispatch();
     Engine::Log::Info("Sandbox: " + _sandbox.name + " is in the chair; drag to cut");
-    if (!_sandbox.screenshotWhenReady)
+    if (!_sandbox.screenshotWhenReady) {
+        // The shot of --frames N or of the replay's end, held until the customer is ready.
+        Engine::Capture::ReleaseScreenshot();
         co_return;
+    }
     co_await Engine::Seconds{kSettleSeconds * 0.5f};
     Engine::Render::Frame::RequestDraw();
     co_await Engine::Seconds{kSettleSeconds * 0.5f};
@@ -107,12 +110,12 @@ std::string FindSandboxTool(const std::string& _tool, std::string* _templatePath
                 if (!tool)
                     continue;
                 if (tool->ID() == _tool || Lower(tool->Label()) == Lower(_tool) ||
-                    FileStem(tool->Cutter()) == Lower(_tool)) {
+                    Lower(FileStem(tool->Cutter())) == Lower(_tool)) {
                     if (_templatePath)
                         *_templatePath = tool->Cutter();
                     return {};
                 }
-                known += (known.empty() ? "" : ", ") + tool->Label() + " (" + tool->ID() + ")";
+                known += (known.empty() ? "" : ", ") + FileStem(tool->Cutter());
             }
         }
     }

@@ -73,14 +73,20 @@ void ButtonAnimated::OnFrame() {
 
 void ButtonAnimated::OnPointerEnter(const PointerEvent& _e) {
     Button::OnPointerEnter(_e);
-    if (IsInteractable())
+    if (IsInteractable() && !m_hoverApplied) {
+        m_hoverApplied = true;
         ButtonTweens::Hover(Icon(), kHoverScale, true);
+    }
 }
 
+// The growth applied on entering is given back on leaving even when the button stopped being
+// interactable in between (a rewarded video plays): else each visit would add to the size.
 void ButtonAnimated::OnPointerLeave(const PointerEvent& _e) {
     Button::OnPointerLeave(_e);
-    if (IsInteractable())
+    if (m_hoverApplied) {
+        m_hoverApplied = false;
         ButtonTweens::Hover(Icon(), kHoverScale, false);
+    }
 }
 
 void ButtonAnimated::OnPointerDown(const PointerEvent& _e) {

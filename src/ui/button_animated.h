@@ -47,6 +47,7 @@ class ButtonAnimated : public Engine::UI::Button {
     void Build();
     Engine::Node* Icon() const;
     bool m_built = false;
+    bool m_hoverApplied = false;  // the pointer's growth is on the icon
 };
 
 }  // namespace Vesk

@@ -28,13 +28,19 @@ void DoButtonAnimation::OnStart() {
     // The button raises these only while it is interactable; checked again to be explicit
     // about the gate.
     Engine::Ref<DoButtonAnimation> self(this);
+    // The growth of an enter is given back once by the next leave, whatever happened to the
+    // button's interactability in between.
     m_enterId = b->onEnter.AddListener([self] {
-        if (self && self->Interactable())
+        if (self && self->Interactable() && !self->m_hoverApplied) {
+            self->m_hoverApplied = true;
             ButtonTweens::Hover(self->Icon(), self->hoverScale, true);
+        }
     });
     m_leaveId = b->onLeave.AddListener([self] {
-        if (self && self->Interactable())
+        if (self && self->m_hoverApplied) {
+            self->m_hoverApplied = false;
             ButtonTweens::Hover(self->Icon(), self->hoverScale, false);
+        }
     });
     m_pressId = b->onPress.AddListener([self] {
         if (self && self->Interactable())

@@ -38,6 +38,7 @@ class DoButtonAnimation : public Engine::Component {
     int m_enterId = 0;
     int m_leaveId = 0;
     int m_pressId = 0;
+    bool m_hoverApplied = false;  // the pointer's growth is on the icon
 };
 
 }  // namespace Vesk

@@ -10,12 +10,15 @@
 #include "characters/hair_mesh_pool.h"
 #include "characters/sprite_mask_copy_sprite.h"
 #include "engine/app/host.h"
+#include "engine/app/platform.h"
 #include "engine/assets/temp_folder.h"
 #include "engine/capture/capture.h"
 #include "engine/core/reset.h"
 #include "engine/log/log.h"
+#include "engine/render/camera.h"
 #include "engine/render/frame.h"
 #include "engine/render/render_fixture.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/animator.h"
 #include "game/customer_preview.h"
 #include "game/game.h"
@@ -111,6 +114,35 @@ TEST(CastSmoke, AFreshCustomerCutsItsPupilsToTheEyesItShows) {
             ASSERT_TRUE(copy->spriteMask && copy->spriteRenderer) << name;
             EXPECT_NE(copy->spriteMask->sprite, nullptr) << name;
             EXPECT_EQ(copy->spriteMask->sprite, copy->spriteRenderer->sprite) << name;
+        }
+    }
+}
+
+// The paying hand waits below the view until it pays, whatever the screen's shape: at 20:9 the
+// view reaches lower than at 16:9.
+TEST(CastSmoke, ThePayingHandWaitsOutOfViewAtEveryScreenShape) {
+    struct Size {
+        int width, height;
+    };
+    for (Size size : {Size{1080, 2400}, Size{720, 1600}, Size{1080, 2640}, Size{1080, 1920},
+                      Size{1200, 1600}, Size{1536, 2048}}) {
+        const std::string what = std::to_string(size.width) + "x" + std::to_string(size.height);
+        Engine::ResetAll();
+        Engine::Platform::SetScreenSize(size.width, size.height);
+        Preview preview = RunPreview("ordinary", 0.0f, "");
+        ASSERT_NE(preview.character, nullptr) << what;
+        Engine::Render::Camera* camera = Engine::Render::Camera::Main();
+        ASSERT_NE(camera, nullptr) << what;
+        const Engine::Rect view =
+            camera->ViewRect({static_cast<float>(size.width), static_cast<float>(size.height)});
+        std::vector<Engine::Render::SpriteRenderer*> parts;
+        preview.character->GetArmCoin()->GetNode().GetComponentsInChildren(parts, true);
+        ASSERT_FALSE(parts.empty()) << what;
+        for (Engine::Render::SpriteRenderer* part : parts) {
+            if (!part->sprite || !part->GetNode().ActiveInHierarchy())
+                continue;  // the coins show only once they drop into the hand
+            EXPECT_LT(part->WorldBounds().YMax(), view.y)
+                << what << ": " << part->GetNode().Name() << " shows above the view's bottom";
         }
     }
 }

@@ -61,6 +61,28 @@ TEST_F(FollowingEyeTest, FollowsTheToolWhileAFingerIsDownThenComesBack) {
     EXPECT_NEAR(pupil->LocalPosition().y, 0.0f, 1e-3f) << "back to the centre";
 }
 
+// An idle blink hides the open eye for a moment: the finger still down is followed after it,
+// and one lifted during it is let go.
+TEST_F(FollowingEyeTest, AFingerHeldAcrossABlinkIsStillFollowed) {
+    StandInCutter::Load(tool);
+    Engine::Input::InjectDown(0, {10.0f, 10.0f});
+    for (int frame = 0; frame < 60; ++frame) {
+        Engine::Input::InjectMove(0, {10.0f + frame, 10.0f});
+        eye->SetEnabled(frame < 20 || frame >= 26);  // the blink
+        Frames(1);
+    }
+    EXPECT_EQ(eye->FollowedFinger(), 0);
+    EXPECT_NEAR(pupil->LocalPosition().x, 0.3f, 1e-3f) << "the pupil went back to the centre";
+
+    eye->SetEnabled(false);
+    Engine::Input::InjectUp(0, {70.0f, 10.0f});
+    Frames(1);
+    eye->SetEnabled(true);
+    Frames(60);
+    EXPECT_EQ(eye->FollowedFinger(), -1);
+    EXPECT_NEAR(pupil->LocalPosition().x, 0.0f, 1e-3f);
+}
+
 TEST_F(FollowingEyeTest, StaysCentredWithoutAToolOrForATouchOnTheInterface) {
     Engine::Input::InjectDown(0, {10.0f, 10.0f});
     Frames(30);

@@ -54,14 +54,18 @@ if(NOT rc EQUAL 0 OR at EQUAL -1 OR NOT out MATCHES "DefaultPlayerShop: {")
     message(FATAL_ERROR "save show does not list the damaged copy (${rc}):\n${out}\n${err}")
 endif()
 
-# What a writer killed mid-save left behind goes with the reset.
+# What a writer killed mid-save left behind goes with the reset, and so do the preferences (the
+# consent answer, the launch counters) and the analytics journal: a reset is a fresh start.
 file(WRITE ${shop_file}.tmp2147483646-0 "007b")
+file(WRITE ${save_dir}/preferences.json "{\"Vantor.GdprAnswer\":1}")
+file(WRITE ${save_dir}/analytics.jsonl "{\"backend\":\"analytics\"}\n")
 
 execute_process(COMMAND ${SALON} save reset --save-dir ${save_dir}
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-file(GLOB left ${save_dir}/*.save ${save_dir}/*.save.tmp*)
-if(NOT rc EQUAL 0 OR left)
-    message(FATAL_ERROR "save reset left ${left} (${rc}):\n${err}")
+file(GLOB left ${save_dir}/*.save ${save_dir}/*.save.tmp* ${save_dir}/preferences.json
+     ${save_dir}/analytics.jsonl)
+if(NOT rc EQUAL 0 OR left OR NOT out MATCHES "preferences.*analytics journal")
+    message(FATAL_ERROR "save reset left ${left} (${rc}):\n${out}\n${err}")
 endif()
 
 execute_process(COMMAND ${SALON} save wipe RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)

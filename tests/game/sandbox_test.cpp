@@ -51,7 +51,9 @@ TEST(SandboxTools, AToolIsFoundByItsIdItsLabelOrItsTemplate) {
     }
     std::string error = FindSandboxTool("hammer");
     EXPECT_NE(error.find("unknown tool \"hammer\""), std::string::npos);
-    EXPECT_NE(error.find("Blade (5f47528e-7c8b-496f-a335-c571648db318)"), std::string::npos);
+    // The names a player types, not the ids.
+    EXPECT_NE(error.find("(known: Clippers, Scissors, Blade, CircularSaw, Gun)"), std::string::npos)
+        << error;
 }
 
 class SandboxReset : public CutterTests::CutterFixture {};

@@ -20,6 +20,7 @@
 #include "engine/ui/ui_node.h"
 #include "services/ads/ads_manager.h"
 #include "services/ads/button_yes_no_rewarded.h"
+#include "services/ads/gallery_rewarded_button.h"
 #include "services/ads/loading_ads_background.h"
 #include "services/ads/no_thanks_button.h"
 #include "services/ads/rewarded_button_switch_sprite.h"
@@ -28,6 +29,7 @@
 #include "services/local/video_screen.h"
 #include "services/sdk/advertisement.h"
 #include "services_fixture.h"
+#include "ui/safe_area.h"
 
 namespace ServicesTests {
 namespace {
@@ -270,6 +272,34 @@ TEST_F(Ads, TheWaitingIconTicksRoundInWholeSteps) {
     EXPECT_EQ(iconNode->LocalRotation(), 0.0f);
 }
 
+// The gallery's Watch button spins its waiting icon in place, inside the button.
+TEST_F(Ads, TheGalleryWaitingIconTurnsAboutItsCentre) {
+    StartScripted();  // no video yet: the icon waits and spins
+    Engine::Node* slot = nullptr;
+    {
+        Engine::CreationBatch batch;  // as a scene is built: enabled once it is whole
+        Engine::Node* canvas = Engine::Node::Create("Canvas");
+        canvas->AddComponent<Engine::UI::Canvas>();
+        slot = Engine::UI::CreateUiNode("Slot", canvas);
+        Engine::UI::RectOf(*slot).Place({0.5f, 0.5f}, {904, 150});
+        VantorTools::Ads::BuildGalleryRewardedButton(slot);
+    }
+    Engine::Node* icon = slot->Find("RewardedButton/Face/Icon");
+    ASSERT_NE(icon, nullptr);
+    // The node turns about its pivot: the icon stays in place only if that is its centre.
+    bool turned = false;
+    for (int i = 0; i < 30; ++i) {
+        Frames(1, 0.037f);
+        turned = turned || icon->LocalRotation() != 0.0f;
+        const auto& rect = Engine::UI::RectOf(*icon);
+        const Engine::Vector2 centre = rect.ScreenBounds().Center();
+        const Engine::Vector2 pivot = rect.LocalToScreen({0, 0});
+        EXPECT_NEAR(centre.x, pivot.x, 0.5f) << icon->LocalRotation();
+        EXPECT_NEAR(centre.y, pivot.y, 0.5f) << icon->LocalRotation();
+    }
+    EXPECT_TRUE(turned);
+}
+
 TEST_F(Ads, DeclineButtonsAppearAfterTheirRealTimeDelayEvenWhenTheGameIsPaused) {
     StartScripted();
     Engine::Time::SetTimeScale(0.0f);
@@ -334,6 +364,53 @@ TEST_F(LocalAds, AVideoWatchedToTheEndEarnsTheReward) {
     // The next video loads after the close.
     Frames(3, 0.1f);
     EXPECT_TRUE(Manager().IsRewardedVideoAvailable());
+}
+
+// The video keeps to the safe area at every screen shape: nothing falls off the screen, and the
+// badge and the close button stay clear of the clip (3:4 tablets are shorter than the layout).
+TEST_F(LocalAds, TheVideoFitsTheSafeAreaAtEveryScreenShape) {
+    struct Case {
+        Engine::Vector2 screen;
+        std::optional<Engine::Rect> safe;  // pixels, origin bottom-left
+    };
+    const Case cases[] = {
+        {{1080, 1920}, std::nullopt},
+        {{1080, 2400}, Engine::Rect{0, 60, 1080, 2240}},
+        {{1200, 1600}, std::nullopt},
+        {{1536, 2048}, Engine::Rect{0, 40, 1536, 1968}},
+    };
+    for (const Case& c : cases) {
+        const std::string what = std::to_string(static_cast<int>(c.screen.x)) + "x" +
+                                 std::to_string(static_cast<int>(c.screen.y));
+        StartLocalWithScreens(Fast(Network::FillMode::Always));
+        Engine::UI::Canvas::SetScreenSize(c.screen);
+        Vesk::SafeArea::SetDeviceSafeArea(c.safe);
+        Frames(2, 0.1f);
+        Request();
+        Frames(2, 0.02f);
+        ASSERT_NE(Screen(), nullptr) << what;
+        const Engine::Rect safe = c.safe.value_or(Engine::Rect{0, 0, c.screen.x, c.screen.y});
+        // Screen bounds count y down from the top.
+        const float safeTop = c.screen.y - safe.YMax(), safeBottom = c.screen.y - safe.y;
+        auto bounds = [&](const char* _path) {
+            Engine::Node* node = Screen()->GetNode().Find(_path);
+            EXPECT_NE(node, nullptr) << what << ": " << _path;
+            return node ? Engine::UI::RectOf(*node).ScreenBounds() : Engine::Rect{};
+        };
+        const Engine::Rect clip = bounds("Safe/Body/Block/Clip");
+        for (const char* path : {"Safe/Body/Block/Clip", "Safe/Body/Block/Countdown",
+                                 "Safe/Body/Block/Progress", "Safe/AdBadge", "Safe/Close"}) {
+            const Engine::Rect r = bounds(path);
+            EXPECT_GE(r.x, safe.x - 0.5f) << what << ": " << path;
+            EXPECT_LE(r.XMax(), safe.XMax() + 0.5f) << what << ": " << path;
+            EXPECT_GE(r.y, safeTop - 0.5f) << what << ": " << path;
+            EXPECT_LE(r.YMax(), safeBottom + 0.5f) << what << ": " << path;
+        }
+        for (const char* corner : {"Safe/AdBadge", "Safe/Close"})
+            EXPECT_LE(bounds(corner).YMax(), clip.y) << what << ": " << corner << " meets the clip";
+        Screen()->Close();
+        Frames(2, 0.1f);
+    }
 }
 
 TEST_F(LocalAds, AVideoClosedBeforeItsEndAnswersNo) {

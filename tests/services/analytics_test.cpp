@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <filesystem>
+#include <fstream>
 
 #include "engine/log/log.h"
 #include "services/analytics/analytics_extension.h"
@@ -73,15 +77,18 @@ TEST_F(Analytics, TheFirstLaunchIsSentOnceAndEveryLaunchCountsOn) {
                             "attribution af_app_install", "attribution af_app_session"));
 }
 
-TEST_F(Analytics, WithoutConsentOnlyAdEventsGoOut) {
-    Launch(ConsentPreset::Refused);
-    Vantor::Level& level = VantorSDK::Analytics().GetLevel(1);
-    level.ProgressionStart().Score(0.5f).ProgressionComplete();
-    VantorSDK::Analytics().CustomEvent("AdsEstimation:Rewarded:Show");
-    Vantor::VantorInternal::Analytics().RewardVideoValidated();
-    EXPECT_THAT(Events(), ElementsAre("ad show rewarded_video"));
-    EXPECT_TRUE(Events("attribution").empty());
-    EXPECT_EQ(Vantor::VantorInternal::Analytics().Backends().size(), 1u);
+// The consent window promises that nothing is recorded without consent: not even the ad events.
+TEST_F(Analytics, WithoutConsentNothingIsRecorded) {
+    for (ConsentPreset preset : {ConsentPreset::Refused, ConsentPreset::Ask}) {
+        Launch(preset);
+        Vantor::Level& level = VantorSDK::Analytics().GetLevel(1);
+        level.ProgressionStart().Score(0.5f).ProgressionComplete();
+        VantorSDK::Analytics().CustomEvent("AdsEstimation:Rewarded:Show");
+        Vantor::VantorInternal::Analytics().RewardVideoValidated();
+        Vantor::Local::Journal::Close();
+        EXPECT_FALSE(folder.Has(Vantor::Local::Journal::kFileName));
+        EXPECT_EQ(Vantor::VantorInternal::Analytics().Backends().size(), 1u);
+    }
 }
 
 TEST_F(Analytics, ARepeatedInitialisationIsSkipped) {
@@ -126,6 +133,57 @@ TEST_F(Analytics, AJournalThatCannotBeWrittenCostsOneLineAndTheGameGoesOn) {
                  entry.message.find("analytics.jsonl") != std::string::npos;
     EXPECT_EQ(lines, 1);
     EXPECT_TRUE(log.Contains("cannot be written", Engine::LogLevel::Warning));
+}
+
+// The file size limit stands in for a full disk: a write past it is cut short, as on a disk
+// that fills up mid-line (no mount needed, so it works wherever the tests run).
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t _bytes) {
+        getrlimit(RLIMIT_FSIZE, &m_before);
+        m_signal = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_before;
+        limit.rlim_cur = _bytes;
+        m_set = setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &m_before);
+        std::signal(SIGXFSZ, m_signal);
+    }
+    bool Set() const { return m_set; }
+
+  private:
+    rlimit m_before{};
+    void (*m_signal)(int) = nullptr;
+    bool m_set = false;
+};
+
+// A full disk mid-line must not glue the next event onto a torn one: every line still parses,
+// and nothing but the events that found no room is lost.
+TEST_F(Analytics, AFullDiskLeavesNoTornLine) {
+    Launch(ConsentPreset::Accepted);
+    const std::string path = folder.File(Vantor::Local::Journal::kFileName);
+    const auto whole = std::filesystem::file_size(path);
+    {
+        FileSizeLimit full(whole + 20);  // room for part of the next line only
+        ASSERT_TRUE(full.Set());
+        VantorSDK::Analytics().GetLevel(1).ProgressionStart();
+        VantorSDK::Analytics().GetLevel(2).ProgressionStart();
+    }
+    EXPECT_EQ(std::filesystem::file_size(path), whole) << "the torn line was left in the file";
+    VantorSDK::Analytics().GetLevel(3).ProgressionStart();
+    EXPECT_EQ(Events().back(), "progression start Level_0003");
+
+    // A line torn by a crash is cut when the journal is next opened.
+    Vantor::Local::Journal::Close();
+    {
+        std::ofstream torn(path, std::ios::app);
+        torn << "{\"backend\":\"analytics\",\"ki";
+    }
+    VantorSDK::Analytics().GetLevel(4).ProgressionStart();
+    const std::string text = folder.Read(Vantor::Local::Journal::kFileName);
+    EXPECT_EQ(text.find("\"ki{"), std::string::npos);
+    EXPECT_EQ(Events().back(), "progression start Level_0004");  // Journal() checks each line
 }
 
 }  // namespace

@@ -106,6 +106,27 @@ TEST_F(AnimatedButtons, HoverAndPressChangesAddUp) {
     EXPECT_FLOAT_EQ(icon->LocalScale().x, icon->LocalScale().y);
 }
 
+// A rewarded video makes the Watch button non-interactable while the pointer is on it: the
+// growth of the visit is given back all the same, so it does not add up visit after visit.
+TEST_F(AnimatedButtons, AHoverIsUndoneEvenWhenTheButtonTurnedNonInteractable) {
+    Engine::Node* node = Box("animated", {100, 100}, {400, 400});
+    Engine::Node* icon = Engine::UI::CreateUiNode("icon", node);
+    auto* button = node->AddComponent<Vesk::ButtonAnimated>();
+    button->iconTransform = icon;
+    Seconds(1.0f);  // the idle breathing is back to nothing at every whole second
+    for (int visit = 1; visit <= 3; ++visit) {
+        Router::Hover(0, {300, 300});
+        Seconds(0.3f);
+        button->SetInteractable(false);
+        Seconds(0.2f);
+        Router::Hover(0, {900, 1500});
+        Seconds(0.3f);
+        button->SetInteractable(true);
+        Seconds(0.2f);
+        EXPECT_NEAR(icon->LocalScale().x, 1.0f, 1e-3f) << "after visit " << visit;
+    }
+}
+
 TEST_F(AnimatedButtons, AddOnStaysStillWhileTheButtonIsNotInteractable) {
     Engine::Node* node = Box("plain", {100, 100}, {400, 400});
     auto* button = node->AddComponent<Engine::UI::Button>();

@@ -1,6 +1,8 @@
 #include "engine/app/app.h"
 
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 
 #include "engine/app/host.h"
 #include "engine/app/platform.h"
@@ -12,16 +14,19 @@
 
 namespace Engine::App {
 
+int Refuse(const std::string& _why) {
+    std::fprintf(stderr, "salon: %s; see --help\n", _why.c_str());
+    return 2;
+}
+
 int Main(int _argc, char** _argv, const AppHooks& _hooks) {
     CommandLine& cl = Host::Options();
     if (_hooks.addOptions)
         _hooks.addOptions(cl);
     std::vector<std::string> args(_argv + 1, _argv + _argc);
     std::string error = cl.Parse(args);
-    if (!error.empty()) {
-        std::fprintf(stderr, "salon: %s\n%s", error.c_str(), cl.Usage().c_str());
-        return 2;
-    }
+    if (!error.empty())
+        return Refuse(error);
     if (cl.Has("--help")) {
         std::printf("%s", cl.Usage().c_str());
         return 0;
@@ -36,18 +41,21 @@ int Main(int _argc, char** _argv, const AppHooks& _hooks) {
         if (status >= 0)
             return status;
     }
-    if (!cl.Positional().empty()) {
-        std::fprintf(stderr, "salon: unknown command \"%s\"\n%s", cl.Positional().front().c_str(),
-                     cl.Usage().c_str());
-        return 2;
+    if (!cl.Positional().empty())
+        return Refuse("unknown command \"" + cl.Positional().front() + "\"");
+    std::error_code ec;
+    if (cl.Has("--save-dir") && std::filesystem::exists(cl.Value("--save-dir"), ec) &&
+        !std::filesystem::is_directory(cl.Value("--save-dir"), ec)) {
+        return Refuse("--save-dir " + cl.Value("--save-dir") + " is a file, not a folder");
     }
-    std::string problem = _hooks.checkSetUp ? _hooks.checkSetUp(cl) : "";
+    // A replay's recorded options are adopted before the set-up is checked with them.
+    std::string problem = Replay::PrepareOptions(cl);
+    if (problem.empty() && _hooks.checkSetUp)
+        problem = _hooks.checkSetUp(cl);
     if (problem.empty() && cl.Has("--screenshot"))
         problem = Capture::ScreenshotPathProblem(cl.Value("--screenshot"));
-    if (!problem.empty()) {
-        std::fprintf(stderr, "salon: %s\n", problem.c_str());
-        return 2;
-    }
+    if (!problem.empty())
+        return Refuse(problem);
 
     Log::OpenFile(Paths::Persistent("salon.log"));
     HostSettings settings;
@@ -76,16 +84,24 @@ int Main(int _argc, char** _argv, const AppHooks& _hooks) {
         return 1;
     }
     // Once the frame size is known: a recording notes it, a replay must match it.
-    if (!Replay::ApplyOptions(cl)) {
+    if (std::string why = Replay::ApplyOptions(cl); !why.empty()) {
         Host::Shutdown();
         Log::CloseFile();
-        return 2;
+        return Refuse(why);
     }
     Log::Info("Salon " + Platform::Version() + " on " + Platform::Name() +
               (settings.headless ? ", headless" : ", in a window"));
     bool ok = !_hooks.start || _hooks.start(cl);
     if (ok)
         Host::Run();
+    // A screenshot that was asked for is written, or the run says why it was not.
+    if (ok && Host::ExitStatus() == 0 && cl.Has("--screenshot") &&
+        !Capture::ScreenshotWritten(cl.Value("--screenshot"))) {
+        Log::Error("No screenshot was written to " + cl.Value("--screenshot") +
+                   (settings.frames == 0 ? ": --frames 0 runs no frame to write"
+                                         : ": the run ended before the frame to write was drawn"));
+        Host::SetExitStatus(1);
+    }
     const int status = Host::ExitStatus();
     Host::Shutdown();
     Log::CloseFile();

@@ -27,6 +27,8 @@ namespace App {
 // Exit status: 0 done; 1 could not start, or something the run was asked to do failed; 2 bad
 // command line or set-up.
 int Main(int _argc, char** _argv, const AppHooks& _hooks);
+// Prints a refusal of the command line or set-up, "salon: <why>; see --help", and returns 2.
+int Refuse(const std::string& _why);
 }  // namespace App
 
 }  // namespace Engine

@@ -196,7 +196,10 @@ void Run() {
     Uint64 last = SDL_GetPerformanceCounter();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     long frame = 0;
-    while (!s.quit && (s.settings.frames < 0 || frame < s.settings.frames)) {
+    // A screenshot held by a preview until its screen is shown keeps the run going past
+    // --frames; the preview ends the run itself when it cannot show.
+    while (!s.quit &&
+           (s.settings.frames < 0 || frame < s.settings.frames || Capture::ScreenshotWaiting())) {
         float delta = s.settings.fixedFrameStep;
         if (!s.settings.headless || delta <= 0.0f) {
             Uint64 now = SDL_GetPerformanceCounter();

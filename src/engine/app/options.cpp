@@ -1,8 +1,27 @@
 #include "engine/app/options.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace Engine {
+namespace {
+
+// "--customer needs a name": what the option's value is, in words.
+std::string ValueInWords(const std::string& _valueName) {
+    if (_valueName == "NAME")
+        return "a name";
+    if (_valueName == "FILE")
+        return "a file name";
+    if (_valueName == "DIR")
+        return "a folder";
+    if (_valueName == "N" || _valueName == "F")
+        return "a number";
+    if (_valueName == "ID")
+        return "a tool name";
+    return "a value " + _valueName;
+}
+
+}  // namespace
 
 CommandLine::CommandLine() {
     Add({"--help", "", "print this help and exit", nullptr});
@@ -70,8 +89,9 @@ std::string CommandLine::Parse(const std::vector<std::string>& _args) {
             if (inlineValue)
                 return "option " + name + " takes no value";
         } else if (!inlineValue) {
-            if (i + 1 >= _args.size())
-                return "option " + name + " needs a value " + option->valueName;
+            // "--customer --screenshot x.png": the next word is an option, not this one's value.
+            if (i + 1 >= _args.size() || _args[i + 1].rfind("--", 0) == 0)
+                return name + " needs " + ValueInWords(option->valueName);
             value = _args[++i];
         }
         if (option->check) {
@@ -82,6 +102,42 @@ std::string CommandLine::Parse(const std::vector<std::string>& _args) {
         m_values[name] = value;
     }
     return "";
+}
+
+std::string CommandLine::Set(const std::string& _name, const std::string& _value) {
+    const OptionSpec* option = nullptr;
+    for (const auto& s : m_specs) {
+        if (s.name == _name)
+            option = &s;
+    }
+    if (!option)
+        return "unknown option " + _name;
+    if (option->valueName.empty() != _value.empty())
+        return option->valueName.empty() ? _name + " takes no value"
+                                         : _name + " needs " + ValueInWords(option->valueName);
+    if (option->check) {
+        std::string problem = option->check(_value);
+        if (!problem.empty())
+            return "bad value \"" + _value + "\" for " + _name + ": " + problem;
+    }
+    m_values[_name] = _value;
+    return "";
+}
+
+void CommandLine::MarkRecorded(const std::string& _name) {
+    if (std::find(m_recorded.begin(), m_recorded.end(), _name) == m_recorded.end())
+        m_recorded.push_back(_name);
+}
+
+std::vector<std::pair<std::string, std::string>> CommandLine::RecordedValues() const {
+    std::vector<std::pair<std::string, std::string>> values;
+    for (const auto& s : m_specs) {
+        auto it = m_values.find(s.name);
+        if (it != m_values.end() &&
+            std::find(m_recorded.begin(), m_recorded.end(), s.name) != m_recorded.end())
+            values.emplace_back(s.name, it->second);
+    }
+    return values;
 }
 
 std::string CommandLine::Value(const std::string& _name, const std::string& _fallback) const {
@@ -101,11 +157,16 @@ int CommandLine::IntValue(const std::string& _name, int _fallback) const {
 std::string CommandLine::Usage() const {
     std::string out =
         "usage: salon [options]\n       salon save show|reset [--save-dir DIR]\noptions:\n";
+    auto left = [](const OptionSpec& _spec) {
+        return "  " + _spec.name + (_spec.valueName.empty() ? "" : " " + _spec.valueName);
+    };
+    size_t width = 0;
+    for (const auto& s : m_specs)
+        width = std::max(width, left(s).size());
     for (const auto& s : m_specs) {
-        std::string left = "  " + s.name + (s.valueName.empty() ? "" : " " + s.valueName);
-        if (left.size() < 24)
-            left.resize(24, ' ');
-        out += left + " " + s.help + "\n";
+        std::string text = left(s);
+        text.resize(width, ' ');
+        out += text + "  " + s.help + "\n";
     }
     return out;
 }
@@ -114,9 +175,9 @@ std::string CommandLine::CheckInt(const std::string& _value, long _min, long _ma
     long v = 0;
     const char* end = _value.data() + _value.size();
     auto [p, ec] = std::from_chars(_value.data(), end, v);
-    if (_value.empty() || ec != std::errc() || p != end)
+    if (_value.empty() || p != end || (ec != std::errc() && ec != std::errc::result_out_of_range))
         return "expected a whole number";
-    if (v < _min || v > _max) {
+    if (ec == std::errc::result_out_of_range || v < _min || v > _max) {
         return "expected a number from " + std::to_string(_min) + " to " + std::to_string(_max);
     }
     return "";

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Engine {
@@ -23,6 +24,14 @@ class CommandLine {
     void Add(OptionSpec _spec);
     // Returns an empty string on success, or the one-line error.
     std::string Parse(const std::vector<std::string>& _args);
+    // Sets an option as if it had been given (a replay adopts the options it was recorded
+    // with). Returns what is wrong with the value, or an empty string.
+    std::string Set(const std::string& _name, const std::string& _value);
+    // An option that shapes the run: a recording notes it and its replay runs with it.
+    void MarkRecorded(const std::string& _name);
+    const std::vector<std::string>& RecordedNames() const { return m_recorded; }
+    // The options marked recorded that this command line gives, in the order they were added.
+    std::vector<std::pair<std::string, std::string>> RecordedValues() const;
     bool Has(const std::string& _name) const { return m_values.count(_name) != 0; }
     std::string Value(const std::string& _name, const std::string& _fallback = "") const;
     int IntValue(const std::string& _name, int _fallback) const;
@@ -41,6 +50,7 @@ class CommandLine {
     std::vector<OptionSpec> m_specs;
     std::map<std::string, std::string> m_values;
     std::vector<std::string> m_positional;
+    std::vector<std::string> m_recorded;
 };
 
 }  // namespace Engine

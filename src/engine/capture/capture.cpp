@@ -1,5 +1,7 @@
 #include "engine/capture/capture.h"
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <system_error>
 #include <vector>
@@ -29,7 +31,9 @@ struct CaptureState {
     std::vector<Request> pending;
     std::string screenshotPath;
     long screenshotFrame = -1;
+    bool screenshotHeld = false;
     bool screenshotStage = false;
+    std::vector<std::string> written;
 };
 
 CaptureState& C() {
@@ -37,7 +41,14 @@ CaptureState& C() {
     static bool registered = false;
     if (!registered) {
         registered = true;
-        RegisterReset("Engine.Capture", [] { C().pending.clear(); });
+        RegisterReset("Engine.Capture", [] {
+            CaptureState& c = C();
+            c.pending.clear();
+            c.screenshotPath.clear();
+            c.screenshotFrame = -1;
+            c.screenshotHeld = false;
+            c.written.clear();
+        });
     }
     return state;
 }
@@ -127,13 +138,49 @@ void ScreenshotAtFrame(const std::string& _path, long _frameNumber) {
     c.screenshotStage = true;
     Host::AddStage(HostStage::BeforeFrame, [] {
         CaptureState& s = C();
-        if (s.screenshotPath.empty() || Time::FrameCount() != s.screenshotFrame)
+        if (s.screenshotPath.empty() || s.screenshotHeld)
             return;
-        ScreenshotNow(s.screenshotPath, [](bool _written) {
+        // Headless runs draw only the frames they capture, and the first frame drawn shows no
+        // masked sprites: the frame before the shot is drawn too.
+        if (Time::FrameCount() + 1 == s.screenshotFrame)
+            Render::Frame::RequestDraw();
+        if (Time::FrameCount() < s.screenshotFrame)
+            return;
+        std::string path = std::move(s.screenshotPath);
+        s.screenshotPath.clear();
+        ScreenshotNow(path, [](bool _written) {
             if (!_written)
                 Host::SetExitStatus(1);
         });
     });
+}
+
+void HoldScreenshot() {
+    C().screenshotHeld = true;
+}
+
+void ReleaseScreenshot() {
+    CaptureState& c = C();
+    if (!c.screenshotHeld)
+        return;
+    c.screenshotHeld = false;
+    // Taken on the next frame at the earliest, so the one before it is drawn.
+    if (c.screenshotFrame <= Time::FrameCount())
+        c.screenshotFrame = Time::FrameCount() + 1;
+    Render::Frame::RequestDraw();
+}
+
+bool ScreenshotHeld() {
+    return C().screenshotHeld;
+}
+
+bool ScreenshotWaiting() {
+    return !C().screenshotPath.empty();
+}
+
+bool ScreenshotWritten(const std::string& _path) {
+    const auto& written = C().written;
+    return std::find(written.begin(), written.end(), _path) != written.end();
 }
 
 std::string ScreenshotPathProblem(const std::string& _path) {
@@ -146,6 +193,11 @@ std::string ScreenshotPathProblem(const std::string& _path) {
     if (!folder.empty() && !fs::is_directory(folder, ec))
         return "cannot write the screenshot " + _path + ": its folder " + folder.string() +
                " does not exist";
+    std::string extension = fs::path(_path).extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char _c) { return static_cast<char>(std::tolower(_c)); });
+    if (extension != ".png" && extension != ".jpg" && extension != ".jpeg")
+        return "the screenshot " + _path + " needs a name ending in .png, .jpg or .jpeg";
     return "";
 }
 
@@ -156,6 +208,7 @@ void ScreenshotNow(const std::string& _path, std::function<void(bool)> _done) {
             Log::Error("The screenshot " + _path + " was not taken: nothing could be read");
         } else if (WriteImage(_path, _image, Channels::RGBA)) {
             written = true;
+            C().written.push_back(_path);
             Log::Info("Wrote the screenshot " + _path + " (" + std::to_string(_image.width) + "x" +
                       std::to_string(_image.height) + ")");
         }

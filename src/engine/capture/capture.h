@@ -32,8 +32,17 @@ void RunPending();
 // Writes the last frame of the run to _path (PNG, or JPEG for .jpg / .jpeg) at frame
 // _frameNumber (1 = the first frame). A shot that cannot be written fails the run (exit 1).
 void ScreenshotAtFrame(const std::string& _path, long _frameNumber);
-// What rules _path out as a screenshot before anything runs (it is a folder, or its folder
-// does not exist), or an empty string.
+// A preview holds the frame's screenshot until what it shows is on screen: the shot is then
+// taken at its frame, or at once when that frame has passed. The host runs on while it waits.
+void HoldScreenshot();
+void ReleaseScreenshot();
+bool ScreenshotHeld();
+// A ScreenshotAtFrame shot not yet taken (held or still to come).
+bool ScreenshotWaiting();
+// Whether a screenshot has been written to _path during this run.
+bool ScreenshotWritten(const std::string& _path);
+// What rules _path out as a screenshot before anything runs (it is a folder, its folder does
+// not exist, or its extension names no format it is written in), or an empty string.
 std::string ScreenshotPathProblem(const std::string& _path);
 // Writes this frame (or the next, when this one is already drawn) to _path; _done learns
 // whether the file was written.

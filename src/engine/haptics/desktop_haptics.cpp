@@ -66,7 +66,7 @@ void DesktopHaptics::Release() {
 }
 
 void DesktopHaptics::Play(HapticKind _kind) {
-    Log::Info(std::string("Haptic ") + Haptics::KindName(_kind));
+    Log::Detail(std::string("Haptic ") + Haptics::KindName(_kind));
     if (!m_pad)
         return;
     Rumble r = RumbleOf(_kind);

@@ -53,9 +53,13 @@ bool Number(std::string_view _word, T& _value) {
 
 }  // namespace
 
-std::string HeaderText(uint32_t _seed, int _width, int _height) {
-    return std::string(kHeader) + "\nseed " + std::to_string(_seed) + "\nsize " +
-           std::to_string(_width) + " " + std::to_string(_height) + "\n";
+std::string HeaderText(uint32_t _seed, int _width, int _height,
+                       const std::vector<std::pair<std::string, std::string>>& _options) {
+    std::string out = std::string(kHeader) + "\nseed " + std::to_string(_seed) + "\nsize " +
+                      std::to_string(_width) + " " + std::to_string(_height) + "\n";
+    for (const auto& [name, value] : _options)
+        out += "option " + name + (value.empty() ? "" : " " + value) + "\n";
+    return out;
 }
 
 std::string FrameText(const RecordedFrame& _frame) {
@@ -95,9 +99,10 @@ bool Parse(std::string_view _text, Recording& _out, std::string& _error) {
         if (w.empty())
             continue;
         if (!header) {
-            if (line != kHeader)
+            if (line != kHeader && line != kHeaderVersion1)
                 return fail(std::string("expected \"") + kHeader + "\": this is not a recording");
             header = true;
+            _out.optionsRecorded = line == kHeader;
             continue;
         }
         if (!seed) {
@@ -114,6 +119,22 @@ bool Parse(std::string_view _text, Recording& _out, std::string& _error) {
                 _out.width <= 0 || _out.height <= 0 || _out.width > 16384 || _out.height > 16384) {
                 return fail("expected \"size WIDTH HEIGHT\" in pixels from 1 to 16384");
             }
+            continue;
+        }
+        if (w[0] == "option") {
+            // "option --tool Circular saw": the value is the rest of the line, spaces and all.
+            if (!_out.optionsRecorded || !_out.frames.empty())
+                return fail("an option line belongs in a version 2 header, before the first frame");
+            if (w.size() < 2 || w[1].rfind("--", 0) != 0 || w[1].size() < 3)
+                return fail("expected \"option --NAME [VALUE]\"");
+            std::string name(w[1]);
+            for (const auto& option : _out.options) {
+                if (option.first == name)
+                    return fail("the option " + name + " is recorded twice");
+            }
+            size_t at = line.find(w[1]) + w[1].size();
+            std::string value(at < line.size() ? line.substr(at + 1) : std::string_view());
+            _out.options.emplace_back(std::move(name), std::move(value));
             continue;
         }
         if (w[0] == "frame") {
@@ -141,7 +162,7 @@ bool Parse(std::string_view _text, Recording& _out, std::string& _error) {
             e.kind = FingerEventKind::Up;
         } else {
             return fail("unknown entry \"" + std::string(w[0]) +
-                        "\": expected size, frame, down, move or up");
+                        "\": expected size, option, frame, down, move or up");
         }
         if (w.size() != 4 || !Number(w[1], e.id) || e.id < 0 || !Number(w[2], e.position.x) ||
             !Number(w[3], e.position.y)) {

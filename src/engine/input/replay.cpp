@@ -1,5 +1,6 @@
 #include "engine/input/replay.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -96,15 +97,15 @@ bool Read(const std::string& _path, Recording& _out, std::string* _error) {
     };
     std::error_code ec;
     if (std::filesystem::is_directory(_path, ec))
-        return fail("Cannot read the replay " + _path + ": it is a folder, not a recording");
+        return fail("cannot read the replay " + _path + ": it is a folder, not a recording");
     std::ifstream file(_path, std::ios::binary);
     if (!file)
-        return fail("Cannot read the replay " + _path + ": check the path");
+        return fail("cannot read the replay " + _path + ": check the path");
     std::stringstream text;
     text << file.rdbuf();
     std::string where;
     if (!RecordingFile::Parse(text.str(), _out, where))
-        return fail("The replay " + _path + " is damaged at " + where + "; nothing was played");
+        return fail("the replay " + _path + " is damaged at " + where + "; nothing was played");
     return true;
 }
 
@@ -118,30 +119,80 @@ void Wire() {
     Host::AddStage(HostStage::Shutdown, StopRecording);
 }
 
-}  // namespace
+// Why _path cannot take a recording, before trying to write it, or an empty string.
+std::string RecordPathProblem(const std::string& _path) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (fs::is_directory(_path, ec)) {
+        return "cannot write the recording " + _path +
+               ": it is a folder; name a file in it, such as " + _path + "/run.rec";
+    }
+    fs::path folder = fs::path(_path).parent_path();
+    if (!folder.empty() && !fs::is_directory(folder, ec))
+        return "cannot write the recording " + _path + ": its folder " + folder.string() +
+               " does not exist";
+    return "";
+}
 
-bool StartRecording(const std::string& _path) {
+// The recorded options of this run, as the header lists them.
+std::vector<std::pair<std::string, std::string>> RunOptions() {
+    return Host::Options().RecordedValues();
+}
+
+std::string Record(const std::string& _path) {
     Wire();
     ReplayState& s = S();
     StopRecording();
-    std::error_code ec;
-    if (std::filesystem::is_directory(_path, ec)) {
-        Log::Error("Cannot write the recording " + _path +
-                   ": it is a folder; name a file in it, such as " + _path + "/run.rec");
-        return false;
+    std::string problem = RecordPathProblem(_path);
+    if (!problem.empty())
+        return problem;
+    const auto options = RunOptions();
+    for (const auto& option : options) {
+        if (option.second.find_first_of("\r\n") != std::string::npos)
+            return "cannot record " + option.first + ": its value holds a line break";
     }
     s.out = std::fopen(_path.c_str(), "wb");
-    if (!s.out) {
-        Log::Error("Cannot write the recording " + _path +
-                   ": check that its folder exists and is writable");
-        return false;
-    }
+    if (!s.out)
+        return "cannot write the recording " + _path + ": check that its folder is writable";
     s.outPath = _path;
     std::string header = RecordingFile::HeaderText(Random::Seed(), Platform::ScreenWidth(),
-                                                   Platform::ScreenHeight());
+                                                   Platform::ScreenHeight(), options);
     std::fwrite(header.data(), 1, header.size(), s.out);
     Log::Info("Recording the run to " + _path);
-    return true;
+    return "";
+}
+
+std::string Play(const std::string& _path, long _runFrames) {
+    Recording recording;
+    std::string error;
+    if (!Read(_path, recording, &error))
+        return error;
+    // Finger positions are frame pixels: at another size they would land elsewhere.
+    if (recording.width > 0 && (recording.width != Platform::ScreenWidth() ||
+                                recording.height != Platform::ScreenHeight())) {
+        const std::string size =
+            std::to_string(recording.width) + "x" + std::to_string(recording.height);
+        return "the replay " + _path + " was recorded at " + size + ", not at " +
+               std::to_string(Platform::ScreenWidth()) + "x" +
+               std::to_string(Platform::ScreenHeight()) + ": replay it with --size " + size;
+    }
+    StartReplay(std::move(recording), _runFrames);
+    Log::Info("Replaying " + _path + " (" + std::to_string(S().in.frames.size()) + " frames)");
+    return "";
+}
+
+// "--tool Blade", or "--gallery" for a flag.
+std::string Spelled(const std::string& _name, const std::string& _value) {
+    return _value.empty() ? _name : _name + " " + _value;
+}
+
+}  // namespace
+
+bool StartRecording(const std::string& _path) {
+    std::string error = Record(_path);
+    if (!error.empty())
+        Log::Error(error);
+    return error.empty();
 }
 
 void StopRecording() {
@@ -166,25 +217,10 @@ bool RecordedSize(const std::string& _path, int& _width, int& _height) {
 }
 
 bool StartReplay(const std::string& _path, long _runFrames) {
-    Recording recording;
-    std::string error;
-    if (!Read(_path, recording, &error)) {
+    std::string error = Play(_path, _runFrames);
+    if (!error.empty())
         Log::Error(error);
-        return false;
-    }
-    // Finger positions are frame pixels: at another size they would land elsewhere.
-    if (recording.width > 0 && (recording.width != Platform::ScreenWidth() ||
-                                recording.height != Platform::ScreenHeight())) {
-        const std::string size =
-            std::to_string(recording.width) + "x" + std::to_string(recording.height);
-        Log::Error("The replay " + _path + " was recorded at " + size + ", not at " +
-                   std::to_string(Platform::ScreenWidth()) + "x" +
-                   std::to_string(Platform::ScreenHeight()) + ": replay it with --size " + size);
-        return false;
-    }
-    StartReplay(std::move(recording), _runFrames);
-    Log::Info("Replaying " + _path + " (" + std::to_string(S().in.frames.size()) + " frames)");
-    return true;
+    return error.empty();
 }
 
 void StartReplay(Recording _recording, long _runFrames) {
@@ -205,14 +241,73 @@ bool IsReplaying() {
     return S().replaying;
 }
 
-bool ApplyOptions(const CommandLine& _options) {
+std::string PrepareOptions(CommandLine& _options) {
+    if (_options.Has("--record")) {
+        std::string problem = RecordPathProblem(_options.Value("--record"));
+        if (!problem.empty())
+            return problem;
+    }
+    if (!_options.Has("--replay"))
+        return "";
+    const std::string path = _options.Value("--replay");
+    Recording recording;
+    std::string error;
+    if (!Read(path, recording, &error))
+        return error;
+    const std::string replay = "the replay " + path;
+    if (_options.Has("--seed") && std::stoul(_options.Value("--seed")) != recording.seed) {
+        return replay + " was recorded with --seed " + std::to_string(recording.seed) +
+               ", not --seed " + _options.Value("--seed") + ": leave --seed out";
+    }
+    int width = 0, height = 0;
+    if (recording.width > 0 && _options.Has("--size") &&
+        CommandLine::ParseSize(_options.Value("--size"), width, height)) {
+        const std::string size =
+            std::to_string(recording.width) + "x" + std::to_string(recording.height);
+        if (width != recording.width || height != recording.height)
+            return replay + " was recorded at " + size + ", not at " + _options.Value("--size") +
+                   ": replay it with --size " + size;
+    }
+    if (!recording.optionsRecorded)
+        return "";  // an older recording: it says nothing of its options
+    const std::vector<std::string>& shaping = _options.RecordedNames();
+    for (const auto& [name, value] : recording.options) {
+        if (std::find(shaping.begin(), shaping.end(), name) == shaping.end())
+            return replay + " was recorded with " + name + ", which this game does not know";
+    }
+    for (const std::string& name : shaping) {
+        auto recorded = std::find_if(recording.options.begin(), recording.options.end(),
+                                     [&](const auto& _option) { return _option.first == name; });
+        const bool given = _options.Has(name);
+        if (recorded == recording.options.end()) {
+            if (given)
+                return replay + " was recorded without " + name + ": leave " +
+                       Spelled(name, _options.Value(name)) + " out";
+            continue;
+        }
+        if (given && _options.Value(name) != recorded->second) {
+            return replay + " was recorded with " + Spelled(name, recorded->second) + ", not " +
+                   Spelled(name, _options.Value(name)) + ": leave " + name + " out";
+        }
+        if (!given) {
+            std::string problem = _options.Set(name, recorded->second);
+            if (!problem.empty())
+                return replay + " is damaged: its " + problem;
+        }
+    }
+    return "";
+}
+
+std::string ApplyOptions(const CommandLine& _options) {
     // The replay first: it sets the seed a new recording then writes down.
-    if (_options.Has("--replay") &&
-        !StartReplay(_options.Value("--replay"), _options.IntValue("--frames", -1)))
-        return false;
-    if (_options.Has("--record") && !StartRecording(_options.Value("--record")))
-        return false;
-    return true;
+    if (_options.Has("--replay")) {
+        std::string error = Play(_options.Value("--replay"), _options.IntValue("--frames", -1));
+        if (!error.empty())
+            return error;
+    }
+    if (_options.Has("--record"))
+        return Record(_options.Value("--record"));
+    return "";
 }
 
 }  // namespace Engine::Replay

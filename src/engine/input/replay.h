@@ -26,9 +26,14 @@ void StartReplay(Recording _recording, long _runFrames = -1);
 bool RecordedSize(const std::string& _path, int& _width, int& _height);
 bool IsReplaying();
 
-// Acts on --record and --replay once the frame size is known; false when the run must not go
-// on.
-bool ApplyOptions(const CommandLine& _options);
+// Before anything opens: reads --replay, adopts the options it was recorded with that the
+// command line leaves out, and finds what rules the run out (a recording that cannot be read,
+// an option that contradicts it, a --record path that cannot be a file). Returns that in one
+// line, or an empty string.
+std::string PrepareOptions(CommandLine& _options);
+// Acts on --record and --replay once the frame size is known. Returns why the run must not go
+// on, or an empty string.
+std::string ApplyOptions(const CommandLine& _options);
 }  // namespace Replay
 
 }  // namespace Engine

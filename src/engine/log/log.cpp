@@ -40,10 +40,10 @@ const char* LevelName(LogLevel _level) {
     return "info";
 }
 
-void Write(LogLevel _level, std::string_view _message) {
+void Write(LogLevel _level, std::string_view _message, bool _toConsole) {
     LogState& s = State();
     std::lock_guard lock(s.mutex);
-    if (_level >= s.stderrLevel) {
+    if (_toConsole && _level >= s.stderrLevel) {
         std::fprintf(stderr, "[%s] %.*s\n", LevelName(_level), static_cast<int>(_message.size()),
                      _message.data());
     }
@@ -55,6 +55,14 @@ void Write(LogLevel _level, std::string_view _message) {
     }
     if (s.capture)
         s.capture->m_entries.push_back({_level, std::string(_message)});
+}
+
+void Write(LogLevel _level, std::string_view _message) {
+    Write(_level, _message, true);
+}
+
+void Detail(std::string_view _message) {
+    Write(LogLevel::Info, _message, false);
 }
 
 void Info(std::string_view _message) {

@@ -18,7 +18,12 @@ namespace Log {
 void Info(std::string_view _message);
 void Warning(std::string_view _message);
 void Error(std::string_view _message);
+// Information too frequent for the console (a haptic pulse per swipe): only salon.log and
+// captures get it.
+void Detail(std::string_view _message);
 void Write(LogLevel _level, std::string_view _message);
+// _toConsole false: to salon.log and captures only.
+void Write(LogLevel _level, std::string_view _message, bool _toConsole);
 
 // Starts writing to this file (the host calls it once the persistent folder is known). The
 // file of the run before is kept as _path + ".1"; each line starts with the seconds since the
@@ -46,7 +51,7 @@ class LogCapture {
     void Clear() { m_entries.clear(); }
 
   private:
-    friend void Log::Write(LogLevel, std::string_view);
+    friend void Log::Write(LogLevel, std::string_view, bool);
     std::vector<LogEntry> m_entries;
     LogCapture* m_previous = nullptr;
 };

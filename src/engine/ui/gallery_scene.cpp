@@ -1,5 +1,6 @@
 #include "engine/ui/gallery_scene.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -269,6 +270,27 @@ std::function<void(Node*)>& ExtraSection() {
     return build;
 }
 
+// The reference-sized content, shrunk to fit a canvas shorter than the reference (3:4 tablets)
+// and never grown; checked every frame, as a window can be resized.
+class FitContent : public Component {
+  public:
+    uint8_t Steps() const override { return kStepLateFrame; }
+
+  protected:
+    void OnLateFrame() override {
+        Node* parent = GetNode().Parent();
+        RectTransform* room = parent ? parent->GetComponent<RectTransform>() : nullptr;
+        if (!room)
+            return;
+        const Vector2 size = room->Size();
+        if (size.x <= 0.0f || size.y <= 0.0f)
+            return;
+        const float scale = std::min({1.0f, size.x / Canvas::kReferenceResolution.x,
+                                      size.y / Canvas::kReferenceResolution.y});
+        GetNode().SetLocalScale({scale, scale});
+    }
+};
+
 void Build(Scene&) {
     // The frame is cleared with the main camera's background.
     Node* cameraNode = Node::Create("Main Camera");
@@ -286,6 +308,7 @@ void Build(Scene&) {
     RectOf(*content).SetAnchors({0.5f, 1}, {0.5f, 1});
     RectOf(*content).SetPivot({0.5f, 1});
     RectOf(*content).SetSizeDelta(Canvas::kReferenceResolution);
+    content->AddComponent<FitContent>();
 
     // A row of the game's own makes room for itself: the card starts higher and grows.
     const std::function<void(Node*)>& extra = ExtraSection();

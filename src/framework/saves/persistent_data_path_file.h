@@ -76,7 +76,8 @@ class PersistentDataPathFile : public SaveSystem<T> {
   private:
     bool Fail(const std::string& _why) {
         Engine::Log::Error("Error reading the file \"" + fileName + "\"");
-        Engine::Log::Info("The save was left as it was and its values were not used: " + _why);
+        Engine::Log::Info("The save record " + this->data->Name() + " is damaged (" + _why +
+                          "): its file is left as it was and its values are not used");
         damaged = true;
         return false;
     }
@@ -93,8 +94,9 @@ class PersistentDataPathFile : public SaveSystem<T> {
                     "The damaged save could not be set aside, so it was not replaced: " + why);
                 return false;
             }
-            Engine::Log::Warning("The damaged save " + filePath + " was kept as " + filePath +
-                                 kDamagedSuffix + " before being replaced");
+            Engine::Log::Warning("The damaged save record " + this->data->Name() + " was kept as " +
+                                 filePath + kDamagedSuffix +
+                                 " and its defaults are used in its place");
         }
         damaged = false;
         return true;

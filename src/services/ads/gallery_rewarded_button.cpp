@@ -45,7 +45,9 @@ void BuildGalleryRewardedButton(Node* _slot) {
     auto* faceImage = Paint(face, Vesk::ColorList::GetColor("UI_Secondary"), 36);
     faceImage->SetTapTarget(false);
 
-    Node* icon = Place("Icon", face, 24, 110);
+    // The waiting icon turns about its own centre, so its pivot is there.
+    Node* icon = Place("Icon", face, 24 + 55, 110);
+    RectOf(*icon).SetPivot({0.5f, 0.5f});
     RectOf(*icon).SetSizeDelta({110, -24});
     auto* iconImage = Paint(icon, Engine::Color::White(), 0);
     iconImage->SetPreserveAspect(true);

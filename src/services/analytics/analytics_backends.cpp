@@ -20,8 +20,10 @@ void AnalyticsServiceBackend::Initialize() {
     m_initialized = true;
 }
 
+// Without the player's consent the back-end is never initialised, and nothing is recorded.
 void AnalyticsServiceBackend::RewardVideoValidated() {
-    Analytics::AddAdEvent("show", "rewarded_video", "default", "default");
+    if (m_initialized)
+        Analytics::AddAdEvent("show", "rewarded_video", "default", "default");
 }
 
 void AnalyticsServiceBackend::ApplicationInstalled() {

@@ -56,6 +56,8 @@ bool IsInitialized() {
 
 void AddProgressionEvent(const std::string& _status, const std::string& _name,
                          std::optional<float> _score) {
+    if (!Started())
+        return;  // started only with consent: nothing is recorded before it
     Engine::OrderedJson event = Engine::OrderedJson::object();
     event["status"] = _status;
     event["name"] = _name;
@@ -65,11 +67,15 @@ void AddProgressionEvent(const std::string& _status, const std::string& _name,
 }
 
 void AddDesignEvent(const std::string& _name, std::optional<float> _value) {
+    if (!Started())
+        return;
     Journal::Append(kBackendName, "design", Named(_name, _value));
 }
 
 void AddAdEvent(const std::string& _action, const std::string& _adType, const std::string& _network,
                 const std::string& _placement) {
+    if (!Started())
+        return;
     Engine::OrderedJson event = Engine::OrderedJson::object();
     event["status"] = _action;
     event["name"] = _adType;

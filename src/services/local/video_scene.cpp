@@ -10,6 +10,8 @@
 #include "engine/ui/ui_node.h"
 #include "framework/device/color_list.h"
 #include "services/local/video_screen.h"
+#include "ui/fit_in_parent.h"
+#include "ui/safe_area.h"
 #include "ui/screen_elements.h"
 
 namespace Vantor::Local {
@@ -35,6 +37,11 @@ const Color kNight = Color::FromHex(0x1E1426);
 const Color kCard = Color::FromHex(0xFFE3EF);
 const Color kSun = Color::FromHex(0xFFD66B);
 const Color kBottleNeck = Color::FromHex(0xF4A3C4);
+// The clip over its countdown and progress bar, in canvas units; the room left for it in the
+// safe area, below the badge and the close button and above the bottom edge.
+constexpr Vector2 kBlockSize{960, 1530};
+constexpr float kBodyTop = 210;
+constexpr float kBodyBottom = 64;
 
 Color Palette(const char* _name) {
     return Vesk::ColorList::GetColor(_name);
@@ -97,7 +104,21 @@ void Build(Engine::Scene&) {
     RectOf(*night).Stretch();
     Paint(night, kNight, 0, /*_catchesTaps=*/true);  // nothing under the video takes taps
 
-    Node* card = Centred("Clip", root, {0, 40}, {960, 1300});
+    // Everything stays inside the safe area: the badge and the close button in its top
+    // corners, and below them the clip with its countdown as one block, shrunk to fit on
+    // screens shorter than the reference (3:4 tablets) and never grown.
+    Node* safe = CreateUiNode("Safe", root);
+    RectOf(*safe).Stretch();
+    safe->AddComponent<Vesk::SafeArea>();
+    Node* body = CreateUiNode("Body", safe);
+    RectOf(*body).Stretch();
+    RectOf(*body).SetOffsetMin({0, kBodyBottom});
+    RectOf(*body).SetOffsetMax({0, -kBodyTop});
+    Node* block = Centred("Block", body, {0, 0}, kBlockSize);
+    auto* fit = block->AddComponent<Vesk::FitInParent>();
+    fit->scaleRange = {0.25f, 1.0f};
+
+    Node* card = Centred("Clip", block, {0, kBlockSize.y * 0.5f - 650}, {960, 1300});
     Paint(card, kCard, 56);
     Paint(Centred("Sun", card, {0, 260}, {700, 700}), kSun.WithAlpha(0.45f), 350);
     Node* bubbles = BuildBubbles(card);
@@ -116,20 +137,20 @@ void Build(Engine::Scene&) {
           Color::White(), Engine::Render::FontFace::Body, 0);
     endCard->SetActive(false);
 
-    Node* countdown = Centred("Countdown", root, {0, -730}, {900, 110});
+    Node* countdown = Centred("Countdown", block, {0, -kBlockSize.y * 0.5f + 126}, {900, 110});
     auto* countdownText =
         Label(countdown, "Reward in 5", 80, Color::White(), Engine::Render::FontFace::Title, 6);
-    Node* bar = Centred("Progress", root, {0, -820}, {720, 32});
+    Node* bar = Centred("Progress", block, {0, -kBlockSize.y * 0.5f + 16}, {720, 32});
     Paint(bar, Color::White().WithAlpha(0.25f), 16);
     auto* fill = Paint(Centred("Fill", bar, {0, 0}, {720, 32}), Palette("UI_Secondary"), 16);
     fill->SetFillMethod(Engine::UI::Image::FillMethod::Horizontal);
     fill->SetFillAmount(0.0f);
 
-    Node* badge = Corner("AdBadge", root, {0, 1}, {48, 170}, {150, 76});
+    Node* badge = Corner("AdBadge", safe, {0, 1}, {48, 60}, {150, 76});
     Paint(badge, Palette("UI_Secondary"), 24);
     Label(badge, "Ad", 52, Palette("UI_Background"), Engine::Render::FontFace::Title, 0);
 
-    Node* close = Corner("Close", root, {1, 1}, {48, 160}, {130, 130});
+    Node* close = Corner("Close", safe, {1, 1}, {48, 50}, {130, 130});
     auto* closeFace = Paint(close, Color::White().WithAlpha(0.92f), 65, /*_catchesTaps=*/true);
     Label(close, "X", 72, Palette("UI_Background"), Engine::Render::FontFace::Title, 0);
     auto* closeButton = close->AddComponent<Engine::UI::Button>();

@@ -23,11 +23,14 @@ TEST(Haptics, EffectsReachTheInstalledBackend) {
     EXPECT_EQ(rec.released, 1);
 }
 
-TEST(Haptics, DesktopBackendLogsEachEffect) {
+// Each effect goes to the log file, never to the console: a swipe plays a dozen of them.
+TEST(Haptics, DesktopBackendLogsEachEffectOutOfTheConsole) {
     Engine::LogCapture log;
     Haptics::Prepare();  // without SDL running: nothing to open, no complaint
+    ::testing::internal::CaptureStderr();
     Haptics::MediumImpact();
     Haptics::Warning();
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
     EXPECT_TRUE(log.Contains("Haptic medium impact", Engine::LogLevel::Info));
     EXPECT_TRUE(log.Contains("Haptic warning", Engine::LogLevel::Info));
     EXPECT_EQ(log.Count(Engine::LogLevel::Warning) + log.Count(Engine::LogLevel::Error), 0);

@@ -27,12 +27,15 @@ TEST(RecordingFile, WritesAndReadsBackTheSameBits) {
         {1, 1.0f / 60.0f, {{K::Down, 0, {0.1f, 1e-7f}}, {K::Move, 0, {3.3333333f, -2.5f}}}});
     r.frames.push_back({2, 0.0333333f, {}});
     r.frames.push_back({3, 0.25f, {{K::Up, 12, {540.0f, 960.0f}}}});
-    std::string text = RecordingFile::HeaderText(r.seed, 1080, 1920);
+    r.options = {{"--tool", "Circular saw"}, {"--gallery", ""}};
+    std::string text = RecordingFile::HeaderText(r.seed, 1080, 1920, r.options);
     for (const auto& f : r.frames)
         text += RecordingFile::FrameText(f);
     Engine::Recording back;
     std::string error;
     ASSERT_TRUE(RecordingFile::Parse(text, back, error)) << error;
+    EXPECT_TRUE(back.optionsRecorded);
+    EXPECT_EQ(back.options, r.options);
     EXPECT_EQ(back.seed, r.seed);
     EXPECT_EQ(back.width, 1080);
     EXPECT_EQ(back.height, 1920);
@@ -52,7 +55,7 @@ TEST(RecordingFile, DamageIsReportedWithItsLine) {
     };
     const Case cases[] = {
         {"", "line 0: the file is empty"},
-        {"hello\n", "line 1: expected \"salon recording 1\""},
+        {"hello\n", "line 1: expected \"salon recording 2\""},
         {"salon recording 1\nframe 1 0.1\n", "line 2: expected \"seed N\""},
         {"salon recording 1\nseed -3\n", "line 2: expected \"seed N\""},
         {"salon recording 1\n", "line 1: the seed line is missing"},
@@ -69,6 +72,12 @@ TEST(RecordingFile, DamageIsReportedWithItsLine) {
         {head + "size 0 960\n", "line 3: expected \"size WIDTH HEIGHT\""},
         {head + "size 540 960\nsize 540 960\n", "line 4: the size line belongs once"},
         {head + "frame 1 0.1\nsize 540 960\n", "line 4: the size line belongs once"},
+        {head + "option --tool Blade\n", "line 3: an option line belongs in a version 2"},
+        {"salon recording 2\nseed 5\noption tool Blade\n", "line 3: expected \"option --NAME"},
+        {"salon recording 2\nseed 5\noption --ads never\noption --ads always\n",
+         "line 4: the option --ads is recorded twice"},
+        {"salon recording 2\nseed 5\nframe 1 0.1\noption --gallery\n",
+         "line 4: an option line belongs in a version 2 header, before the first frame"},
     };
     for (const auto& c : cases) {
         Engine::Recording r;
@@ -83,6 +92,7 @@ TEST(RecordingFile, DamageIsReportedWithItsLine) {
         RecordingFile::Parse("salon recording 1\r\nseed 5\r\n\r\nframe 1 0.5\r\n", r, error))
         << error;
     EXPECT_EQ(r.width, 0);
+    EXPECT_FALSE(r.optionsRecorded) << "a version 1 file says nothing of its options";
 }
 
 // What a run looked like from inside: per frame its step and the finger events seen.

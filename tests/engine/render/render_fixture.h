@@ -72,3 +72,10 @@ inline Engine::Image Solid(int _w, int _h, Engine::Color32 _c) {
 }
 
 }  // namespace RenderTests
+
+namespace Engine::Render {
+// Parameterised cases list the back-end by its name.
+inline void PrintTo(Backend _backend, std::ostream* _out) {
+    *_out << RenderTests::BackendLabel(_backend);
+}
+}  // namespace Engine::Render

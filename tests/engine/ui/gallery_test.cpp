@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/app/host.h"
@@ -51,6 +52,11 @@ struct GalleryCase {
     Engine::Render::Backend backend;
 };
 
+void PrintTo(const GalleryCase& _case, std::ostream* _out) {
+    *_out << static_cast<int>(_case.size.x) << "x" << static_cast<int>(_case.size.y) << " "
+          << RenderTests::BackendLabel(_case.backend);
+}
+
 class GalleryScreen : public ::testing::TestWithParam<GalleryCase> {
   protected:
     void Frames(int _n) {
@@ -70,6 +76,9 @@ TEST_P(GalleryScreen, FillsDrawTheAskedFractionAndWidgetsAnswerTaps) {
     Engine::SceneManager::LoadAsync(Gallery::kSceneName, Engine::LoadMode::Replace);
     Frames(2);
     ASSERT_NE(Find("Content/Card/FillHorizontal"), nullptr);
+    const Rect card = RectOf(*Find("Content/Card")).ScreenBounds();
+    EXPECT_GE(card.y, 0.0f);
+    EXPECT_LE(card.YMax(), size.y + 0.5f) << "the card is cut off at the bottom";
 
     Engine::Render::Frame::DrawNow();
     Engine::Image frame = RenderTests::ReadFrame();
@@ -89,7 +98,8 @@ TEST_P(GalleryScreen, FillsDrawTheAskedFractionAndWidgetsAnswerTaps) {
         Engine::Node* n = Find(std::string("Content/Card/") + c.node);
         ASSERT_NE(n, nullptr);
         Rect bounds = RectOf(*n).ScreenBounds();
-        EXPECT_NEAR(bounds.width, 200 * size.x / 1080, 0.5f);
+        // A screen shorter than the reference (3:4) shrinks the whole gallery to fit.
+        EXPECT_NEAR(bounds.width, 200 * std::min(size.x / 1080, size.y / 1920), 0.5f);
         EXPECT_NEAR(ShareOfColour(frame, bounds, fill), c.amount, 0.03f);
     }
 
@@ -121,6 +131,7 @@ using Engine::Render::Backend;
 INSTANTIATE_TEST_SUITE_P(Sizes, GalleryScreen,
                          ::testing::Values(GalleryCase{{540, 960}, Backend::OpenGL},
                                            GalleryCase{{1080, 1920}, Backend::OpenGL},
+                                           GalleryCase{{1200, 1600}, Backend::OpenGL},
                                            GalleryCase{{540, 960}, Backend::Software}),
                          [](const auto& _info) {
                              return std::to_string(static_cast<int>(_info.param.size.x)) + "x" +

@@ -55,6 +55,8 @@ TEST(DamagedSaves, TheFirstSaveMovesTheDamagedFileAsideAndSaysWhere) {
         EXPECT_EQ(folder.Read(kFile + ".damaged"), c.content) << c.what;
         EXPECT_EQ(folder.Read(kFile), ConvertAsciiToHex("{\"coins\":5}")) << c.what;
         EXPECT_TRUE(log.Contains(folder.File(kFile + ".damaged"), LogLevel::Warning)) << c.what;
+        EXPECT_TRUE(log.Contains("record Coins was kept as", LogLevel::Warning)) << c.what;
+        EXPECT_TRUE(log.Contains("defaults are used", LogLevel::Warning)) << c.what;
 
         // Later saves replace the good file as usual.
         record->coins = 6;
