@@ -1,8 +1,10 @@
 #include "screens/screens.h"
 
 #include "economy/wallet.h"
+#include "screens/ads.h"
 #include "screens/continue.h"
 #include "screens/fail.h"
+#include "screens/free_tool.h"
 #include "screens/home.h"
 #include "screens/magic_menu.h"
 #include "screens/perfect.h"
@@ -22,6 +24,7 @@
 #include "services/local/video_screen.h"
 
 #include "engine/routines/routines.h"
+#include "engine/tween/tween.h"
 
 namespace Menus {
 namespace {
@@ -57,6 +60,34 @@ void OpenWaitingScreen(std::function<void()> _atEnd) {
         _atEnd();
 }
 
+// Mid-countdown: the ring part drained, its colour on the way from the start to the end.
+Engine::Routine PreviewContinue(std::function<void()> _atEnd) {
+    while (!Continue::IsLoaded())
+        co_await Engine::NextFrame{};
+    for (Continue* offer = Continue::instanceTyped();
+         offer && offer->percent < 0.45f && !offer->timerFinished;
+         offer = Continue::instanceTyped())
+        co_await Engine::NextFrame{};
+    if (_atEnd)
+        _atEnd();
+}
+
+void OpenContinue(std::function<void()> _atEnd) {
+    Continue::Loader().Start();
+    Engine::Routines::Start(PreviewContinue(std::move(_atEnd)));
+}
+
+// The offered tool is still growing in: half its scale time after the open.
+void OpenFreeTool(std::function<void()> _atEnd) {
+    FreeTool::Loader()
+        .AtEnd([_atEnd] {
+            FreeTool* offer = FreeTool::instanceTyped();
+            const float wait = offer ? offer->toolScaleTime * 0.5f : 0.0f;
+            Engine::Tweens::DelayedCall(wait, _atEnd);
+        })
+        .Start();
+}
+
 void OpenVignette(std::function<void()> _atEnd) {
     Vignette::SetVignetteStrenghtNow(1.0f);
     Engine::Routines::Start(PreviewVignette(std::move(_atEnd)));
@@ -77,6 +108,8 @@ void RegisterScreens() {
     RegisterPerfectScene();
     RegisterPictureScene();
     RegisterMagicMenuScene();
+    RegisterFreeToolScene();
+    RegisterAdsScene();
     RegisterHomeScene();
     RegisterWalletScene();
     RegisterRateAppScene();
@@ -93,10 +126,12 @@ const std::vector<KnownMenu>& KnownMenus() {
         {"Vip", &Open<Vip>},
         {"Tuto", &Open<Tuto>},
         {"Fail", &Open<Fail>},
-        {"Continue", &Open<Continue>},
+        {"Continue", &OpenContinue},
         {"Perfect", &Open<Perfect>},
         {"Picture", &Open<Picture>},
         {"MagicMenu", &Open<MagicMenu>},
+        {"FreeTool", &OpenFreeTool},
+        {"Ads", &Open<Ads>},
         {"Home", &Open<Home>},
         {"Wallet", &Open<Wallet>},
         {"RateApp", &Open<RateApp>},
