@@ -88,7 +88,8 @@ void Build(Engine::Scene&) {
     tears->AddComponent<ParticleAutoScreenSize>()->particleSystem =
         Ref<Engine::UI::UiParticles>(drops);
 
-    Node* banner = Centred("Banner", root, kBannerY, kRibbonSize);
+    const float heartTop = kRibbonSize.y * 0.5f + kHeartSize * 0.8f;
+    Node* banner = Centred("Banner", root, BannerY(kBannerY, heartTop), kRibbonSize);
     banner->SetLocalRotation(kBannerTilt);
     Node* ribbon = Centred("Ribbon", banner, 0.0f, kRibbonSize);
     Raised(ribbon, failure, outline, 60.0f);

@@ -29,7 +29,7 @@ using namespace OutcomeParts;
 
 // Over the home screen it comes with, under the free-tool offer it may open.
 constexpr int kSortingOrder = 70;
-constexpr float kTitleFromTop = 420.0f;  // clear of the wallet and the status bar
+constexpr float kTitleFromTop = 600.0f;  // its stars clear of the wallet and the status bar
 constexpr Vector2 kRibbonSize{940.0f, 220.0f};
 constexpr float kStarSize = 200.0f;
 constexpr float kStarSpacing = 240.0f;

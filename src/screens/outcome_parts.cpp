@@ -1,11 +1,14 @@
 #include "screens/outcome_parts.h"
 
+#include <algorithm>
+
 #include "engine/render/texture_cache.h"
 #include "engine/ui/animator.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_node.h"
 #include "framework/device/color_list.h"
+#include "screens/particle_auto_screen_size.h"
 #include "ui/screen_elements.h"
 
 namespace Menus::OutcomeParts {
@@ -25,6 +28,11 @@ Engine::UI::Image* Raised(Node* _parent, Engine::Color _face, Engine::Color _edg
     Node* face = CreateUiNode("Face", _parent);
     RectOf(*face).Stretch();
     return Paint(face, _face, _radius);
+}
+
+float BannerY(float _preferred, float _reachAbove) {
+    const float halfHeight = ParticleAutoScreenSize::ScreenSizeInCanvasUnits().y * 0.5f;
+    return std::min(_preferred, halfHeight - kTopMargin - _reachAbove);
 }
 
 Engine::UI::Image* Picture(Node* _node, const std::string& _dataPath) {

@@ -23,6 +23,12 @@ inline constexpr Engine::Vector2 kButtonSize{680.0f, 170.0f};
 // A rounded face with its darker bottom edge showing below it, filling _parent.
 Engine::UI::Image* Raised(Engine::Node* _parent, Engine::Color _face, Engine::Color _edge,
                           float _radius);
+// Nothing important in the top 140 canvas units (status bar, notch).
+inline constexpr float kTopMargin = 140.0f;
+// The height above the screen's centre for a banner that reaches _reachAbove over its own
+// centre: _preferred, lowered on short screens (tablets) so its top stays clear of the top.
+float BannerY(float _preferred, float _reachAbove);
+
 // A sprite from the data folder on _node, kept in proportion, letting taps through.
 Engine::UI::Image* Picture(Engine::Node* _node, const std::string& _dataPath);
 // A plum veil over the whole screen that catches every tap meant for the game under it.

@@ -74,7 +74,8 @@ void Build(Engine::Scene&) {
     group->SetBlocksTaps(false);
     group->SetInteractable(false);
 
-    Node* banner = Centred("Banner", root, kBannerY, kRibbonSize);
+    const float starTop = kRibbonSize.y * 0.5f + kStarSize * 0.8f + 40.0f;
+    Node* banner = Centred("Banner", root, BannerY(kBannerY, starTop), kRibbonSize);
     banner->SetLocalRotation(kBannerTilt);
     Raised(Centred("Ribbon", banner, 0.0f, kRibbonSize), success, outline, 60.0f);
     Label(Centred("Title", banner, 0.0f, {860.0f, 200.0f}), "Perfect!", 140.0f, Color::White(),
