@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "cutters/cutter.h"
+#include "engine/log/log.h"
 #include "engine/render/texture_cache.h"
 #include "engine/scene/node.h"
 #include "engine/tween/tween.h"
@@ -65,6 +66,7 @@ void FreeTool::OnLoadStarted() {
         image->GetNode().SetActive(false);
     std::vector<Shops::ItemCutter*> locked = LockedTools(Games::Game::ShopCutter());
     if (locked.empty()) {
+        Engine::Log::Info("Every tool is unlocked: the free tool has nothing to offer");
         Unloader().NoAnimation().Start();
         return;
     }

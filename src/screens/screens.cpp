@@ -1,5 +1,7 @@
 #include "screens/screens.h"
 
+#include <memory>
+
 #include "economy/wallet.h"
 #include "screens/ads.h"
 #include "screens/continue.h"
@@ -24,7 +26,6 @@
 #include "services/local/video_screen.h"
 
 #include "engine/routines/routines.h"
-#include "engine/tween/tween.h"
 
 namespace Menus {
 namespace {
@@ -77,15 +78,21 @@ void OpenContinue(std::function<void()> _atEnd) {
     Engine::Routines::Start(PreviewContinue(std::move(_atEnd)));
 }
 
-// The offered tool is still growing in: half its scale time after the open.
+// The offered tool is still growing in: half its scale time after the open. With every tool
+// unlocked the screen closes before it has opened, so the preview waits for either.
+Engine::Routine PreviewFreeTool(std::shared_ptr<bool> _opened, std::function<void()> _atEnd) {
+    while (!*_opened && Vesk::MenuManager::MenuIsLoadedOrInLoad(Vesk::ClassNameOf<FreeTool>()))
+        co_await Engine::NextFrame{};
+    if (FreeTool* offer = *_opened ? FreeTool::instanceTyped() : nullptr)
+        co_await Engine::Seconds{offer->toolScaleTime * 0.5f};
+    if (_atEnd)
+        _atEnd();
+}
+
 void OpenFreeTool(std::function<void()> _atEnd) {
-    FreeTool::Loader()
-        .AtEnd([_atEnd] {
-            FreeTool* offer = FreeTool::instanceTyped();
-            const float wait = offer ? offer->toolScaleTime * 0.5f : 0.0f;
-            Engine::Tweens::DelayedCall(wait, _atEnd);
-        })
-        .Start();
+    auto opened = std::make_shared<bool>(false);
+    FreeTool::Loader().AtEnd([opened] { *opened = true; }).Start();
+    Engine::Routines::Start(PreviewFreeTool(opened, std::move(_atEnd)));
 }
 
 void OpenVignette(std::function<void()> _atEnd) {

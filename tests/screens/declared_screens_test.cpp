@@ -44,7 +44,8 @@ TEST_P(EveryScreen, OpensFromItsPreviewEntry) {
     bool opened = false;
     menu->open([&] { opened = true; });
     // The longest preview (the second chance, shown part way through its countdown) opens
-    // in under four seconds.
+    // in under four seconds. The free tool without a session has nothing to offer: its
+    // preview ends when it has closed.
     for (int i = 0; i < 240 && !opened; ++i)
         Frame();
     EXPECT_TRUE(opened);
@@ -54,7 +55,7 @@ TEST_P(EveryScreen, OpensFromItsPreviewEntry) {
 INSTANTIATE_TEST_SUITE_P(LevelFlow, EveryScreen,
                          ::testing::Values("Progress", "Vip", "Tuto", "Fail", "Continue", "Perfect",
                                            "Picture", "MagicMenu", "Home", "Wallet", "RateApp",
-                                           "Ads"),
+                                           "Ads", "FreeTool"),
                          [](const auto& _info) { return std::string(_info.param); });
 
 TEST_F(ScreensTest, ThePhotoAnswersItsCallbackOnceWhenItHasOpened) {
