@@ -3,7 +3,14 @@
 #include <functional>
 #include <string_view>
 
+#include "engine/core/object.h"
+#include "engine/render/color_gradient.h"
 #include "framework/menus/menu.h"
+
+namespace Engine::UI {
+class Image;
+class Text;
+}  // namespace Engine::UI
 
 namespace Menus {
 
@@ -18,13 +25,17 @@ class Continue : public Vesk::Menu<Continue> {
     static std::function<void()>& YesCallback();
     static std::function<void()>& NoCallback();
 
-    // Seconds of game time before the offer declines itself.
+    // Seconds of game time before the offer declines itself; 0 or less declines at once.
     float autoNoTimer = 5.0f;
     float autoNoTimerStartAt = 0.0f;
     // Elapsed part of the countdown.
     float percent = 1.0f;
     // An answer was given: the countdown stops.
     bool timerFinished = false;
+    // Authored: the ring that drains, its colour by the part left, and the seconds left.
+    Engine::Ref<Engine::UI::Image> timerProceduralImage;
+    Engine::ColorGradient timerGradient;
+    Engine::Ref<Engine::UI::Text> timerText;
 
     void ButtonYes();
     void ButtonNo();
@@ -37,6 +48,9 @@ class Continue : public Vesk::Menu<Continue> {
     void OnUnloadStarted() override {}
     void OnUnloadEnded() override {}
     void OnFrame() override;
+
+  private:
+    void ShowCountdown();
 };
 
 // Registers the scene "Menu_Continue".

@@ -4,7 +4,12 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/object.h"
 #include "framework/menus/menu.h"
+
+namespace Engine::UI {
+class Text;
+}  // namespace Engine::UI
 
 namespace Menus {
 
@@ -13,12 +18,17 @@ class Fail : public Vesk::Menu<Fail> {
   public:
     static constexpr std::string_view kClassName = "Menus.Fail";
 
+    // Authored.
     std::vector<std::string> failTexts;
+    // The line and its drop shadow: both always show the same text.
+    Engine::Ref<Engine::UI::Text> failText;
+    Engine::Ref<Engine::UI::Text> failTextLine;
 
     void ButtonSomething() {}
 
   protected:
-    void OnLoadStarted() override {}
+    // Picks the line.
+    void OnLoadStarted() override;
     // A banner: it closes as soon as it has opened.
     void OnLoadEnded() override;
     void OnUnloadStarted() override {}

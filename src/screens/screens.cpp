@@ -1,8 +1,12 @@
 #include "screens/screens.h"
 
+#include <memory>
+
 #include "economy/wallet.h"
+#include "screens/ads.h"
 #include "screens/continue.h"
 #include "screens/fail.h"
+#include "screens/free_tool.h"
 #include "screens/home.h"
 #include "screens/magic_menu.h"
 #include "screens/perfect.h"
@@ -57,6 +61,40 @@ void OpenWaitingScreen(std::function<void()> _atEnd) {
         _atEnd();
 }
 
+// Mid-countdown: the ring part drained, its colour on the way from the start to the end.
+Engine::Routine PreviewContinue(std::function<void()> _atEnd) {
+    while (!Continue::IsLoaded())
+        co_await Engine::NextFrame{};
+    for (Continue* offer = Continue::instanceTyped();
+         offer && offer->percent < 0.45f && !offer->timerFinished;
+         offer = Continue::instanceTyped())
+        co_await Engine::NextFrame{};
+    if (_atEnd)
+        _atEnd();
+}
+
+void OpenContinue(std::function<void()> _atEnd) {
+    Continue::Loader().Start();
+    Engine::Routines::Start(PreviewContinue(std::move(_atEnd)));
+}
+
+// The offered tool is still growing in: half its scale time after the open. With every tool
+// unlocked the screen closes before it has opened, so the preview waits for either.
+Engine::Routine PreviewFreeTool(std::shared_ptr<bool> _opened, std::function<void()> _atEnd) {
+    while (!*_opened && Vesk::MenuManager::MenuIsLoadedOrInLoad(Vesk::ClassNameOf<FreeTool>()))
+        co_await Engine::NextFrame{};
+    if (FreeTool* offer = *_opened ? FreeTool::instanceTyped() : nullptr)
+        co_await Engine::Seconds{offer->toolScaleTime * 0.5f};
+    if (_atEnd)
+        _atEnd();
+}
+
+void OpenFreeTool(std::function<void()> _atEnd) {
+    auto opened = std::make_shared<bool>(false);
+    FreeTool::Loader().AtEnd([opened] { *opened = true; }).Start();
+    Engine::Routines::Start(PreviewFreeTool(opened, std::move(_atEnd)));
+}
+
 void OpenVignette(std::function<void()> _atEnd) {
     Vignette::SetVignetteStrenghtNow(1.0f);
     Engine::Routines::Start(PreviewVignette(std::move(_atEnd)));
@@ -77,6 +115,8 @@ void RegisterScreens() {
     RegisterPerfectScene();
     RegisterPictureScene();
     RegisterMagicMenuScene();
+    RegisterFreeToolScene();
+    RegisterAdsScene();
     RegisterHomeScene();
     RegisterWalletScene();
     RegisterRateAppScene();
@@ -93,10 +133,12 @@ const std::vector<KnownMenu>& KnownMenus() {
         {"Vip", &Open<Vip>},
         {"Tuto", &Open<Tuto>},
         {"Fail", &Open<Fail>},
-        {"Continue", &Open<Continue>},
+        {"Continue", &OpenContinue},
         {"Perfect", &Open<Perfect>},
         {"Picture", &Open<Picture>},
         {"MagicMenu", &Open<MagicMenu>},
+        {"FreeTool", &OpenFreeTool},
+        {"Ads", &Open<Ads>},
         {"Home", &Open<Home>},
         {"Wallet", &Open<Wallet>},
         {"RateApp", &Open<RateApp>},

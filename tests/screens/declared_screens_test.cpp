@@ -43,14 +43,19 @@ TEST_P(EveryScreen, OpensFromItsPreviewEntry) {
     ASSERT_NE(menu, nullptr);
     bool opened = false;
     menu->open([&] { opened = true; });
-    Frames(3);
+    // The longest preview (the second chance, shown part way through its countdown) opens
+    // in under four seconds. The free tool without a session has nothing to offer: its
+    // preview ends when it has closed.
+    for (int i = 0; i < 240 && !opened; ++i)
+        Frame();
     EXPECT_TRUE(opened);
     ASSERT_NE(Vesk::MenuManager::GetDataByType("Menus." + std::string(GetParam())), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(LevelFlow, EveryScreen,
                          ::testing::Values("Progress", "Vip", "Tuto", "Fail", "Continue", "Perfect",
-                                           "Picture", "MagicMenu", "Home", "Wallet", "RateApp"),
+                                           "Picture", "MagicMenu", "Home", "Wallet", "RateApp",
+                                           "Ads", "FreeTool"),
                          [](const auto& _info) { return std::string(_info.param); });
 
 TEST_F(ScreensTest, ThePhotoAnswersItsCallbackOnceWhenItHasOpened) {
@@ -71,7 +76,7 @@ TEST_F(ScreensTest, TheSecondChanceDeclinesItselfWhenItsCountdownEnds) {
     Menus::Continue::Loader().Start();
     Frames(3);
     ASSERT_TRUE(Menus::Continue::IsLoaded());
-    Frames(60 * 5 + 5);
+    Frames(60 * 5 + 30);  // the countdown, then the close animation
     EXPECT_EQ(no, 1);
     EXPECT_EQ(yes, 0);
     EXPECT_FALSE(Menus::Continue::NoCallback());
@@ -89,7 +94,7 @@ TEST_F(ScreensTest, TheEndPanelsContinueClosesItselfAndTheHomeScreen) {
     ASSERT_TRUE(Menus::MagicMenu::IsLoaded());
     ASSERT_TRUE(Menus::Home::IsLoaded());
     Menus::MagicMenu::instanceTyped()->ButtonContinue();
-    Frames(3);
+    Frames(30);
     EXPECT_FALSE(Menus::MagicMenu::IsLoaded());
     EXPECT_FALSE(Menus::Home::IsLoaded());
 }

@@ -12,6 +12,7 @@
 #include "engine/log/log.h"
 #include "engine/render/texture_cache.h"
 #include "framework/core/json_file.h"
+#include "screens/outcome_data.h"
 #include "shop/catalogue.h"
 #include "shop/catalogue_loader.h"
 
@@ -268,6 +269,33 @@ std::vector<std::string> Run() {
     }
     for (std::string& p : CheckTools(Shops::kShopAsset))
         problems.push_back(std::move(p));
+    for (std::string& p : CheckScreens(Engine::Paths::Data(Menus::OutcomeData::kPath)))
+        problems.push_back(std::move(p));
+    return problems;
+}
+
+std::vector<std::string> CheckScreens(const std::string& _file) {
+    std::vector<std::string> problems;
+    const std::string what = Menus::OutcomeData::kPath;
+    std::string text, error;
+    if (Engine::Files::Read(_file, text, Engine::Files::kDefaultMaxBytes, &error) !=
+        Engine::ReadResult::Ok) {
+        problems.push_back(what + " could not be read: " + error);
+        return problems;
+    }
+    Menus::OutcomeData data;
+    Logged(what, problems, [&] { data = Menus::OutcomeData::Parse(text, what); });
+    if (data.fail.failTexts.empty())
+        problems.push_back(what +
+                           ": \"fail\" \"failTexts\" is empty: the failure banner "
+                           "would have no line to show");
+    for (const char* art : {"art/ui/broken_heart.png", "art/ui/drop.png", "art/ui/star.png",
+                            "art/ui/timer_ring.png", "art/ui/timer_track.png", "art/ui/rays.png",
+                            "art/ui/sparkle.png", "art/ui/video.png", "art/ui/video_wait.png"}) {
+        if (!Engine::Files::Exists(Engine::Paths::Data(art)))
+            problems.push_back(what + ": the screens draw " + art +
+                               ", which is not in the data folder");
+    }
     return problems;
 }
 

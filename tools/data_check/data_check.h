@@ -20,6 +20,10 @@ std::vector<std::string> Run();
 // in data/cutters/ that no item uses.
 std::vector<std::string> CheckTools(const std::string& _shopAsset);
 
+// The outcome screens' values in the file _file: it reads without a warning, holds at least one
+// failure line, and every art file the screens draw is in the data folder.
+std::vector<std::string> CheckScreens(const std::string& _file);
+
 // The pattern image rules alone, for one PNG file.
 std::vector<std::string> CheckPatternImage(const std::string& _file, const std::string& _name);
 

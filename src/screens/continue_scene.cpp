@@ -1,0 +1,115 @@
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/render/texture_cache.h"
+#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/animator.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_node.h"
+#include "framework/device/color_list.h"
+#include "game/names/scenes.h"
+#include "screens/continue.h"
+#include "screens/outcome_data.h"
+#include "screens/outcome_parts.h"
+#include "services/ads/no_thanks_button.h"
+#include "services/ads/rewarded_button_switch_sprite.h"
+#include "ui/screen_elements.h"
+
+namespace Menus {
+namespace {
+
+using Engine::Color;
+using Engine::Node;
+using Engine::Ref;
+using Vesk::ScreenElements::Centred;
+using Vesk::ScreenElements::Label;
+using namespace OutcomeParts;
+
+// Over the failure banner it follows.
+constexpr int kSortingOrder = 50;
+constexpr float kPanelY = 40.0f;
+constexpr Engine::Vector2 kPanelSize{900.0f, 1060.0f};
+constexpr float kRingSize = 360.0f;
+const char* const kTitle = "Second chance?";
+const char* const kBody = "Watch a video and try this customer again";
+
+void Build(Engine::Scene&) {
+    const OutcomeData::Continue& data = OutcomeData::Get().continueScreen;
+    const Color primary = Vesk::ColorList::GetColor("UI_Primary");
+    const Color plum = Vesk::ColorList::GetColor("UI_Background");
+    const Color outline = Vesk::ColorList::GetColor("Outline");
+    const Color light = Vesk::ColorList::GetColor("PanelLight");
+
+    Node* root = Engine::Node::Create("Continue");
+    root->AddComponent<Engine::UI::Canvas>()->SetSortingOrder(kSortingOrder);
+    auto* group = root->AddComponent<Engine::UI::CanvasGroup>();
+    group->SetAlpha(0.0f);
+    Backdrop(root, 0.6f);
+
+    Node* panel = Centred("Panel", root, kPanelY, kPanelSize);
+    Raised(panel, light, outline, 64.0f);
+    Label(Centred("Title", panel, 410.0f, {840.0f, 140.0f}), kTitle, 110.0f, primary,
+          Engine::Render::FontFace::Title, 8.0f);
+    Label(Centred("Body", panel, 290.0f, {760.0f, 130.0f}), kBody, 48.0f, plum,
+          Engine::Render::FontFace::Body, 0.0f);
+
+    Node* timer = Centred("Timer", panel, 20.0f, {kRingSize, kRingSize});
+    Picture(Centred("Track", timer, 0.0f, {kRingSize, kRingSize}), "art/ui/timer_track.png");
+    auto* ring =
+        Picture(Centred("Ring", timer, 0.0f, {kRingSize, kRingSize}), "art/ui/timer_ring.png");
+    ring->SetFillMethod(Engine::UI::Image::FillMethod::Radial360);
+    ring->SetColor(data.timerGradient.Evaluate(1.0f));
+    const int whole = static_cast<int>(std::ceil(std::max(data.autoNoTimer, 0.0f)));
+    auto* seconds = Label(Centred("Seconds", timer, 6.0f, {220.0f, 200.0f}), std::to_string(whole),
+                          150.0f, primary, Engine::Render::FontFace::Title, 8.0f);
+
+    AnswerButton yes = MakeAnswerButton(panel, "ButtonYes", {0.0f, -380.0f}, kButtonSize,
+                                        "Continue", primary, outline, Color::White(), true);
+    // The availability look of a rewarded button only: the screen asks for the video itself.
+    auto* icon = Picture(yes.icon, "art/ui/video_wait.png");
+    auto* look = yes.button->GetNode().AddComponent<VantorTools::Ads::RewardedButtonSwitchSprite>();
+    look->image = Ref<Engine::UI::Image>(icon);
+    look->spriteVideoAvailable = Engine::Render::Textures::LoadSprite("art/ui/video.png");
+    look->spriteVideoNotAvailable = Engine::Render::Textures::LoadSprite("art/ui/video_wait.png");
+    look->rotateVideoNotAvailable = true;
+
+    Vesk::ButtonAnimated* no =
+        MakeTextButton(root, "ButtonNo", {0.0f, kPanelY - kPanelSize.y * 0.5f - 100.0f},
+                       "No thanks", Color::White());
+    no->GetNode().AddComponent<VantorTools::Ads::NoThanksButton>()->Restart(data.noThanksDelay);
+
+    AddPanelAnimations(root, panel, group, data.loadTime, data.unloadTime);
+    auto* screen = root->AddComponent<Continue>();
+    screen->autoNoTimer = data.autoNoTimer;
+    screen->timerGradient = data.timerGradient;
+    screen->timerProceduralImage = Ref<Engine::UI::Image>(ring);
+    screen->timerText = Ref<Engine::UI::Text>(seconds);
+    screen->animationAtLoad = true;
+    screen->animationAtLoadTime = data.loadTime;
+    screen->animationAtUnload = true;
+    screen->animationAtUnloadTime = data.unloadTime;
+    Ref<Continue> ref(screen);
+    yes.button->onClick.AddListener([ref] {
+        if (Continue* c = ref.Get())
+            c->ButtonYes();
+    });
+    no->onClick.AddListener([ref] {
+        if (Continue* c = ref.Get())
+            c->ButtonNo();
+    });
+}
+
+}  // namespace
+
+void RegisterContinueScene() {
+    const std::string name(Games::Scenes::Menu_Continue);
+    if (!Engine::SceneManager::IsRegistered(name))
+        Engine::SceneManager::Register(name, Build);
+}
+
+}  // namespace Menus

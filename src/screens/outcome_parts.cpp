@@ -1,0 +1,152 @@
+#include "screens/outcome_parts.h"
+
+#include <algorithm>
+
+#include "engine/render/texture_cache.h"
+#include "engine/ui/animator.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_node.h"
+#include "framework/device/color_list.h"
+#include "screens/particle_auto_screen_size.h"
+#include "ui/screen_elements.h"
+
+namespace Menus::OutcomeParts {
+
+using Engine::Node;
+using Engine::UI::CreateUiNode;
+using Engine::UI::RectOf;
+using Vesk::ScreenElements::Centred;
+using Vesk::ScreenElements::Label;
+using Vesk::ScreenElements::Paint;
+
+Engine::UI::Image* Raised(Node* _parent, Engine::Color _face, Engine::Color _edge, float _radius) {
+    Node* edge = CreateUiNode("Edge", _parent);
+    RectOf(*edge).Stretch();
+    RectOf(*edge).SetAnchoredPosition({0.0f, -kEdgeDepth});
+    Paint(edge, _edge, _radius);
+    Node* face = CreateUiNode("Face", _parent);
+    RectOf(*face).Stretch();
+    return Paint(face, _face, _radius);
+}
+
+float BannerY(float _preferred, float _reachAbove) {
+    const float halfHeight = ParticleAutoScreenSize::ScreenSizeInCanvasUnits().y * 0.5f;
+    return std::min(_preferred, halfHeight - kTopMargin - _reachAbove);
+}
+
+Engine::UI::Image* Picture(Node* _node, const std::string& _dataPath) {
+    auto* image = _node->AddComponent<Engine::UI::Image>();
+    image->SetSprite(Engine::Render::Textures::LoadSprite(_dataPath));
+    image->SetPreserveAspect(true);
+    image->SetTapTarget(false);
+    return image;
+}
+
+Node* Backdrop(Node* _root, float _alpha) {
+    Node* backdrop = CreateUiNode("Backdrop", _root);
+    RectOf(*backdrop).Stretch();
+    Paint(backdrop, Vesk::ColorList::GetColor("UI_Background").WithAlpha(_alpha), 0.0f,
+          /*_catchesTaps=*/true);
+    return backdrop;
+}
+
+AnswerButton MakeAnswerButton(Node* _parent, const std::string& _name, Engine::Vector2 _centre,
+                              Engine::Vector2 _size, const std::string& _text, Engine::Color _face,
+                              Engine::Color _edge, Engine::Color _label, bool _withIcon) {
+    AnswerButton out;
+    Node* n = Centred(_name, _parent, _centre, _size);
+    n->AddComponent<Engine::UI::Graphic>();  // the tap area
+    Node* body = CreateUiNode("Icon", n);
+    RectOf(*body).Stretch();
+    Raised(body, _face, _edge, kButtonRadius);
+    const float iconSide = _size.y - 40.0f;
+    Node* label = CreateUiNode("Label", body);
+    RectOf(*label).Stretch();
+    if (_withIcon) {
+        out.icon = Centred("VideoIcon", body, {-_size.x * 0.5f + 30.0f + iconSide * 0.5f, 4.0f},
+                           {iconSide, iconSide});
+        RectOf(*label).SetOffsetMin({iconSide + 30.0f, 0.0f});
+    }
+    Label(label, _text, 76.0f, _label, Engine::Render::FontFace::Title,
+          _label == Engine::Color::White() ? 6.0f : 0.0f);
+    out.button = n->AddComponent<Vesk::ButtonAnimated>();
+    out.button->iconTransform = Engine::Ref<Node>(body);
+    return out;
+}
+
+Vesk::ButtonAnimated* MakeTextButton(Node* _parent, const std::string& _name,
+                                     Engine::Vector2 _centre, const std::string& _text,
+                                     Engine::Color _label) {
+    Node* n = Centred(_name, _parent, _centre, {520.0f, 120.0f});
+    n->AddComponent<Engine::UI::Graphic>();
+    Node* body = CreateUiNode("Icon", n);
+    RectOf(*body).Stretch();
+    Label(body, _text, 56.0f, _label, Engine::Render::FontFace::Body, 0.0f);
+    auto* button = n->AddComponent<Vesk::ButtonAnimated>();
+    button->iconTransform = Engine::Ref<Node>(body);
+    return button;
+}
+
+Engine::UI::UiParticles* MakeParticles(Node* _node, const OutcomeParticles& _data,
+                                       const std::string& _sprite, bool _playOnEnable) {
+    auto* particles = _node->AddComponent<Engine::UI::UiParticles>();
+    particles->sprite = Engine::Render::Textures::LoadSprite(_sprite);
+    particles->startColors = _data.colors;
+    particles->startLifetime = _data.lifetime;
+    particles->startSpeedMin = _data.speedMin;
+    particles->startSpeedMax = _data.speedMax;
+    particles->startSizeMin = _data.size * 0.7f;
+    particles->startSizeMax = _data.size;
+    particles->gravity = {0.0f, _data.gravity};
+    particles->emissionRate = _data.rate;
+    particles->looping = _data.rate > 0.0f;
+    particles->duration = _data.lifetime;
+    if (_data.burst > 0)
+        particles->bursts = {{0.0f, _data.burst}};
+    particles->startRotationMax = 30.0f;
+    particles->spinMax = 180.0f;
+    particles->playOnEnable = _playOnEnable;
+    return particles;
+}
+
+Engine::Tween Fade(Engine::Ref<Engine::UI::CanvasGroup> _group, float _from, float _to,
+                   float _duration) {
+    return Engine::Tweens::FromTo(_from, _to, _duration, [_group](float _a) {
+        if (Engine::UI::CanvasGroup* g = _group.Get())
+            g->SetAlpha(_a);
+    });
+}
+
+Engine::Tween Scale(Engine::Ref<Node> _node, float _from, float _to, float _duration) {
+    return Engine::Tweens::FromTo(_from, _to, _duration,
+                                  [_node](float _s) { Vesk::ScreenElements::SetScale(_node, _s); });
+}
+
+Engine::Tween Rotate(Engine::Ref<Node> _node, float _from, float _to, float _duration) {
+    return Engine::Tweens::FromTo(_from, _to, _duration, [_node](float _degrees) {
+        if (Node* n = _node.Get())
+            n->SetLocalRotation(_degrees);
+    });
+}
+
+void AddPanelAnimations(Node* _root, Node* _panel, Engine::UI::CanvasGroup* _group, float _loadTime,
+                        float _unloadTime) {
+    auto* animator = _root->AddComponent<Engine::Animator>();
+    Engine::Ref<Node> root(_root), panel(_panel);
+    Engine::Ref<Engine::UI::CanvasGroup> group(_group);
+    animator->AddTrigger("Load", [root, panel, group, _loadTime] {
+        Engine::Tween s = Engine::Tweens::Sequence().SetOwner(root.Get());
+        s.Insert(0.0f, Fade(group, 0.0f, 1.0f, _loadTime * 0.5f));
+        s.Insert(0.0f, Scale(panel, 0.6f, 1.0f, _loadTime).SetEase(Engine::Ease::OutBack));
+        return s;
+    });
+    animator->AddTrigger("Unload", [root, panel, group, _unloadTime] {
+        Engine::Tween s = Engine::Tweens::Sequence().SetOwner(root.Get());
+        s.Insert(0.0f, Scale(panel, 1.0f, 0.7f, _unloadTime).SetEase(Engine::Ease::InBack));
+        s.Insert(0.0f, Fade(group, 1.0f, 0.0f, _unloadTime).SetEase(Engine::Ease::InBack));
+        return s;
+    });
+}
+
+}  // namespace Menus::OutcomeParts
