@@ -1,6 +1,10 @@
 #include "screens/screens.h"
 
+#include "characters/character.h"
+#include "characters/tuto_manager.h"
 #include "economy/wallet.h"
+#include "game/game.h"
+#include "game/level.h"
 #include "screens/continue.h"
 #include "screens/fail.h"
 #include "screens/home.h"
@@ -22,6 +26,7 @@
 #include "services/local/video_screen.h"
 
 #include "engine/routines/routines.h"
+#include "framework/time/vesk_time.h"
 
 namespace Menus {
 namespace {
@@ -30,6 +35,11 @@ template <class T>
 void Open(std::function<void()> _atEnd) {
     T::Loader().AtEnd(std::move(_atEnd)).Start();
 }
+
+// How long the previews that show a moment of their screen wait for it, in seconds.
+constexpr float kPreviewPatience = 6.0f;
+// The customer of --customer may still be on its way when the screen is asked for.
+constexpr int kWaitForCustomerFrames = 30;
 
 // The overlay is transparent until a warning: the preview shows it at full strength, at the
 // top of its breath. The game opens it at start-up, so the preview may find it on its way.
@@ -55,6 +65,41 @@ void OpenWaitingScreen(std::function<void()> _atEnd) {
     }
     if (_atEnd)
         _atEnd();
+}
+
+Games::Character* CustomerInTheChair() {
+    Games::Levels::Level* level = Games::Game::CurrentLevel();
+    return level ? level->CurrentCharacter().Get() : nullptr;
+}
+
+// The tutorial over the customer in the chair (--customer), shown with its finger halfway
+// along its first stroke; with nobody in the chair, the screen alone.
+Engine::Routine PreviewTuto(std::function<void()> _atEnd) {
+    for (int frame = 0; frame < kWaitForCustomerFrames && !CustomerInTheChair(); ++frame)
+        co_await Engine::NextFrame{};
+    Engine::Ref<Games::Character> customer(CustomerInTheChair());
+    if (!customer) {
+        Open<Tuto>(std::move(_atEnd));
+        co_return;
+    }
+    Tuto::Loader().AtInit([customer] { Tuto::SetCharacter(customer.Get()); }).Start();
+    auto midStroke = [customer] {
+        Games::HairPattern* pattern = customer ? customer->GetHairPattern() : nullptr;
+        Games::TutoManager* manager = pattern ? pattern->GetTutoManager().Get() : nullptr;
+        if (!manager || !manager->play || manager->steps.empty())
+            return !manager;  // a head without a program shows no finger: nothing to wait for
+        const Games::TutoStep& step = manager->steps[static_cast<size_t>(manager->playStepIndex)];
+        return step.tutoStepType == Games::TutoStepTypes::MoveOnCurve && step.progress >= 0.5f;
+    };
+    for (float waited = 0.0f; waited < kPreviewPatience && !(Tuto::IsLoaded() && midStroke());
+         waited += Vesk::VeskTime::Delta())
+        co_await Engine::NextFrame{};
+    if (_atEnd)
+        _atEnd();
+}
+
+void OpenTuto(std::function<void()> _atEnd) {
+    Engine::Routines::Start(PreviewTuto(std::move(_atEnd)));
 }
 
 void OpenVignette(std::function<void()> _atEnd) {
@@ -91,7 +136,7 @@ const std::vector<KnownMenu>& KnownMenus() {
         {"LoadingAdsBackground", &OpenWaitingScreen},
         {"Progress", &Open<Progress>},
         {"Vip", &Open<Vip>},
-        {"Tuto", &Open<Tuto>},
+        {"Tuto", &OpenTuto},
         {"Fail", &Open<Fail>},
         {"Continue", &Open<Continue>},
         {"Perfect", &Open<Perfect>},

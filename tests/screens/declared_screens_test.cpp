@@ -43,7 +43,9 @@ TEST_P(EveryScreen, OpensFromItsPreviewEntry) {
     ASSERT_NE(menu, nullptr);
     bool opened = false;
     menu->open([&] { opened = true; });
-    Frames(3);
+    // A few previews wait for the moment they show (a stroke, a flash): within seconds.
+    for (int i = 0; i < 60 * 8 && !opened; ++i)
+        Frame();
     EXPECT_TRUE(opened);
     ASSERT_NE(Vesk::MenuManager::GetDataByType("Menus." + std::string(GetParam())), nullptr);
 }
