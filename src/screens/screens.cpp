@@ -1,8 +1,12 @@
 #include "screens/screens.h"
 
+#include <memory>
+
 #include "characters/character.h"
 #include "characters/tuto_manager.h"
 #include "economy/wallet.h"
+#include "engine/ui/animator.h"
+#include "engine/ui/canvas_group.h"
 #include "game/game.h"
 #include "game/level.h"
 #include "screens/continue.h"
@@ -38,6 +42,7 @@ void Open(std::function<void()> _atEnd) {
 
 // How long the previews that show a moment of their screen wait for it, in seconds.
 constexpr float kPreviewPatience = 6.0f;
+constexpr float kVipBandsIn = 0.65f;
 // The customer of --customer may still be on its way when the screen is asked for.
 constexpr int kWaitForCustomerFrames = 30;
 
@@ -98,8 +103,42 @@ Engine::Routine PreviewTuto(std::function<void()> _atEnd) {
         _atEnd();
 }
 
+// The VIP presentation once its bands are in and a flash is at its brightest.
+Engine::Routine PreviewVip(std::function<void()> _atEnd) {
+    // The action stays on the screen after this routine ends: it holds its own flag.
+    auto opened = std::make_shared<bool>(false);
+    Vip::Loader().AtEnd([opened] { *opened = true; }).Start();
+    while (!*opened)
+        co_await Engine::NextFrame{};
+    auto bright = [] {
+        Vip* vip = Vip::instanceTyped();
+        if (!vip || vip->flashes.empty())
+            return true;
+        for (const Engine::Ref<Engine::Animator>& flash : vip->flashes) {
+            auto* group =
+                flash ? flash->GetNode().GetComponent<Engine::UI::CanvasGroup>() : nullptr;
+            if (group && group->Alpha() >= 0.9f)
+                return true;
+        }
+        return false;
+    };
+    float waited = 0.0f;
+    // Both bands whole first: band B is in at its delay plus one wipe.
+    for (; Vip::IsLoaded() && waited < kVipBandsIn; waited += Vesk::VeskTime::Delta())
+        co_await Engine::NextFrame{};
+    for (; Vip::IsLoaded() && waited < kPreviewPatience && !bright();
+         waited += Vesk::VeskTime::Delta())
+        co_await Engine::NextFrame{};
+    if (_atEnd)
+        _atEnd();
+}
+
 void OpenTuto(std::function<void()> _atEnd) {
     Engine::Routines::Start(PreviewTuto(std::move(_atEnd)));
+}
+
+void OpenVip(std::function<void()> _atEnd) {
+    Engine::Routines::Start(PreviewVip(std::move(_atEnd)));
 }
 
 void OpenVignette(std::function<void()> _atEnd) {
@@ -135,7 +174,7 @@ const std::vector<KnownMenu>& KnownMenus() {
         {"RewardedVideo", &Open<Vantor::Local::VideoScreen>},
         {"LoadingAdsBackground", &OpenWaitingScreen},
         {"Progress", &Open<Progress>},
-        {"Vip", &Open<Vip>},
+        {"Vip", &OpenVip},
         {"Tuto", &OpenTuto},
         {"Fail", &Open<Fail>},
         {"Continue", &Open<Continue>},
