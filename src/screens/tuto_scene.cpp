@@ -30,7 +30,7 @@ constexpr Engine::Vector2 kFingertip{100.0f / 240.0f, 1.0f - 44.0f / 300.0f};
 constexpr bool kOrientDuringTuto = false;  // the hand keeps the tilt its program gives it
 // The trail, in world units and seconds: a soft white ribbon that fades to pink.
 constexpr float kTrailTime = 0.7f;
-constexpr float kTrailWidth = 1.4f;
+constexpr float kTrailWidth = 1.0f;  // within the ring under the fingertip
 constexpr int kTrailOrder = 60;  // above the strands and hats
 
 void AddCloseAnimation(Node* _root, Engine::UI::CanvasGroup* _group) {
