@@ -14,6 +14,7 @@
 #include "engine/render/trail.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/pointer_router.h"
 #include "framework/time/vesk_time.h"
 #include "screens/screens.h"
 
@@ -197,6 +198,8 @@ TEST_F(TutoScreen, TheTrailHasNoLengthWheneverTheFingerIsFullyTransparent) {
             ASSERT_LE(trail->PointCount(), 1) << "frame " << i;
         } else if (Opacity() == 1.0f && trail->PointCount() > 3) {
             ++shown;
+            const Engine::Vector2 tapAt{Finger().x, 1920.0f - Finger().y};  // y down
+            ASSERT_FALSE(Engine::UI::PointerRouter::IsOverInterface(tapAt)) << "cut through it";
         }
     }
     EXPECT_GT(transparent, 30);

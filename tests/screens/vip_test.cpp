@@ -11,6 +11,7 @@
 #include "engine/random/random.h"
 #include "engine/ui/animator.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/pointer_router.h"
 #include "engine/ui/rect_transform.h"
 #include "framework/time/vesk_time.h"
 #include "screens/screens.h"
@@ -71,6 +72,14 @@ TEST_F(VipScreen, TheBandsWipeInStayAndWipeOutBandBATenthLater) {
     Frames(32, 0.05f);  // 0.5 s in, 1 s shown, 0.5 s out, and B's tenth
     EXPECT_NEAR(LeftInset(a), vip->vipRectSize, 1e-3f);
     EXPECT_NEAR(LeftInset(b), vip->vipRectSize, 1e-3f);
+}
+
+TEST_F(VipScreen, TouchesGoThroughToTheHaircut) {
+    Open();
+    Frames(40);  // bands in, flashes going off
+    for (Engine::Vector2 at :
+         {Engine::Vector2{540, 960}, Engine::Vector2{540, 1920 * 0.31f}, Engine::Vector2{100, 600}})
+        EXPECT_FALSE(Engine::UI::PointerRouter::IsOverInterface(at)) << at.x << ", " << at.y;
 }
 
 TEST_F(VipScreen, WithoutFlashesOnlyTheBandsPlay) {
