@@ -31,7 +31,7 @@ constexpr bool kOrientDuringTuto = false;  // the hand keeps the tilt its progra
 // The trail, in world units and seconds: a soft white ribbon that fades to pink.
 constexpr float kTrailTime = 0.7f;
 constexpr float kTrailWidth = 1.0f;  // within the ring under the fingertip
-constexpr int kTrailOrder = 60;  // above the strands and hats
+constexpr int kTrailOrder = 60;      // above the strands and hats
 
 void AddCloseAnimation(Node* _root, Engine::UI::CanvasGroup* _group) {
     auto* animator = _root->AddComponent<Engine::Animator>();
