@@ -68,6 +68,16 @@ PATTERNS = {
                   above(-1.2)),
         cut=above(3.9),
     ),
+    # The tutorial head: the flat top's shape, with the top cut exactly where the finger's
+    # stroke reaches. The stroke runs level at y 6.35 (see hair/tuto_top.json); the tool
+    # judges strands within 3 units of its path (its radius 2.5 plus a strand's 0.5), so the
+    # strand rows from y 3.65 up are cut and the highest row kept stays out of the tool's reach.
+    "tuto_top": dict(
+        size=(12, 12),
+        hair=both(either(ellipse(0, 0.4, 4.5, 5.1), rounded_rect(-3.6, 1.0, 3.6, 5.8, 1.6)),
+                  above(-1.2)),
+        cut=above(3.65),
+    ),
     # Full volume, one side to take short.
     "side_sweep": dict(
         size=(12, 12),

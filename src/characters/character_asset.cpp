@@ -302,6 +302,80 @@ void ReadProps(const Reader& _r, CharacterProps& _props) {
     }
 }
 
+// A hair pattern's tutorial program, read from its sidecar:
+//   "tutoManager": { "steps": [ step, … ] }, the steps played in order and looped. A step is
+//   { "tutoStepType": "Wait" | "Show" | "Hide" | "MoveOnCurve" | "SetAt" (or 0 … 4), … } with
+//   Wait: "waitDuration"; Show: "showDuration"; Hide: "hideDuration" (seconds, default 1);
+//   MoveOnCurve: "moveOnCurveDuration" (1), "moveOnCurveDirectionSmoothTime" (0.1) and
+//     "curve": { "points": [[x, y], …] (two or more), "curvature" (0: straight segments) };
+//   SetAt: "setAtTarget": { "position": [x, y], "rotation" (degrees, the finger's tilt) }.
+// Points are in the pattern node's space (world units, the pattern's centre at 0, 0), so the
+// finger follows the head wherever it goes.
+std::optional<TutoProgramData> ReadTutoProgram(const Reader& _pattern) {
+    const Json* program = _pattern.Find("tutoManager");
+    if (!program)
+        return std::nullopt;
+    TutoProgramData data;
+    Reader r = _pattern.Child("tutoManager");
+    const Json* steps = r.Find("steps");
+    if (!program->is_object() || !steps || !steps->is_array()) {
+        _pattern.Warn("tutoManager",
+                      "should be {\"steps\": [ … ]}: the finger has nothing to play");
+        return data;
+    }
+    static const char* const kTypes[] = {"Wait", "Show", "Hide", "MoveOnCurve", "SetAt"};
+    for (size_t i = 0; i < steps->size(); ++i) {
+        const std::string where = "tutoManager: steps[" + std::to_string(i) + "]";
+        Reader step((*steps)[i], _pattern.Source() + ": " + where);
+        const Json* type = step.Find("tutoStepType");
+        int kind = -1;
+        if (type && type->is_string()) {
+            for (int k = 0; k < 5; ++k) {
+                if (type->get<std::string>() == kTypes[k])
+                    kind = k;
+            }
+        } else if (type && type->is_number_integer()) {
+            kind = type->get<int>();
+        }
+        if (kind < 0 || kind > 4) {
+            step.Warn("tutoStepType",
+                      "should be Wait, Show, Hide, MoveOnCurve or SetAt: the step is left out");
+            continue;
+        }
+        TutoStepData s;
+        s.tutoStepType = static_cast<TutoStepTypes>(kind);
+        step.Read("waitDuration", s.waitDuration);
+        step.Read("showDuration", s.showDuration);
+        step.Read("hideDuration", s.hideDuration);
+        step.Read("moveOnCurveDuration", s.moveOnCurveDuration);
+        step.Read("moveOnCurveDirectionSmoothTime", s.moveOnCurveDirectionSmoothTime);
+        if (s.tutoStepType == TutoStepTypes::MoveOnCurve) {
+            Reader curve = step.Child("curve");
+            if (const Json* points = curve.Find("points"); points && points->is_array()) {
+                for (size_t p = 0; p < points->size(); ++p) {
+                    Engine::Vector2 point;
+                    if (Reader::Vector((*points)[p], point))
+                        s.curvePoints.push_back(point);
+                    else
+                        curve.Warn("points[" + std::to_string(p) + "]", "should be [x, y]");
+                }
+            }
+            if (s.curvePoints.size() < 2)
+                step.Warn("curve",
+                          "needs \"points\" with two or more [x, y]: the finger stays put");
+            curve.Read("curvature", s.curveCurvature);
+        } else if (s.tutoStepType == TutoStepTypes::SetAt) {
+            if (!step.Find("setAtTarget"))
+                step.Warn("setAtTarget", "is missing: the finger jumps to the pattern's centre");
+            Reader target = step.Child("setAtTarget");
+            target.Read("position", s.setAtPosition);
+            target.Read("rotation", s.setAtRotation);
+        }
+        data.steps.push_back(std::move(s));
+    }
+    return data;
+}
+
 // A field that names another file holding an object, or holds the object itself.
 std::optional<Json> Inline(const Reader& _r, const char* _key) {
     const Json* j = _r.Find(_key);
@@ -371,6 +445,7 @@ std::optional<HairPatternData> LoadHairPattern(const std::string& _dataPath) {
             data.hatAnchors.push_back(anchor);
         }
     }
+    data.tutoProgram = ReadTutoProgram(r);
     return data;
 }
 

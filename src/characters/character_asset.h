@@ -26,7 +26,8 @@ std::optional<CharacterTemplate> LoadCharacter(const std::string& _dataPath);
 // {"sad3" … "happy3": sprite} and, for an eye set, "closed".
 std::shared_ptr<const Default> LoadMoodSet(const std::string& _dataPath);
 std::shared_ptr<const Eye> LoadEyeSet(const std::string& _dataPath);
-// {"image", "pixelsPerUnit", "position": [x, y], "hatAnchors": [{"position", "rotation"}]}.
+// {"image", "pixelsPerUnit", "position": [x, y], "hatAnchors": [{"position", "rotation"}],
+//  "tutoManager": {"steps": […]}} (the tutorial program: its format is beside its reader).
 std::optional<HairPatternData> LoadHairPattern(const std::string& _dataPath);
 // {"sprite", "colliders": [{"offset", "radius"}], "flyDirection", "flyDistance", "flyRotation",
 //  "flyDuration", "trailColor", "trailWidth"}.

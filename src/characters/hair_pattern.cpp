@@ -6,6 +6,7 @@
 #include "characters/character.h"
 #include "characters/hair_mesh.h"
 #include "characters/hair_mesh_pool.h"
+#include "characters/tuto_manager.h"
 #include "engine/log/log.h"
 #include "engine/random/random.h"
 #include "game/setting.h"
@@ -51,6 +52,8 @@ HairPattern* HairPattern::Build(const HairPatternData& _data, Engine::Node* _par
         anchor->SetLocalRotation(_data.hatAnchors[i].rotation);
         pattern->hatTransforms.emplace_back(anchor);
     }
+    if (_data.tutoProgram)
+        pattern->tutoManager = TutoManager::Build(*_data.tutoProgram, *node);
     node->SetActive(_data.active);
     return pattern;
 }

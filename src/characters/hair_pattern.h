@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "characters/tuto_step.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "engine/render/sprite.h"
@@ -25,12 +27,14 @@ struct HatAnchor {
 };
 
 // A hair pattern as authored: the image whose pixels say where hair grows and whether it is
-// cut or kept, where its node sits under the hair root, and its hat anchors.
+// cut or kept, where its node sits under the hair root, its hat anchors and, on a tutorial
+// head, the program of the finger that shows the cut.
 struct HairPatternData {
     std::string name;
     std::shared_ptr<Engine::Render::Sprite> patternImage;  // must be readable
     Engine::Vector3 position;                              // local, under its root
     std::vector<HatAnchor> hatAnchors;
+    std::optional<TutoProgramData> tutoProgram;
     bool active = true;
 };
 
@@ -40,7 +44,8 @@ class HairPattern : public Engine::Component {
   public:
     enum class HairTypes : int32_t { Hair = 0, Beard = 1 };
 
-    // A pattern node under _parent: this component and the renderer showing its image.
+    // A pattern node under _parent: this component, the renderer showing its image and, when
+    // the data has a tutorial program, its TutoManager.
     static HairPattern* Build(const HairPatternData& _data, Engine::Node* _parent);
 
     const std::shared_ptr<Engine::Render::Sprite>& PatternImage() const { return patternImage; }

@@ -23,6 +23,7 @@
 #include "game/game.h"
 #include "game/names/scenes.h"
 #include "game/preview_level.h"
+#include "screens/tuto.h"
 #include "shop/catalogue.h"
 #include "shop/catalogue_loader.h"
 
@@ -143,6 +144,8 @@ void SandboxFlow::OnEnable() {
     if (listening)
         return;
     listening = true;
+    Vesk::Signals::Get<Common::SignalStepReady>()->AddListener(this, &SandboxFlow::StepReady);
+    Vesk::Signals::Get<Common::SignalStepStart>()->AddListener(this, &SandboxFlow::StepStart);
     Vesk::Signals::Get<Common::SignalStepFinish>()->AddListener(this, &SandboxFlow::StepFinish);
 }
 
@@ -150,7 +153,22 @@ void SandboxFlow::OnDisable() {
     if (!listening)
         return;
     listening = false;
+    Vesk::Signals::Get<Common::SignalStepReady>()->RemoveListener(this, &SandboxFlow::StepReady);
+    Vesk::Signals::Get<Common::SignalStepStart>()->RemoveListener(this, &SandboxFlow::StepStart);
     Vesk::Signals::Get<Common::SignalStepFinish>()->RemoveListener(this, &SandboxFlow::StepFinish);
+}
+
+void SandboxFlow::StepReady() {
+    Levels::Level* level = Game::CurrentLevel();
+    Character* customer = level ? level->CurrentCharacter().Get() : nullptr;
+    if (!customer || !customer->IsTuto())
+        return;
+    Engine::Ref<Character> ref(customer);
+    Menus::Tuto::Loader().AtInit([ref] { Menus::Tuto::SetCharacter(ref.Get()); }).Start();
+}
+
+void SandboxFlow::StepStart() {
+    Menus::Tuto::HideTuto();
 }
 
 void SandboxFlow::StepFinish() {

@@ -23,7 +23,8 @@ struct Sandbox {
 std::string FindSandboxTool(const std::string& _tool, std::string* _templatePath = nullptr);
 void StartSandbox(const Sandbox& _sandbox);
 
-// The sandbox's own small flow on the game scene: gives a finished customer a second try.
+// The sandbox's own small flow on the game scene: gives a finished customer a second try, and
+// shows a tutorial customer's finger as the level flow does: at each ready, until the first cut.
 class SandboxFlow : public Engine::Component {
   public:
     static constexpr float kResetDelay = 1.0f;  // seconds to look at the finished haircut
@@ -33,6 +34,8 @@ class SandboxFlow : public Engine::Component {
     void OnDisable() override;
 
   private:
+    void StepReady();
+    void StepStart();
     void StepFinish();
     bool listening = false;
 };

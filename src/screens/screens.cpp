@@ -2,7 +2,13 @@
 
 #include <memory>
 
+#include "characters/character.h"
+#include "characters/tuto_manager.h"
 #include "economy/wallet.h"
+#include "engine/ui/animator.h"
+#include "engine/ui/canvas_group.h"
+#include "game/game.h"
+#include "game/level.h"
 #include "screens/ads.h"
 #include "screens/continue.h"
 #include "screens/fail.h"
@@ -26,6 +32,7 @@
 #include "services/local/video_screen.h"
 
 #include "engine/routines/routines.h"
+#include "framework/time/vesk_time.h"
 
 namespace Menus {
 namespace {
@@ -34,6 +41,12 @@ template <class T>
 void Open(std::function<void()> _atEnd) {
     T::Loader().AtEnd(std::move(_atEnd)).Start();
 }
+
+// How long the previews that show a moment of their screen wait for it, in seconds.
+constexpr float kPreviewPatience = 6.0f;
+constexpr float kVipBandsIn = 0.65f;
+// The customer of --customer may still be on its way when the screen is asked for.
+constexpr int kWaitForCustomerFrames = 30;
 
 // The overlay is transparent until a warning: the preview shows it at full strength, at the
 // top of its breath. The game opens it at start-up, so the preview may find it on its way.
@@ -73,6 +86,37 @@ Engine::Routine PreviewContinue(std::function<void()> _atEnd) {
         _atEnd();
 }
 
+Games::Character* CustomerInTheChair() {
+    Games::Levels::Level* level = Games::Game::CurrentLevel();
+    return level ? level->CurrentCharacter().Get() : nullptr;
+}
+
+// The tutorial over the customer in the chair (--customer), shown with its finger halfway
+// along its first stroke; with nobody in the chair, the screen alone.
+Engine::Routine PreviewTuto(std::function<void()> _atEnd) {
+    for (int frame = 0; frame < kWaitForCustomerFrames && !CustomerInTheChair(); ++frame)
+        co_await Engine::NextFrame{};
+    Engine::Ref<Games::Character> customer(CustomerInTheChair());
+    if (!customer) {
+        Open<Tuto>(std::move(_atEnd));
+        co_return;
+    }
+    Tuto::Loader().AtInit([customer] { Tuto::SetCharacter(customer.Get()); }).Start();
+    auto midStroke = [customer] {
+        Games::HairPattern* pattern = customer ? customer->GetHairPattern() : nullptr;
+        Games::TutoManager* manager = pattern ? pattern->GetTutoManager().Get() : nullptr;
+        if (!manager || !manager->play || manager->steps.empty())
+            return !manager;  // a head without a program shows no finger: nothing to wait for
+        const Games::TutoStep& step = manager->steps[static_cast<size_t>(manager->playStepIndex)];
+        return step.tutoStepType == Games::TutoStepTypes::MoveOnCurve && step.progress >= 0.5f;
+    };
+    for (float waited = 0.0f; waited < kPreviewPatience && !(Tuto::IsLoaded() && midStroke());
+         waited += Vesk::VeskTime::Delta())
+        co_await Engine::NextFrame{};
+    if (_atEnd)
+        _atEnd();
+}
+
 void OpenContinue(std::function<void()> _atEnd) {
     Continue::Loader().Start();
     Engine::Routines::Start(PreviewContinue(std::move(_atEnd)));
@@ -93,6 +137,44 @@ void OpenFreeTool(std::function<void()> _atEnd) {
     auto opened = std::make_shared<bool>(false);
     FreeTool::Loader().AtEnd([opened] { *opened = true; }).Start();
     Engine::Routines::Start(PreviewFreeTool(opened, std::move(_atEnd)));
+}
+
+// The VIP presentation once its bands are in and a flash is at its brightest.
+Engine::Routine PreviewVip(std::function<void()> _atEnd) {
+    // The action stays on the screen after this routine ends: it holds its own flag.
+    auto opened = std::make_shared<bool>(false);
+    Vip::Loader().AtEnd([opened] { *opened = true; }).Start();
+    while (!*opened)
+        co_await Engine::NextFrame{};
+    auto bright = [] {
+        Vip* vip = Vip::instanceTyped();
+        if (!vip || vip->flashes.empty())
+            return true;
+        for (const Engine::Ref<Engine::Animator>& flash : vip->flashes) {
+            auto* group =
+                flash ? flash->GetNode().GetComponent<Engine::UI::CanvasGroup>() : nullptr;
+            if (group && group->Alpha() >= 0.9f)
+                return true;
+        }
+        return false;
+    };
+    float waited = 0.0f;
+    // Both bands whole first: band B is in at its delay plus one wipe.
+    for (; Vip::IsLoaded() && waited < kVipBandsIn; waited += Vesk::VeskTime::Delta())
+        co_await Engine::NextFrame{};
+    for (; Vip::IsLoaded() && waited < kPreviewPatience && !bright();
+         waited += Vesk::VeskTime::Delta())
+        co_await Engine::NextFrame{};
+    if (_atEnd)
+        _atEnd();
+}
+
+void OpenTuto(std::function<void()> _atEnd) {
+    Engine::Routines::Start(PreviewTuto(std::move(_atEnd)));
+}
+
+void OpenVip(std::function<void()> _atEnd) {
+    Engine::Routines::Start(PreviewVip(std::move(_atEnd)));
 }
 
 void OpenVignette(std::function<void()> _atEnd) {
@@ -130,8 +212,8 @@ const std::vector<KnownMenu>& KnownMenus() {
         {"RewardedVideo", &Open<Vantor::Local::VideoScreen>},
         {"LoadingAdsBackground", &OpenWaitingScreen},
         {"Progress", &Open<Progress>},
-        {"Vip", &Open<Vip>},
-        {"Tuto", &Open<Tuto>},
+        {"Vip", &OpenVip},
+        {"Tuto", &OpenTuto},
         {"Fail", &Open<Fail>},
         {"Continue", &OpenContinue},
         {"Perfect", &Open<Perfect>},

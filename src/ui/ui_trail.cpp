@@ -8,7 +8,9 @@ namespace Vesk {
 void UiTrail::OnStart() {
     if (!trailRenderer)
         trailRenderer = GetNode().GetComponent<Engine::Render::Trail>();
-    if (Engine::Render::Trail* trail = trailRenderer.Get())
+    // An owner that has read the lifetime already (and set the trail's own to 0) keeps it.
+    Engine::Render::Trail* trail = trailRenderer.Get();
+    if (trail && trailTimeDefault <= 0.0f)
         trailTimeDefault = trail->time;
 }
 

@@ -13,7 +13,7 @@ namespace Vesk {
 class UiTrail : public Engine::Component {
   public:
     Engine::Ref<Engine::Render::Trail> trailRenderer;
-    // The trail's authored lifetime, read when this starts.
+    // The trail's authored lifetime, read when this starts unless given before.
     float trailTimeDefault = 0.0f;
     Engine::Ref<Engine::UI::RectTransform> targetTransform;
     Engine::Ref<Engine::UI::CanvasGroup> targetCanvasGroup;

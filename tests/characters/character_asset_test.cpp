@@ -90,4 +90,40 @@ TEST_F(AssetFolder, NamesAreTheTemplateFilesOfTheFolder) {
     EXPECT_EQ(Assets::PathOf("a"), "characters/a.json");
 }
 
+TEST_F(AssetFolder, APatternsSidecarCarriesItsTutorialProgram) {
+    std::filesystem::create_directories(m_folder.File("hair"));
+    Write("hair/p.json", R"({"image": "art/dot.png", "tutoManager": {"steps": [
+        {"tutoStepType": "SetAt", "setAtTarget": {"position": [-5, 6], "rotation": -12}},
+        {"tutoStepType": 1, "showDuration": 0.35},
+        {"tutoStepType": "MoveOnCurve", "moveOnCurveDuration": 1.6,
+         "moveOnCurveDirectionSmoothTime": 0.2,
+         "curve": {"points": [[-5, 6], [0, 6.5], [5, 6]], "curvature": 0.3}},
+        {"tutoStepType": "Jump"},
+        {"tutoStepType": "MoveOnCurve", "curve": {"points": [[1, 1]]}},
+        {"tutoStepType": "Wait"}]}})");
+    Engine::LogCapture log;
+    auto pattern = Assets::LoadHairPattern("hair/p.json");
+    ASSERT_TRUE(pattern.has_value());
+    ASSERT_TRUE(pattern->tutoProgram.has_value());
+    const std::vector<Games::TutoStepData>& steps = pattern->tutoProgram->steps;
+    ASSERT_EQ(steps.size(), 5u) << "the step of no known kind is left out";
+    using Games::TutoStepTypes;
+    EXPECT_EQ(steps[0].tutoStepType, TutoStepTypes::SetAt);
+    EXPECT_EQ(steps[0].setAtPosition.x, -5.0f);
+    EXPECT_EQ(steps[0].setAtRotation, -12.0f);
+    EXPECT_EQ(steps[1].tutoStepType, TutoStepTypes::Show);
+    EXPECT_FLOAT_EQ(steps[1].showDuration, 0.35f);
+    EXPECT_EQ(steps[2].curvePoints.size(), 3u);
+    EXPECT_FLOAT_EQ(steps[2].curveCurvature, 0.3f);
+    EXPECT_FLOAT_EQ(steps[2].moveOnCurveDuration, 1.6f);
+    EXPECT_FLOAT_EQ(steps[2].moveOnCurveDirectionSmoothTime, 0.2f);
+    EXPECT_FLOAT_EQ(steps[4].waitDuration, 1.0f) << "the default";
+    EXPECT_TRUE(log.Contains("hair/p.json: tutoManager: steps[3]: \"tutoStepType\" should be"));
+    EXPECT_TRUE(log.Contains("steps[4]: \"curve\" needs \"points\" with two or more"));
+
+    Write("hair/q.json", R"({"image": "art/dot.png"})");
+    EXPECT_FALSE(Assets::LoadHairPattern("hair/q.json")->tutoProgram.has_value())
+        << "no program: no finger";
+}
+
 }  // namespace

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "data_check.h"
+#include "engine/assets/paths.h"
 #include "engine/assets/temp_folder.h"
 #include "engine/capture/encode.h"
 
@@ -55,6 +57,33 @@ TEST(DataCheck, PatternImagesNeedHardEdgesAndBothKindsOfStrands) {
             EXPECT_TRUE(problems.empty()) << c.name << ": " << problems.front();
         }
     }
+}
+
+TEST(DataCheck, EveryPatternOfATutorialCustomerNeedsAProgramWithSteps) {
+    TestSupport::TempFolder folder;
+    const std::string previous = Engine::Paths::DataDir();
+    Engine::Paths::SetDataDir(folder.Path());
+    for (const char* dir : {"hair", "characters"})
+        std::filesystem::create_directories(folder.File(dir));
+    const Engine::Color32 cut{255, 0, 0, 255}, keep{0, 0, 255, 255};
+    ASSERT_TRUE(Engine::Capture::WriteImage(folder.File("hair/p.png"), Pattern({cut, keep})));
+    folder.Write("hair/none.json", R"({"image": "hair/p.png"})");
+    folder.Write("hair/empty.json", R"({"image": "hair/p.png", "tutoManager": {"steps": []}})");
+    folder.Write("hair/played.json", R"({"image": "hair/p.png", "tutoManager": {"steps": [
+        {"tutoStepType": "Wait"}]}})");
+    folder.Write("characters/first.json", R"({"isTuto": true,
+        "hairPatterns": ["hair/none.json", "hair/empty.json", "hair/played.json"]})");
+    folder.Write("characters/later.json", R"({"hairPatterns": ["hair/none.json"]})");
+    std::vector<std::string> problems = DataCheck::Run();
+    Engine::Paths::SetDataDir(previous);
+    EXPECT_TRUE(Mentions(problems, "hair pattern none has no \"tutoManager\" with steps"));
+    EXPECT_TRUE(Mentions(problems, "hair pattern empty has no \"tutoManager\" with steps"));
+    EXPECT_FALSE(Mentions(problems, "hair pattern played has no"));
+    int mentions = 0;
+    for (const std::string& p : problems)
+        mentions += p.find("characters/later.json") != std::string::npos &&
+                    p.find("tutoManager") != std::string::npos;
+    EXPECT_EQ(mentions, 0) << "only tutorial customers need one";
 }
 
 }  // namespace

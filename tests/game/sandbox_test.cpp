@@ -7,6 +7,7 @@
 #include <string>
 
 #include "characters/character.h"
+#include "characters/tuto_manager.h"
 #include "cutters/ak_cutter.h"
 #include "cutters/cutter.h"
 #include "cutters/cutter_fixture.h"
@@ -25,6 +26,7 @@
 #include "framework/saves/save_writer.h"
 #include "game/game.h"
 #include "game_registry.h"
+#include "screens/tuto.h"
 #include "shop/catalogue.h"
 
 namespace {
@@ -143,6 +145,70 @@ TEST(Sandbox, EveryToolCutsTheCustomerInTheChairAndTheSaveStaysAsItWas) {
             if (entry.level != Engine::LogLevel::Info)
                 ADD_FAILURE() << c.tool << ": " << entry.message;
         }
+    }
+}
+
+// --sandbox tutorial as a first-time player meets it: the finger shows the stroke, a finger
+// that follows it cuts exactly the hair to cut, the finger goes at the first cut and comes
+// back for the next try.
+TEST(Sandbox, FollowingTheTutorialFingerCutsTheHaircut) {
+    TestSupport::TempFolder saves;
+    Engine::LogCapture log;
+    Games::PrepareGame();
+    Games::Previews::Sandbox sandbox;
+    sandbox.name = "tutorial";
+    Games::Previews::StartSandbox(sandbox);
+    Games::TutoManager* manager = nullptr;
+    Games::Character* customer = nullptr;
+    for (int frame = 0; frame < 30 && !(manager && manager->play); ++frame) {
+        Engine::Host::RunFrame(1.0f / 60.0f);
+        if (Games::Levels::Level* level = Games::Game::CurrentLevel())
+            customer = level->CurrentCharacter().Get();
+        Games::HairPattern* pattern = customer ? customer->GetHairPattern() : nullptr;
+        manager = pattern ? pattern->GetTutoManager().Get() : nullptr;
+    }
+    ASSERT_TRUE(manager && manager->play) << "the finger plays on the tutorial head";
+    ASSERT_TRUE(Menus::Tuto::IsLoaded());
+    const Games::TutoCurve* curve = nullptr;
+    for (const Games::TutoStep& step : manager->steps) {
+        if (step.tutoStepType == Games::TutoStepTypes::MoveOnCurve)
+            curve = step.curve.Get();
+    }
+    ASSERT_NE(curve, nullptr);
+    const int toCut = customer->HairMeshToCut();
+    const size_t strands = customer->HairMeshes().size();
+    ASSERT_GT(toCut, 0);
+
+    // The stroke as the finger draws it, at the finger's pace.
+    Engine::Render::Camera* camera = Engine::Render::Camera::Main();
+    Games::TutoCurveMath math(curve->spline);
+    auto at = [&](float _share) {
+        return camera->WorldToScreen(curve->WorldPoint(math.ParameterAt(_share)));
+    };
+    Engine::Input::InjectDown(0, at(0.0f));
+    constexpr int kFrames = 96;
+    for (int i = 1; i <= kFrames; ++i) {
+        Engine::Host::RunFrame(1.0f / 60.0f);
+        Engine::Input::InjectMove(0, at(static_cast<float>(i) / kFrames));
+    }
+    Engine::Host::RunFrame(1.0f / 60.0f);
+    Engine::Input::InjectUp(0, at(1.0f));
+    Engine::Host::RunFrame(1.0f / 60.0f);
+    EXPECT_TRUE(customer->HairCutDone());
+    EXPECT_TRUE(customer->Perfect()) << "no strand to keep was touched";
+    EXPECT_EQ(customer->HairMeshes().size(), strands - static_cast<size_t>(toCut));
+    for (int i = 0; i < 30 && Menus::Tuto::IsLoaded(); ++i)
+        Engine::Host::RunFrame(1.0f / 60.0f);
+    EXPECT_FALSE(Menus::Tuto::IsLoaded()) << "hidden at the first cut";
+
+    // The next try brings the finger back, where its program had got to.
+    for (int i = 0; i < 120 && !Menus::Tuto::IsLoaded(); ++i)
+        Engine::Host::RunFrame(1.0f / 60.0f);
+    EXPECT_TRUE(Menus::Tuto::IsLoaded());
+    EXPECT_TRUE(manager->play);
+    for (const Engine::LogEntry& entry : log.Entries()) {
+        if (entry.level != Engine::LogLevel::Info)
+            ADD_FAILURE() << entry.message;
     }
 }
 

@@ -43,10 +43,10 @@ TEST_P(EveryScreen, OpensFromItsPreviewEntry) {
     ASSERT_NE(menu, nullptr);
     bool opened = false;
     menu->open([&] { opened = true; });
-    // The longest preview (the second chance, shown part way through its countdown) opens
-    // in under four seconds. The free tool without a session has nothing to offer: its
-    // preview ends when it has closed.
-    for (int i = 0; i < 240 && !opened; ++i)
+    // A few previews wait for the moment they show (a stroke, a flash, the second chance part
+    // way through its countdown): within seconds. The free tool without a session has nothing
+    // to offer: its preview ends when it has closed.
+    for (int i = 0; i < 60 * 8 && !opened; ++i)
         Frame();
     EXPECT_TRUE(opened);
     ASSERT_NE(Vesk::MenuManager::GetDataByType("Menus." + std::string(GetParam())), nullptr);

@@ -207,6 +207,15 @@ std::vector<std::string> Run() {
                 vipTemplates.insert(path);
             if (data.hasHairRoot && data.hairPatterns.empty())
                 Engine::Log::Warning("has a hair root without a usable pattern");
+            // A tutorial head shows its cut with the finger: every pattern it may get needs a
+            // program to play.
+            for (const Games::HairPatternData& pattern : data.hairPatterns) {
+                if (data.isTuto && (!pattern.tutoProgram || pattern.tutoProgram->steps.empty()))
+                    Engine::Log::Warning("is a tutorial customer, but its hair pattern " +
+                                         pattern.name +
+                                         " has no \"tutoManager\" with steps: the finger would "
+                                         "show nothing");
+            }
         });
         for (const std::string& pattern : PatternFiles(path))
             patterns.insert(pattern);

@@ -7,7 +7,8 @@ namespace DataCheck {
 
 // Checks the authored customers in the data folder now in use: every template decodes without
 // a warning (its sprites, mood sets, patterns and hats all resolve, no part list is empty),
-// every hair pattern image is an RGBA PNG with hard edges (alpha 0 or 1, red 0 or 1, so no
+// every pattern of a tutorial customer has a tutorial program with steps, every hair
+// pattern image is an RGBA PNG with hard edges (alpha 0 or 1, red 0 or 1, so no
 // undefined strands) holding strands to cut and strands to keep, every VIP of the VIP list is
 // a VIP template with a name, and the shop's VIP items are exactly those VIPs, each with a real
 // template and icon; and the tools as CheckTools says. Returns one line per problem; none means
