@@ -9,6 +9,7 @@
 #include "characters/character.h"
 #include "characters/hair_mesh.h"
 #include "characters/hair_mesh_pool.h"
+#include "economy/wallet.h"
 #include "engine/app/host.h"
 #include "engine/app/platform.h"
 #include "engine/scene/node.h"
@@ -134,6 +135,42 @@ TEST_F(ProgressTest, ManyCutsInOneFrameFlyOneLikeAndTheNextComesAfterTheGap) {
     ASSERT_GT(second, 0.0f);
     EXPECT_GE(second - first, 0.05f - 1e-4f);
     EXPECT_LE(second - first, 0.1f + 1.0f / 60.0f + 1e-4f);
+}
+
+// The delayed like waits its delay, then half its duration, and flies in the other half.
+TEST_F(ProgressTest, ADelayedLikeWaitsThenFliesToItsEnd) {
+    Menus::FloatingLike* like = p->floatingPluss[0].Get();
+    like->Show({100, 200}, {700, 1500}, 1.0f, 0.3f);
+    Seconds(0.75f);
+    EXPECT_NEAR(like->GetNode().Position().x, 100.0f, 1e-3f);
+    EXPECT_FALSE(like->IsAvailable());
+    Seconds(0.3f);
+    EXPECT_GT(like->GetNode().Position().x, 100.0f);
+    Seconds(0.35f);
+    EXPECT_TRUE(like->IsAvailable());
+    EXPECT_NEAR(like->GetNode().Position().x, 700.0f, 1e-3f);
+    EXPECT_NEAR(like->GetNode().Position().y, 1500.0f, 1e-3f);
+}
+
+// The wallet's bar moves below the progress bar while it shows, and back once it has closed.
+TEST(ProgressAndWallet, TheWalletBarMakesRoomForTheProgressBar) {
+    Engine::UI::Canvas::SetScreenSize({1080, 1920});
+    Engine::Platform::SetScreenSize(1080, 1920);
+    Vesk::VeskTime::Create();
+    Menus::RegisterWalletScene();
+    Menus::Wallet::Loader().Start();
+    Seconds(0.1f);
+    ASSERT_TRUE(Menus::Wallet::IsLoaded());
+    auto barHeight = [] {
+        return Menus::Wallet::instanceTyped()->barRectTransform.Get()->AnchoredPosition().y;
+    };
+    EXPECT_EQ(barHeight(), -150.0f);
+    OpenProgress({1080, 1920});
+    EXPECT_EQ(barHeight(), -500.0f);
+    Progress::Unloader().Start();
+    Seconds(0.5f);
+    EXPECT_FALSE(Progress::IsLoaded());
+    EXPECT_EQ(barHeight(), -150.0f);
 }
 
 TEST(ProgressUnloaded, DotsBeforeTheFirstRebuildAndEveryOperationAreHarmless) {
