@@ -22,6 +22,9 @@
 #include "services/local/video_screen.h"
 
 #include "engine/routines/routines.h"
+#include "game/game.h"
+#include "game/preview_level.h"
+#include "game/setting.h"
 
 namespace Menus {
 namespace {
@@ -55,6 +58,20 @@ void OpenWaitingScreen(std::function<void()> _atEnd) {
     }
     if (_atEnd)
         _atEnd();
+}
+
+// The photo plays its whole sequence; the preview's moment is the polaroid half-way down. A
+// preview level has paid nothing, so it is given what five customers would have earned.
+void OpenPicture(std::function<void()> _atEnd) {
+    if (auto* level = dynamic_cast<Games::Levels::PreviewLevel*>(Games::Game::CurrentLevel());
+        level && level->CoinWin() == 0)
+        level->SetCoinWin(5 * Games::Setting::DefaultCharacterMoney());
+    Picture::OnDropInMiddle() = [_atEnd] {
+        Picture::OnDropInMiddle() = nullptr;
+        if (_atEnd)
+            _atEnd();
+    };
+    Picture::Loader().Start();
 }
 
 void OpenVignette(std::function<void()> _atEnd) {
@@ -95,7 +112,7 @@ const std::vector<KnownMenu>& KnownMenus() {
         {"Fail", &Open<Fail>},
         {"Continue", &Open<Continue>},
         {"Perfect", &Open<Perfect>},
-        {"Picture", &Open<Picture>},
+        {"Picture", &OpenPicture},
         {"MagicMenu", &Open<MagicMenu>},
         {"Home", &Open<Home>},
         {"Wallet", &Open<Wallet>},
