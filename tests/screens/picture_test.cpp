@@ -184,6 +184,8 @@ TEST_F(PictureTest, TheOfferFollowsThePhotosShownAndTheHashtagTheMood) {
         Frames(60);
         Picture::Unloader().NoAnimation().Start();
         Frames(3);
+        // The photo is a texture of its own and goes with the screen.
+        EXPECT_TRUE(Vesk::VeskScreenShot::Instance()->lastImage.expired());
     }
     EXPECT_EQ(dismissed, 2);
 }
