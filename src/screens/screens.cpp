@@ -37,6 +37,9 @@
 #include "engine/ui/canvas.h"
 #include "framework/device/color_list.h"
 #include "framework/time/vesk_time.h"
+#include "game/game.h"
+#include "game/preview_level.h"
+#include "game/setting.h"
 
 namespace Menus {
 namespace {
@@ -246,6 +249,20 @@ void OpenSpeakingBubblePreview(std::function<void()> _atEnd) {
         .Start();
 }
 
+// The photo plays its whole sequence; the preview's moment is the polaroid half-way down. A
+// preview level has paid nothing, so it is given what five customers would have earned.
+void OpenPicture(std::function<void()> _atEnd) {
+    if (auto* level = dynamic_cast<Games::Levels::PreviewLevel*>(Games::Game::CurrentLevel());
+        level && level->CoinWin() == 0)
+        level->SetCoinWin(5 * Games::Setting::DefaultCharacterMoney());
+    Picture::OnDropInMiddle() = [_atEnd] {
+        Picture::OnDropInMiddle() = nullptr;
+        if (_atEnd)
+            _atEnd();
+    };
+    Picture::Loader().Start();
+}
+
 void OpenVignette(std::function<void()> _atEnd) {
     Vignette::SetVignetteStrenghtNow(1.0f);
     Engine::Routines::Start(PreviewVignette(std::move(_atEnd)));
@@ -287,7 +304,7 @@ const std::vector<KnownMenu>& KnownMenus() {
         {"Fail", &Open<Fail>},
         {"Continue", &OpenContinue},
         {"Perfect", &Open<Perfect>},
-        {"Picture", &Open<Picture>},
+        {"Picture", &OpenPicture},
         {"MagicMenu", &Open<MagicMenu>},
         {"FreeTool", &OpenFreeTool},
         {"Ads", &Open<Ads>},

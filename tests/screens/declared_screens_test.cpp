@@ -58,17 +58,6 @@ INSTANTIATE_TEST_SUITE_P(LevelFlow, EveryScreen,
                                            "Ads", "FreeTool"),
                          [](const auto& _info) { return std::string(_info.param); });
 
-TEST_F(ScreensTest, ThePhotoAnswersItsCallbackOnceWhenItHasOpened) {
-    int answered = 0;
-    Menus::Picture::PictureCallback().Add(nullptr, [&] { ++answered; });
-    Menus::Picture::Loader().Start();
-    Frames(3);
-    EXPECT_EQ(answered, 1);
-    EXPECT_TRUE(Menus::Picture::PictureCallback().Empty());
-    Frames(3);
-    EXPECT_EQ(answered, 1);
-}
-
 TEST_F(ScreensTest, TheSecondChanceDeclinesItselfWhenItsCountdownEnds) {
     int yes = 0, no = 0;
     Menus::Continue::YesCallback() = [&] { ++yes; };

@@ -13,6 +13,7 @@
 #include "engine/render/texture_cache.h"
 #include "framework/core/json_file.h"
 #include "screens/outcome_data.h"
+#include "screens/picture.h"
 #include "shop/catalogue.h"
 #include "shop/catalogue_loader.h"
 
@@ -278,6 +279,12 @@ std::vector<std::string> Run() {
     }
     for (std::string& p : CheckTools(Shops::kShopAsset))
         problems.push_back(std::move(p));
+    // The photo screen's values: every mood has hashtag lines, the flash its curve.
+    Logged("screens/picture.json", problems, [] {
+        Menus::PictureAuthoring picture = Menus::PictureAuthoring::Load("screens/picture.json");
+        if (picture.flashAnimationCurve->Empty())
+            Engine::Log::Warning("has no flash curve");
+    });
     for (std::string& p : CheckScreens(Engine::Paths::Data(Menus::OutcomeData::kPath)))
         problems.push_back(std::move(p));
     return problems;

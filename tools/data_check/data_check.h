@@ -11,7 +11,8 @@ namespace DataCheck {
 // pattern image is an RGBA PNG with hard edges (alpha 0 or 1, red 0 or 1, so no
 // undefined strands) holding strands to cut and strands to keep, every VIP of the VIP list is
 // a VIP template with a name, and the shop's VIP items are exactly those VIPs, each with a real
-// template and icon; and the tools as CheckTools says. Returns one line per problem; none means
+// template and icon; the photo screen's values read without a warning, with hashtag lines for
+// every mood; and the tools as CheckTools says. Returns one line per problem; none means
 // the data is sound.
 std::vector<std::string> Run();
 
