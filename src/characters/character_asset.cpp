@@ -17,6 +17,11 @@ namespace {
 
 using Json = Engine::OrderedJson;
 
+// Sprite densities the game can draw: below one pixel per unit a pattern image is a grid of
+// thousands of units; the upper bound only keeps the float arithmetic sane.
+constexpr float kMinPixelsPerUnit = 1.0f;
+constexpr float kMaxPixelsPerUnit = 10000.0f;
+
 // One file being read: warnings name it and the field.
 class Reader {
   public:
@@ -43,10 +48,15 @@ class Reader {
         } else if (_j.is_object() && _j.contains("path") && _j["path"].is_string()) {
             path = _j["path"].get<std::string>();
             float ppu = 0.0f;
-            if (_j.contains("pixelsPerUnit") &&
-                Engine::Json::ToFloat(_j["pixelsPerUnit"], ppu) == Engine::Json::NumberRead::Ok &&
-                ppu > 0.0f)
-                pixelsPerUnit = ppu;
+            if (_j.contains("pixelsPerUnit")) {
+                if (Engine::Json::ToFloat(_j["pixelsPerUnit"], ppu) ==
+                        Engine::Json::NumberRead::Ok &&
+                    ppu >= kMinPixelsPerUnit && ppu <= kMaxPixelsPerUnit)
+                    pixelsPerUnit = ppu;
+                else
+                    Warn(_field + ".pixelsPerUnit",
+                         "should be a number from 1 to 10000; 100 is used");
+            }
             if (_j.contains("pivot") && !Vector(_j["pivot"], pivot)) {
                 Warn(_field + ".pivot", "should be [x, y]; the centre is used");
                 pivot = {0.5f, 0.5f};
@@ -142,6 +152,9 @@ class Reader {
             Warn(_key, "should be a list of numbers [x, y]; the default is kept");
     }
     void Read(const char* _key, float& _value) const { Fields().Read(_key, _value); }
+    void Read(const char* _key, float& _value, float _min, float _max) const {
+        Fields().Read(_key, _value, _min, _max);
+    }
     void Read(const char* _key, int32_t& _value) const { Fields().Read(_key, _value); }
     void Read(const char* _key, bool& _value) const { Fields().Read(_key, _value); }
     void Read(const char* _key, std::string& _value) const { Fields().Read(_key, _value); }
@@ -352,15 +365,22 @@ std::optional<HairPatternData> LoadHairPattern(const std::string& _dataPath) {
         return std::nullopt;
     }
     float pixelsPerUnit = 20.0f;
-    r.Read("pixelsPerUnit", pixelsPerUnit);
-    if (!(pixelsPerUnit > 0.0f)) {
-        r.Warn("pixelsPerUnit", "should be above 0; 20 is used");
-        pixelsPerUnit = 20.0f;
-    }
+    r.Read("pixelsPerUnit", pixelsPerUnit, kMinPixelsPerUnit, kMaxPixelsPerUnit);
     Json sprite = {{"path", image->get<std::string>()}, {"pixelsPerUnit", pixelsPerUnit}};
     data.patternImage = r.Sprite(sprite, "image", true);
     if (!data.patternImage)
         return std::nullopt;
+    // The grid grows with the square of the width in units: a sparse density hangs a head.
+    const int64_t points = HairPattern::GridPoints(data.patternImage->Size().x);
+    if (points > HairPattern::kMaxGridPoints) {
+        r.Warn("pixelsPerUnit", "of " + Engine::Json::Dump(pixelsPerUnit) + " makes the " +
+                                    std::to_string(data.patternImage->Size().x) +
+                                    "-unit wide image a grid of " + std::to_string(points) +
+                                    " strands, more than the " +
+                                    std::to_string(HairPattern::kMaxGridPoints) +
+                                    " a head may have: the pattern is left out");
+        return std::nullopt;
+    }
     r.Read("position", data.position);
     if (const Json* anchors = r.Find("hatAnchors"); anchors && anchors->is_array()) {
         for (size_t i = 0; i < anchors->size(); ++i) {
@@ -390,7 +410,7 @@ std::shared_ptr<const HatTemplate> LoadHat(const std::string& _dataPath) {
             Reader c((*colliders)[i], _dataPath + ": colliders[" + std::to_string(i) + "]");
             HatCollider collider;
             c.Read("offset", collider.offset);
-            c.Read("radius", collider.radius);
+            c.Read("radius", collider.radius, 0.01f, 100.0f);
             data.colliders.push_back(collider);
         }
     }
@@ -399,10 +419,10 @@ std::shared_ptr<const HatTemplate> LoadHat(const std::string& _dataPath) {
     r.Read("flyDirection", data.defaultFlyDirection);
     r.Read("flyDistance", data.flyDistance);
     r.Read("flyRotation", data.flyRotation);
-    r.Read("flyDuration", data.flyDuration);
+    r.Read("flyDuration", data.flyDuration, 0.001f, 60.0f);
     r.Read("order", data.sortingOrder);
     r.Read("trailColor", data.trailColor);
-    r.Read("trailWidth", data.trailWidth);
+    r.Read("trailWidth", data.trailWidth, 0.0f, 100.0f);
     return std::make_shared<HatTemplate>(Hat::MakeTemplate(_dataPath, std::move(data)));
 }
 

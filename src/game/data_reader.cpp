@@ -1,5 +1,6 @@
 #include "game/data_reader.h"
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -15,6 +16,13 @@ using Engine::Json::NumberRead;
 const char* FloatProblem(NumberRead _read) {
     return _read == NumberRead::OutOfRange ? "is out of range for a 32-bit float"
                                            : "should be a number";
+}
+
+// The shortest text that reads back as _value.
+std::string Number(float _value) {
+    char buffer[32];
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, _value);
+    return ec == std::errc() ? std::string(buffer, end) : std::to_string(_value);
 }
 
 }  // namespace
@@ -54,6 +62,27 @@ void DataReader::Read(const char* _key, int32_t& _value) const {
         case NumberRead::WrongType:
             return Warn(_key, "should be a whole number");
     }
+}
+
+void DataReader::Read(const char* _key, float& _value, float _min, float _max) const {
+    float v = _value;
+    Read(_key, v);
+    if (v >= _min && v <= _max) {
+        _value = v;
+        return;
+    }
+    Warn(_key, "is " + Number(v) + ", outside " + Number(_min) + " to " + Number(_max));
+}
+
+void DataReader::Read(const char* _key, int32_t& _value, int32_t _min, int32_t _max) const {
+    int32_t v = _value;
+    Read(_key, v);
+    if (v >= _min && v <= _max) {
+        _value = v;
+        return;
+    }
+    Warn(_key, "is " + std::to_string(v) + ", outside " + std::to_string(_min) + " to " +
+                   std::to_string(_max));
 }
 
 void DataReader::Read(const char* _key, bool& _value) const {

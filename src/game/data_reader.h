@@ -23,6 +23,10 @@ class DataReader {
 
     void Read(const char* _key, float& _value) const;
     void Read(const char* _key, int32_t& _value) const;
+    // A number the game can use only within [_min, _max]: outside it the field is named with
+    // its range and the default kept.
+    void Read(const char* _key, float& _value, float _min, float _max) const;
+    void Read(const char* _key, int32_t& _value, int32_t _min, int32_t _max) const;
     void Read(const char* _key, bool& _value) const;
     void Read(const char* _key, std::string& _value) const;
     void Read(const char* _key, std::vector<std::string>& _value) const;

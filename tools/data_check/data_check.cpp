@@ -12,6 +12,7 @@
 #include "engine/log/log.h"
 #include "engine/render/texture_cache.h"
 #include "framework/core/json_file.h"
+#include "game/setting.h"
 #include "shop/catalogue.h"
 #include "shop/catalogue_loader.h"
 
@@ -188,6 +189,8 @@ std::vector<std::string> CheckPatternImage(const std::string& _file, const std::
 
 std::vector<std::string> Run() {
     std::vector<std::string> problems;
+    // The tuning first: the pattern checks below lay out strands with it.
+    Logged("Datas/Games.Setting.json", problems, [] { Games::Setting::Load(); });
     const std::vector<std::string> names = Games::CharacterAssets::AuthoredNames();
     if (names.empty())
         problems.push_back("No customer templates in " +
