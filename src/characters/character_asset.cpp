@@ -38,6 +38,14 @@ class Reader {
     void Warn(const std::string& _field, const std::string& _what) const {
         Engine::Log::Warning(m_source + ": \"" + _field + "\" " + _what);
     }
+    // A path this file names, refused with its field when it leaves the data folder.
+    bool InData(const std::string& _path, const std::string& _field) const {
+        std::string why;
+        if (Engine::Paths::ResolveData(_path, nullptr, &why))
+            return true;
+        Warn(_field, "names \"" + _path + "\", which " + why + ": it is not read");
+        return false;
+    }
 
     SpritePtr Sprite(const Json& _j, const std::string& _field, bool _readable = false) const {
         std::string path;
@@ -65,6 +73,8 @@ class Reader {
             Warn(_field, "should be a sprite path or {\"path\", \"pivot\", \"pixelsPerUnit\"}");
             return nullptr;
         }
+        if (!InData(path, _field))
+            return nullptr;
         if (!Engine::Files::Exists(Engine::Paths::Data(path))) {
             Warn(_field, "names " + path + ", which is not in the data folder");
             return nullptr;
@@ -117,6 +127,8 @@ class Reader {
                 Warn(std::string(_key) + "[" + std::to_string(i) + "]", "should be an asset path");
                 continue;
             }
+            if (!InData(item.get<std::string>(), std::string(_key) + "[" + std::to_string(i) + "]"))
+                continue;
             if (T loaded = _load(item.get<std::string>()))
                 out.push_back(std::move(loaded));
         }
@@ -188,6 +200,10 @@ class Reader {
 };
 
 std::optional<Json> ReadFile(const std::string& _dataPath) {
+    if (std::string why; !Engine::Paths::ResolveData(_dataPath, nullptr, &why)) {
+        Engine::Log::Warning(_dataPath + " " + why + ": it is not read");
+        return std::nullopt;
+    }
     bool missing = false;
     auto json = Vesk::ReadJsonFile(Engine::Paths::Data(_dataPath), &missing);
     if (missing) {
@@ -320,8 +336,11 @@ std::optional<Json> Inline(const Reader& _r, const char* _key) {
     const Json* j = _r.Find(_key);
     if (!j)
         return std::nullopt;
-    if (j->is_string())
+    if (j->is_string()) {
+        if (!_r.InData(j->get<std::string>(), _key))
+            return std::nullopt;
         return ReadFile(j->get<std::string>());
+    }
     if (j->is_object())
         return *j;
     _r.Warn(_key, "should be an object or the path of a file holding one");
@@ -468,6 +487,8 @@ std::optional<CharacterTemplate> LoadCharacter(const std::string& _dataPath) {
                 r.Warn("hairPatterns[" + std::to_string(i) + "]", "should name a pattern file");
                 continue;
             }
+            if (!r.InData(path.get<std::string>(), "hairPatterns[" + std::to_string(i) + "]"))
+                continue;
             if (auto pattern = LoadHairPattern(path.get<std::string>()))
                 data.hairPatterns.push_back(std::move(*pattern));
         }
@@ -476,10 +497,10 @@ std::optional<CharacterTemplate> LoadCharacter(const std::string& _dataPath) {
     }
     if (const Json* beard = r.Find("beardPattern"); beard && !beard->is_null()) {
         data.hasBeardRoot = true;
-        if (beard->is_string())
-            data.beardPattern = LoadHairPattern(beard->get<std::string>());
-        else
+        if (!beard->is_string())
             r.Warn("beardPattern", "should name a pattern file");
+        else if (r.InData(beard->get<std::string>(), "beardPattern"))
+            data.beardPattern = LoadHairPattern(beard->get<std::string>());
     }
     r.Fields().Read("hairColors", data.hairColors);
 

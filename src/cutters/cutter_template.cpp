@@ -75,7 +75,7 @@ void ReadColor(const DataReader& _r, const char* _key, Engine::Color& _value) {
 void ReadPart(const Json& _json, const std::string& _source, CutterPartData& _part) {
     DataReader r(_json, _source);
     r.Read("name", _part.name);
-    r.Read("sprite", _part.sprite);
+    r.ReadPath("sprite", _part.sprite);
     ReadVector(r, "position", _part.position);
     r.Read("rotation", _part.rotation);
     r.Read("scale", _part.scale);
@@ -109,7 +109,7 @@ void ReadParticles(const Json* _json, const std::string& _source, CutterParticle
         return;
     DataReader r(*_json, _source);
     _p.present = true;
-    r.Read("sprite", _p.sprite);
+    r.ReadPath("sprite", _p.sprite);
     r.Read("emissionRate", _p.emissionRate, 0.0f, 1000.0f);
     r.Read("duration", _p.duration, kMinDuration, kMaxDuration);
     r.Read("lifetime", _p.lifetime, kMinDuration, kMaxDuration);
@@ -331,6 +331,10 @@ const CutterTemplate* CutterTemplate::Load(std::string_view _dataPath) {
     }
     std::string text;
     std::string error;
+    if (!Engine::Paths::ResolveData(path, nullptr, &error)) {
+        Engine::Log::Error("Tool template " + path + " " + error + ": it is not read");
+        return nullptr;
+    }
     Engine::ReadResult read = Engine::Files::Read(Engine::Paths::Data(path), text,
                                                   Engine::Files::kDefaultMaxBytes, &error);
     if (read == Engine::ReadResult::Missing) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/assets/paths.h"
 #include "engine/core/color_text.h"
 #include "engine/log/log.h"
 
@@ -101,6 +102,17 @@ void DataReader::Read(const char* _key, std::string& _value) const {
     if (!j->is_string())
         return Warn(_key, "should be a text");
     _value = j->get<std::string>();
+}
+
+void DataReader::ReadPath(const char* _key, std::string& _value) const {
+    std::string path = _value;
+    Read(_key, path);
+    std::string why;
+    if (path.empty() || path == _value || Engine::Paths::ResolveData(path, nullptr, &why)) {
+        _value = std::move(path);
+        return;
+    }
+    Warn(_key, "names \"" + path + "\", which " + why);
 }
 
 void DataReader::Read(const char* _key, std::vector<std::string>& _value) const {

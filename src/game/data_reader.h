@@ -30,6 +30,8 @@ class DataReader {
     void Read(const char* _key, bool& _value) const;
     void Read(const char* _key, std::string& _value) const;
     void Read(const char* _key, std::vector<std::string>& _value) const;
+    // The path of another data file: one that leads out of the data folder is refused.
+    void ReadPath(const char* _key, std::string& _value) const;
     // {"min": …, "max": …}; either member may be left out.
     void Read(const char* _key, Vesk::Range& _value) const;
     // A list of keys {"time", "value", "inTangent", "outTangent"}.

@@ -74,6 +74,38 @@ std::string Data(const std::string& _relative) {
     return DataDir() + "/" + _relative;
 }
 
+bool ResolveData(const std::string& _relative, std::string* _full, std::string* _why) {
+    namespace fs = std::filesystem;
+    auto refuse = [&](const std::string& _reason) {
+        if (_why)
+            *_why = _reason;
+        return false;
+    };
+    if (_relative.empty())
+        return refuse("is empty");
+    if (_relative.find('\0') != std::string::npos)
+        return refuse("holds a NUL byte");
+    const fs::path relative(_relative);
+    if (relative.has_root_path())
+        return refuse("is absolute: name a file inside the data folder");
+    std::error_code ec;
+    const fs::path root = fs::weakly_canonical(fs::absolute(DataDir(), ec), ec);
+    if (ec)
+        return refuse("cannot be resolved: the data folder " + DataDir() + " is unreadable");
+    const fs::path full = fs::weakly_canonical(root / relative, ec);
+    if (ec)
+        return refuse("cannot be resolved (" + ec.message() + ")");
+    // Component by component: "<data>-old/x" shares the text but not the folder.
+    auto r = root.begin(), f = full.begin();
+    for (; r != root.end() && !r->empty(); ++r, ++f) {
+        if (f == full.end() || *r != *f)
+            return refuse("leads out of the data folder");
+    }
+    if (_full)
+        *_full = Data(_relative);
+    return true;
+}
+
 const std::string& PersistentDirPath() {
     Folders& f = F();
     if (f.persistent.empty())
