@@ -76,7 +76,9 @@ int RunSaveCommand(const Engine::CommandLine& _commandLine) {
         std::fprintf(stderr, "salon: the save command is \"save show\" or \"save reset\"\n");
         return 2;
     }
-    // Only looking: a folder that is not there is not made.
+    // Only looking: a folder that is not there is not made, nor one that is written to.
+    if (what == "show")
+        Engine::Paths::LookOnlyAtPersistentDir();
     const std::string& folder = Engine::Paths::PersistentDirPath();
     std::error_code ec;
     if (!std::filesystem::is_directory(folder, ec)) {

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/core/reset.h"
 #include "engine/log/log.h"
 
 namespace Engine::Paths {
@@ -18,10 +19,17 @@ struct Folders {
     std::string data;
     std::string persistent;
     bool persistentReady = false;
+    bool persistentLookOnly = false;
 };
 
 Folders& F() {
     static Folders folders;
+    static bool registered = [] {
+        // The folders are the run's set-up and stay; only what a command asked for is undone.
+        RegisterReset("Engine::Paths", [] { folders.persistentLookOnly = false; });
+        return true;
+    }();
+    (void)registered;
     return folders;
 }
 
@@ -116,7 +124,7 @@ const std::string& PersistentDirPath() {
 const std::string& PersistentDir() {
     Folders& f = F();
     PersistentDirPath();
-    if (!f.persistentReady) {
+    if (!f.persistentReady && !f.persistentLookOnly) {
         f.persistentReady = true;
         std::error_code ec;
         std::filesystem::create_directories(f.persistent, ec);
@@ -124,6 +132,11 @@ const std::string& PersistentDir() {
             Log::Error("The save folder " + f.persistent + " cannot be created (" + ec.message() +
                        "): choose another with --save-dir");
         } else {
+            // Resolved once, so that every file goes to one folder and the log can say which,
+            // even when the folder given is a link.
+            std::filesystem::path real = std::filesystem::canonical(f.persistent, ec);
+            if (!ec)
+                f.persistent = real.string();
             CheckWritable(f.persistent);
         }
     }
@@ -141,6 +154,10 @@ void SetDataDir(const std::string& _dir) {
 void SetPersistentDir(const std::string& _dir) {
     F().persistent = _dir;
     F().persistentReady = false;
+}
+
+void LookOnlyAtPersistentDir() {
+    F().persistentLookOnly = true;
 }
 
 }  // namespace Engine::Paths

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/assets/temp_folder.h"
+#include "engine/log/log.h"
 
 namespace {
 
@@ -67,6 +68,29 @@ TEST_F(ResolveDataTest, PathsStayInsideTheDataFolder) {
     std::string why;
     EXPECT_FALSE(Engine::Paths::ResolveData(std::string("art/a.png\0x", 11), nullptr, &why));
     EXPECT_NE(why.find("NUL"), std::string::npos) << why;
+}
+
+// A save folder given as a link was followed without a word: it is resolved once, and that
+// real path is where every file goes (the log says it at start).
+TEST(PersistentDir, ALinkIsResolvedToTheRealFolder) {
+    TestSupport::TempFolder root;
+    fs::create_directories(root.File("real"));
+    fs::create_directory_symlink(root.File("real"), root.File("link"));
+    Engine::Paths::SetPersistentDir(root.File("link"));
+    const std::string real = fs::canonical(root.File("real")).string();
+    EXPECT_EQ(Engine::Paths::PersistentDir(), real);
+    EXPECT_EQ(Engine::Paths::Persistent("a.save"), real + "/a.save");
+}
+
+// save show only reads: the folder is neither made nor probed with a file written into it.
+TEST(PersistentDir, LookingOnlyNeitherCreatesNorWrites) {
+    TestSupport::TempFolder root;
+    Engine::Paths::SetPersistentDir(root.File("missing"));
+    Engine::Paths::LookOnlyAtPersistentDir();
+    Engine::LogCapture log;
+    (void)Engine::Paths::Persistent("a.save");
+    EXPECT_FALSE(fs::exists(root.File("missing")));
+    EXPECT_EQ(log.Entries().size(), 0u);
 }
 
 }  // namespace
