@@ -1,6 +1,7 @@
 #include "characters/character_asset.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -392,10 +393,11 @@ std::optional<HairPatternData> LoadHairPattern(const std::string& _dataPath) {
     // The grid grows with the square of the width in units: a sparse density hangs a head.
     const int64_t points = HairPattern::GridPoints(data.patternImage->Size().x);
     if (points > HairPattern::kMaxGridPoints) {
-        r.Warn("pixelsPerUnit", "of " + Engine::Json::Dump(pixelsPerUnit) + " makes the " +
-                                    std::to_string(data.patternImage->Size().x) +
-                                    "-unit wide image a grid of " + std::to_string(points) +
-                                    " strands, more than the " +
+        const int widthPixels = static_cast<int>(
+            std::lround(data.patternImage->Size().x * data.patternImage->PixelsPerUnit()));
+        r.Warn("pixelsPerUnit", "of " + Engine::Json::Dump(pixelsPerUnit) + " lays the " +
+                                    std::to_string(widthPixels) + "-pixel wide image out as " +
+                                    std::to_string(points) + " strands, more than the " +
                                     std::to_string(HairPattern::kMaxGridPoints) +
                                     " a head may have: the pattern is left out");
         return std::nullopt;
