@@ -75,31 +75,55 @@ bool Exists(const std::string& _path) {
     return std::filesystem::is_regular_file(_path, ec);
 }
 
-ReadResult Read(const std::string& _path, std::string& _out, size_t _maxBytes,
+namespace {
+
+// Opened without blocking, then checked: opening a pipe for reading waits for a writer, and a
+// device can be endless. Only a regular file is opened (the descriptor, else -1 and _result).
+int OpenRegular(const std::string& _path, struct stat& _info, ReadResult& _result,
                 std::string* _error) {
-    _out.clear();
-    // Opened without blocking, then checked: opening a pipe for reading waits for a writer,
-    // and a device can be endless. Only a regular file is read.
     int fd = ::open(_path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
         const int err = errno;
-        if (err == ENOENT || err == ENOTDIR) {
-            SetError(_error, _path + " does not exist");
-            return ReadResult::Missing;
-        }
-        SetError(_error, _path + " cannot be opened: " + ErrnoText(err));
-        return ReadResult::Failed;
+        _result = err == ENOENT || err == ENOTDIR ? ReadResult::Missing : ReadResult::Failed;
+        SetError(_error, _result == ReadResult::Missing
+                             ? _path + " does not exist"
+                             : _path + " cannot be opened: " + ErrnoText(err));
+        return -1;
     }
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        const bool folder = S_ISDIR(info.st_mode);
+    if (::fstat(fd, &_info) != 0 || !S_ISREG(_info.st_mode)) {
+        const bool folder = S_ISDIR(_info.st_mode);
         ::close(fd);
+        _result = ReadResult::Failed;
         SetError(_error, folder ? _path + " is a folder, not a file"
                                 : _path +
                                       " is not a regular file (a pipe, device or socket) "
                                       "and was not read");
-        return ReadResult::Failed;
+        return -1;
     }
+    _result = ReadResult::Ok;
+    return fd;
+}
+
+}  // namespace
+
+bool IsRegularFile(const std::string& _path, std::string* _error) {
+    struct stat info {};
+    ReadResult result = ReadResult::Ok;
+    int fd = OpenRegular(_path, info, result, _error);
+    if (fd < 0)
+        return false;
+    ::close(fd);
+    return true;
+}
+
+ReadResult Read(const std::string& _path, std::string& _out, size_t _maxBytes,
+                std::string* _error) {
+    _out.clear();
+    struct stat info {};
+    ReadResult opened = ReadResult::Ok;
+    int fd = OpenRegular(_path, info, opened, _error);
+    if (fd < 0)
+        return opened;
     if (static_cast<unsigned long long>(info.st_size) > _maxBytes) {
         ::close(fd);
         SetError(_error, _path + " is larger than " + std::to_string(_maxBytes) +

@@ -74,7 +74,10 @@ TEST(Files, OnlyRegularFilesAreReadAndNothingWaits) {
         EXPECT_TRUE(out.empty()) << c.name;
         EXPECT_NE(error.find(c.reason), std::string::npos) << c.name << ": " << error;
         EXPECT_NE(error.find(c.path), std::string::npos) << c.name << ": " << error;
+        EXPECT_FALSE(Engine::Files::IsRegularFile(c.path)) << c.name;
     }
+    folder.Write("plain", "x");
+    EXPECT_TRUE(Engine::Files::IsRegularFile(folder.File("plain")));
 }
 
 TEST(Files, DeletingAMissingFileIsNotAnError) {
