@@ -22,6 +22,9 @@ using Json = Engine::OrderedJson;
 // thousands of units; the upper bound only keeps the float arithmetic sane.
 constexpr float kMinPixelsPerUnit = 1.0f;
 constexpr float kMaxPixelsPerUnit = 10000.0f;
+// Durations in seconds: a blink of no length, or one every instant, is no blink.
+constexpr float kMinDuration = 0.001f;
+constexpr float kMaxDuration = 3600.0f;
 
 // One file being read: warnings name it and the field.
 class Reader {
@@ -182,6 +185,18 @@ class Reader {
         } else {
             Fields().Read(_key, _value);
         }
+    }
+    // A [min, max] of numbers within [_lowest, _highest], min first; else the default stays.
+    void Read(const char* _key, Vesk::Range& _value, float _lowest, float _highest) const {
+        Vesk::Range read = _value;
+        Read(_key, read);
+        if (read.min >= _lowest && read.max <= _highest && read.min <= read.max) {
+            _value = read;
+            return;
+        }
+        Warn(_key, "is [" + Engine::Json::Dump(read.min) + ", " + Engine::Json::Dump(read.max) +
+                       "], not a range from " + Engine::Json::Dump(_lowest) + " to " +
+                       Engine::Json::Dump(_highest) + " with its least first; the default is kept");
     }
     void Read(const char* _key, Engine::Color& _value) const {
         const Json* j = Find(_key);
@@ -440,7 +455,7 @@ std::shared_ptr<const HatTemplate> LoadHat(const std::string& _dataPath) {
     r.Read("flyDirection", data.defaultFlyDirection);
     r.Read("flyDistance", data.flyDistance);
     r.Read("flyRotation", data.flyRotation);
-    r.Read("flyDuration", data.flyDuration, 0.001f, 60.0f);
+    r.Read("flyDuration", data.flyDuration, kMinDuration, kMaxDuration);
     r.Read("order", data.sortingOrder);
     r.Read("trailColor", data.trailColor);
     r.Read("trailWidth", data.trailWidth, 0.0f, 100.0f);
@@ -507,9 +522,9 @@ std::optional<CharacterTemplate> LoadCharacter(const std::string& _dataPath) {
     r.Fields().Read("hairColors", data.hairColors);
 
     data.hats = r.Assets<std::shared_ptr<const HatTemplate>>("hats", LoadHat);
-    r.Read("hatRate", data.hatRate);
-    r.Read("blinkEvery", data.blinkEvery);
-    r.Read("blinkDuration", data.blinkDuration);
+    r.Read("hatRate", data.hatRate, 0.0f, 1.0f);
+    r.Read("blinkEvery", data.blinkEvery, kMinDuration, kMaxDuration);
+    r.Read("blinkDuration", data.blinkDuration, kMinDuration, kMaxDuration);
     r.Read("canBlink", data.canBlink);
     r.Read("isVip", data.isVip);
     r.Read("vipName", data.vipName);

@@ -50,6 +50,9 @@ TEST(DataCheck, ValuesNoGameCouldUseAreErrors) {
         {"sparse pattern", "hair/bob.json", "pixelsPerUnit", 0.001},
         {"very sparse pattern", "hair/bob.json", "pixelsPerUnit", 1e-6},
         {"pattern beyond the int range", "hair/bob.json", "pixelsPerUnit", 1e-30},
+        {"pattern grid beyond a head", "hair/bob.json", "pixelsPerUnit", 1},
+        {"hats more often than always", "characters/ordinary.json", "hatRate", 7},
+        {"hat that flies off in no time", "characters/hats/beanie.json", "flyDuration", 1e-9},
     };
     namespace fs = std::filesystem;
     const std::string shipped = Engine::Paths::DataDir();
