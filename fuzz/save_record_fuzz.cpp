@@ -12,6 +12,7 @@
 #include "engine/core/reset.h"
 #include "engine/log/log.h"
 #include "framework/saves/leftovers.h"
+#include "framework/saves/save_writer.h"
 #include "fuzz_folder.h"
 
 namespace {
@@ -39,5 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* _data, size_t _size) {
     LoadAndSave<Saves::PlayerSetting>(_data, _size);
     LoadAndSave<Saves::PlayerShop>(_data, _size);
     LoadAndSave<Saves::AppVersionSave>(_data, _size);
+    // The writer thread may still hold this run's text: a run ends when its saves have.
+    Vesk::Saves::SaveWriter::Flush();
     return 0;
 }

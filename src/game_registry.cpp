@@ -13,6 +13,7 @@
 #include "engine/capture/capture.h"
 #include "engine/demo/demo_scene.h"
 #include "engine/input/recording.h"
+#include "engine/input/replay.h"
 #include "engine/log/log.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/gallery_scene.h"
@@ -138,17 +139,6 @@ std::string CheckCustomerPreview(const Engine::CommandLine& _cl) {
     return "";
 }
 
-// Frames of a recording (it has been read and checked already when this is asked).
-long ReplayFrameCount(const std::string& _path) {
-    std::string text;
-    Engine::Recording recording;
-    std::string error;
-    if (Engine::Files::Read(_path, text, 64u << 20) != Engine::ReadResult::Ok ||
-        !Engine::RecordingFile::Parse(text, recording, error))
-        return 0;
-    return static_cast<long>(recording.frames.size());
-}
-
 // --sandbox: with a screenshot and no frame count, a replay is written on its last frame, and a
 // run without one as soon as the customer is ready.
 void StartSandbox(const Engine::CommandLine& _cl) {
@@ -160,7 +150,7 @@ void StartSandbox(const Engine::CommandLine& _cl) {
         if (_cl.Has("--frames")) {
             sandbox.screenshotFrame = _cl.IntValue("--frames", 0);
         } else if (_cl.Has("--replay")) {
-            sandbox.screenshotFrame = ReplayFrameCount(_cl.Value("--replay"));
+            sandbox.screenshotFrame = Engine::Replay::FrameCount(_cl.Value("--replay"));
             if (sandbox.screenshotFrame > 0)
                 Engine::Capture::ScreenshotAtFrame(sandbox.screenshot, sandbox.screenshotFrame);
         }
@@ -266,8 +256,8 @@ Engine::AppHooks AppHooks() {
                 // Whatever --frames says, a preview's picture waits for what it previews.
                 Engine::Capture::HoldScreenshot();
             } else if (!_cl.Has("--frames") && _cl.Has("--replay")) {
-                Engine::Capture::ScreenshotAtFrame(_cl.Value("--screenshot"),
-                                                   ReplayFrameCount(_cl.Value("--replay")));
+                Engine::Capture::ScreenshotAtFrame(
+                    _cl.Value("--screenshot"), Engine::Replay::FrameCount(_cl.Value("--replay")));
             }
         }
         if (_cl.Has("--sandbox")) {

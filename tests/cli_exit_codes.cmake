@@ -67,6 +67,23 @@ expect_run(2 --headless --frames 3 --record ${work}/empty ${saves})
 set(TEXTS "cannot read the replay")
 expect_run(2 --headless --replay ${work}/missing.rec ${saves})
 
+# Only a regular file of at most 64 MB is read as a recording, without waiting on it (a pipe
+# once hung the run, a device grew it to all the memory there is), and its frame size is
+# bounded like --size.
+execute_process(COMMAND mkfifo ${work}/pipe.rec)
+execute_process(COMMAND truncate -s 65M ${work}/huge.rec)
+set(TEXTS "cannot read the replay" "not a regular file")
+expect_run(2 --headless --replay /dev/zero ${saves})
+expect_run(2 --headless --replay ${work}/pipe.rec ${saves})
+set(TEXTS "cannot read the replay" "larger than 64 MB")
+expect_run(2 --headless --replay ${work}/huge.rec ${saves})
+file(WRITE ${work}/giant.rec "salon recording 1\nseed 1\nsize 16384 16384\n")
+set(TEXTS "damaged at line 3" "from 1 to 4096")
+expect_run(2 --headless --replay ${work}/giant.rec ${saves})
+set(TEXTS "from 1 to 4096")
+expect_run(2 --headless --frames 1 --size 16384x16384 ${saves})
+expect_run(2 --headless --frames 1 --size 4097x100 ${saves})
+
 # A recording keeps the screen size it was made at: a replay runs at it, and refuses another.
 set(TEXTS "recorded at 540x960" "--size 540x960")
 expect_run(2 --headless --replay ${work}/run.rec --size 90x160 ${saves})

@@ -1,6 +1,7 @@
 #include "characters/character_asset.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -16,6 +17,14 @@ namespace Games::CharacterAssets {
 namespace {
 
 using Json = Engine::OrderedJson;
+
+// Sprite densities the game can draw: below one pixel per unit a pattern image is a grid of
+// thousands of units; the upper bound only keeps the float arithmetic sane.
+constexpr float kMinPixelsPerUnit = 1.0f;
+constexpr float kMaxPixelsPerUnit = 10000.0f;
+// Durations in seconds: a blink of no length, or one every instant, is no blink.
+constexpr float kMinDuration = 0.001f;
+constexpr float kMaxDuration = 3600.0f;
 
 // One file being read: warnings name it and the field.
 class Reader {
@@ -33,6 +42,14 @@ class Reader {
     void Warn(const std::string& _field, const std::string& _what) const {
         Engine::Log::Warning(m_source + ": \"" + _field + "\" " + _what);
     }
+    // A path this file names, refused with its field when it leaves the data folder.
+    bool InData(const std::string& _path, const std::string& _field) const {
+        std::string why;
+        if (Engine::Paths::ResolveData(_path, nullptr, &why))
+            return true;
+        Warn(_field, "names \"" + _path + "\", which " + why + ": it is not read");
+        return false;
+    }
 
     SpritePtr Sprite(const Json& _j, const std::string& _field, bool _readable = false) const {
         std::string path;
@@ -43,10 +60,15 @@ class Reader {
         } else if (_j.is_object() && _j.contains("path") && _j["path"].is_string()) {
             path = _j["path"].get<std::string>();
             float ppu = 0.0f;
-            if (_j.contains("pixelsPerUnit") &&
-                Engine::Json::ToFloat(_j["pixelsPerUnit"], ppu) == Engine::Json::NumberRead::Ok &&
-                ppu > 0.0f)
-                pixelsPerUnit = ppu;
+            if (_j.contains("pixelsPerUnit")) {
+                if (Engine::Json::ToFloat(_j["pixelsPerUnit"], ppu) ==
+                        Engine::Json::NumberRead::Ok &&
+                    ppu >= kMinPixelsPerUnit && ppu <= kMaxPixelsPerUnit)
+                    pixelsPerUnit = ppu;
+                else
+                    Warn(_field + ".pixelsPerUnit",
+                         "should be a number from 1 to 10000; 100 is used");
+            }
             if (_j.contains("pivot") && !Vector(_j["pivot"], pivot)) {
                 Warn(_field + ".pivot", "should be [x, y]; the centre is used");
                 pivot = {0.5f, 0.5f};
@@ -55,6 +77,8 @@ class Reader {
             Warn(_field, "should be a sprite path or {\"path\", \"pivot\", \"pixelsPerUnit\"}");
             return nullptr;
         }
+        if (!InData(path, _field))
+            return nullptr;
         if (!Engine::Files::Exists(Engine::Paths::Data(path))) {
             Warn(_field, "names " + path + ", which is not in the data folder");
             return nullptr;
@@ -107,6 +131,8 @@ class Reader {
                 Warn(std::string(_key) + "[" + std::to_string(i) + "]", "should be an asset path");
                 continue;
             }
+            if (!InData(item.get<std::string>(), std::string(_key) + "[" + std::to_string(i) + "]"))
+                continue;
             if (T loaded = _load(item.get<std::string>()))
                 out.push_back(std::move(loaded));
         }
@@ -142,6 +168,9 @@ class Reader {
             Warn(_key, "should be a list of numbers [x, y]; the default is kept");
     }
     void Read(const char* _key, float& _value) const { Fields().Read(_key, _value); }
+    void Read(const char* _key, float& _value, float _min, float _max) const {
+        Fields().Read(_key, _value, _min, _max);
+    }
     void Read(const char* _key, int32_t& _value) const { Fields().Read(_key, _value); }
     void Read(const char* _key, bool& _value) const { Fields().Read(_key, _value); }
     void Read(const char* _key, std::string& _value) const { Fields().Read(_key, _value); }
@@ -156,6 +185,18 @@ class Reader {
         } else {
             Fields().Read(_key, _value);
         }
+    }
+    // A [min, max] of numbers within [_lowest, _highest], min first; else the default stays.
+    void Read(const char* _key, Vesk::Range& _value, float _lowest, float _highest) const {
+        Vesk::Range read = _value;
+        Read(_key, read);
+        if (read.min >= _lowest && read.max <= _highest && read.min <= read.max) {
+            _value = read;
+            return;
+        }
+        Warn(_key, "is [" + Engine::Json::Dump(read.min) + ", " + Engine::Json::Dump(read.max) +
+                       "], not a range from " + Engine::Json::Dump(_lowest) + " to " +
+                       Engine::Json::Dump(_highest) + " with its least first; the default is kept");
     }
     void Read(const char* _key, Engine::Color& _value) const {
         const Json* j = Find(_key);
@@ -175,6 +216,10 @@ class Reader {
 };
 
 std::optional<Json> ReadFile(const std::string& _dataPath) {
+    if (std::string why; !Engine::Paths::ResolveData(_dataPath, nullptr, &why)) {
+        Engine::Log::Warning(_dataPath + " " + why + ": it is not read");
+        return std::nullopt;
+    }
     bool missing = false;
     auto json = Vesk::ReadJsonFile(Engine::Paths::Data(_dataPath), &missing);
     if (missing) {
@@ -381,8 +426,11 @@ std::optional<Json> Inline(const Reader& _r, const char* _key) {
     const Json* j = _r.Find(_key);
     if (!j)
         return std::nullopt;
-    if (j->is_string())
+    if (j->is_string()) {
+        if (!_r.InData(j->get<std::string>(), _key))
+            return std::nullopt;
         return ReadFile(j->get<std::string>());
+    }
     if (j->is_object())
         return *j;
     _r.Warn(_key, "should be an object or the path of a file holding one");
@@ -426,15 +474,23 @@ std::optional<HairPatternData> LoadHairPattern(const std::string& _dataPath) {
         return std::nullopt;
     }
     float pixelsPerUnit = 20.0f;
-    r.Read("pixelsPerUnit", pixelsPerUnit);
-    if (!(pixelsPerUnit > 0.0f)) {
-        r.Warn("pixelsPerUnit", "should be above 0; 20 is used");
-        pixelsPerUnit = 20.0f;
-    }
+    r.Read("pixelsPerUnit", pixelsPerUnit, kMinPixelsPerUnit, kMaxPixelsPerUnit);
     Json sprite = {{"path", image->get<std::string>()}, {"pixelsPerUnit", pixelsPerUnit}};
     data.patternImage = r.Sprite(sprite, "image", true);
     if (!data.patternImage)
         return std::nullopt;
+    // The grid grows with the square of the width in units: a sparse density hangs a head.
+    const int64_t points = HairPattern::GridPoints(data.patternImage->Size().x);
+    if (points > HairPattern::kMaxGridPoints) {
+        const int widthPixels = static_cast<int>(
+            std::lround(data.patternImage->Size().x * data.patternImage->PixelsPerUnit()));
+        r.Warn("pixelsPerUnit", "of " + Engine::Json::Dump(pixelsPerUnit) + " lays the " +
+                                    std::to_string(widthPixels) + "-pixel wide image out as " +
+                                    std::to_string(points) + " strands, more than the " +
+                                    std::to_string(HairPattern::kMaxGridPoints) +
+                                    " a head may have: the pattern is left out");
+        return std::nullopt;
+    }
     r.Read("position", data.position);
     if (const Json* anchors = r.Find("hatAnchors"); anchors && anchors->is_array()) {
         for (size_t i = 0; i < anchors->size(); ++i) {
@@ -465,7 +521,7 @@ std::shared_ptr<const HatTemplate> LoadHat(const std::string& _dataPath) {
             Reader c((*colliders)[i], _dataPath + ": colliders[" + std::to_string(i) + "]");
             HatCollider collider;
             c.Read("offset", collider.offset);
-            c.Read("radius", collider.radius);
+            c.Read("radius", collider.radius, 0.01f, 100.0f);
             data.colliders.push_back(collider);
         }
     }
@@ -474,10 +530,10 @@ std::shared_ptr<const HatTemplate> LoadHat(const std::string& _dataPath) {
     r.Read("flyDirection", data.defaultFlyDirection);
     r.Read("flyDistance", data.flyDistance);
     r.Read("flyRotation", data.flyRotation);
-    r.Read("flyDuration", data.flyDuration);
+    r.Read("flyDuration", data.flyDuration, kMinDuration, kMaxDuration);
     r.Read("order", data.sortingOrder);
     r.Read("trailColor", data.trailColor);
-    r.Read("trailWidth", data.trailWidth);
+    r.Read("trailWidth", data.trailWidth, 0.0f, 100.0f);
     return std::make_shared<HatTemplate>(Hat::MakeTemplate(_dataPath, std::move(data)));
 }
 
@@ -523,6 +579,8 @@ std::optional<CharacterTemplate> LoadCharacter(const std::string& _dataPath) {
                 r.Warn("hairPatterns[" + std::to_string(i) + "]", "should name a pattern file");
                 continue;
             }
+            if (!r.InData(path.get<std::string>(), "hairPatterns[" + std::to_string(i) + "]"))
+                continue;
             if (auto pattern = LoadHairPattern(path.get<std::string>()))
                 data.hairPatterns.push_back(std::move(*pattern));
         }
@@ -531,17 +589,17 @@ std::optional<CharacterTemplate> LoadCharacter(const std::string& _dataPath) {
     }
     if (const Json* beard = r.Find("beardPattern"); beard && !beard->is_null()) {
         data.hasBeardRoot = true;
-        if (beard->is_string())
-            data.beardPattern = LoadHairPattern(beard->get<std::string>());
-        else
+        if (!beard->is_string())
             r.Warn("beardPattern", "should name a pattern file");
+        else if (r.InData(beard->get<std::string>(), "beardPattern"))
+            data.beardPattern = LoadHairPattern(beard->get<std::string>());
     }
     r.Fields().Read("hairColors", data.hairColors);
 
     data.hats = r.Assets<std::shared_ptr<const HatTemplate>>("hats", LoadHat);
-    r.Read("hatRate", data.hatRate);
-    r.Read("blinkEvery", data.blinkEvery);
-    r.Read("blinkDuration", data.blinkDuration);
+    r.Read("hatRate", data.hatRate, 0.0f, 1.0f);
+    r.Read("blinkEvery", data.blinkEvery, kMinDuration, kMaxDuration);
+    r.Read("blinkDuration", data.blinkDuration, kMinDuration, kMaxDuration);
     r.Read("canBlink", data.canBlink);
     r.Read("isVip", data.isVip);
     r.Read("vipName", data.vipName);

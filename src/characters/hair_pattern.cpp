@@ -58,6 +58,20 @@ HairPattern* HairPattern::Build(const HairPatternData& _data, Engine::Node* _par
     return pattern;
 }
 
+float HairPattern::GridStep() {
+    const float d = 2.0f * Setting::HairDotRadius();
+    return std::sqrt(d * d / 2.0f) - 2.0f * Setting::HairDotDistanceRandom();
+}
+
+int64_t HairPattern::GridPoints(float _width) {
+    const float s = GridStep();
+    if (!(s > 0.0f) || !(_width >= s))
+        return 0;
+    // Counted in double so that a width of many steps saturates instead of overflowing.
+    const double n = std::floor(static_cast<double>(_width) / s) + 1.0;
+    return n * n >= 9e18 ? INT64_MAX : static_cast<int64_t>(n * n);
+}
+
 void HairPattern::Generate(Character* _character, HairTypes _hairType) {
     Engine::Render::SpriteRenderer* renderer = spriteRenderer.Get();
     const std::shared_ptr<Engine::Render::Sprite>& sprite =
@@ -79,19 +93,26 @@ void HairPattern::Generate(Character* _character, HairTypes _hairType) {
     const float Wpx = W * sprite->PixelsPerUnit();
     const float d = 2.0f * Setting::HairDotRadius();
     const float jitter = Setting::HairDotDistanceRandom();
-    const float s = std::sqrt(d * d / 2.0f) - 2.0f * jitter;
+    const float s = GridStep();
     if (!(s > 0.0f)) {
         Engine::Log::Warning("Hair pattern " + name + " grows no strands: the strand jitter " +
                              std::to_string(jitter) + " leaves no room between strands of " +
                              std::to_string(d) + " (grid step " + std::to_string(s) + ")");
         return;
     }
-    const int n = static_cast<int>(std::floor(W / s));
-    if (n <= 0) {
+    const int64_t points = GridPoints(W);
+    if (points <= 0) {
         Engine::Log::Warning("Hair pattern " + name + " is narrower than one grid step (" +
                              std::to_string(s) + " units): it grows no strands");
         return;
     }
+    if (points > kMaxGridPoints) {
+        Engine::Log::Warning("Hair pattern " + name + " would lay out " + std::to_string(points) +
+                             " strands, more than the " + std::to_string(kMaxGridPoints) +
+                             " a head may have: it grows none");
+        return;
+    }
+    const int n = static_cast<int>(std::floor(W / s));
 
     const Engine::Vector3 scale{d, d, d};
     const Engine::Vector2 extents = sprite->Size() * 0.5f;

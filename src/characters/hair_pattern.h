@@ -44,6 +44,14 @@ class HairPattern : public Engine::Component {
   public:
     enum class HairTypes : int32_t { Hair = 0, Beard = 1 };
 
+    // The most grid points one pattern may lay out: four strand pools' worth. A denser pattern
+    // would spend seconds on one head and take strands from every other.
+    static constexpr int64_t kMaxGridPoints = 4 * 900;
+    // The grid step in world units of the current tuning (not above 0: no room for strands)
+    // and the points of a pattern _width units wide (0 when it is narrower than a step).
+    static float GridStep();
+    static int64_t GridPoints(float _width);
+
     // A pattern node under _parent: this component, the renderer showing its image and, when
     // the data has a tutorial program, its TutoManager.
     static HairPattern* Build(const HairPatternData& _data, Engine::Node* _parent);

@@ -46,6 +46,13 @@ std::map<std::string, std::unique_ptr<CutterTemplate>, std::less<>>& Cache() {
 
 // ---- reading ----
 
+// What a tool can use. A duration below a millisecond made an endless tween loop thousands of
+// times a frame; the upper bounds keep an authoring slip from reading as a frozen tool.
+constexpr float kMinDuration = 0.001f;
+constexpr float kMaxDuration = 3600.0f;
+constexpr float kMaxLength = 100.0f;
+constexpr int32_t kMaxParticles = 10000;
+
 bool ReadVector(const DataReader& _r, const char* _key, Engine::Vector2& _value) {
     const Json* j = _r.Find(_key);
     if (!j)
@@ -70,7 +77,7 @@ void ReadColor(const DataReader& _r, const char* _key, Engine::Color& _value) {
 void ReadPart(const Json& _json, const std::string& _source, CutterPartData& _part) {
     DataReader r(_json, _source);
     r.Read("name", _part.name);
-    r.Read("sprite", _part.sprite);
+    r.ReadPath("sprite", _part.sprite);
     ReadVector(r, "position", _part.position);
     r.Read("rotation", _part.rotation);
     r.Read("scale", _part.scale);
@@ -91,9 +98,9 @@ void ReadTrail(const Json* _json, const std::string& _source, CutterTrailData& _
     DataReader r(*_json, _source + " trail");
     _trail.present = true;
     ReadVector(r, "position", _trail.position);
-    r.Read("time", _trail.time);
-    r.Read("startWidth", _trail.startWidth);
-    r.Read("endWidth", _trail.endWidth);
+    r.Read("time", _trail.time, kMinDuration, kMaxDuration);
+    r.Read("startWidth", _trail.startWidth, 0.0f, kMaxLength);
+    r.Read("endWidth", _trail.endWidth, 0.0f, kMaxLength);
     ReadColor(r, "startColor", _trail.startColor);
     ReadColor(r, "endColor", _trail.endColor);
     r.Read("order", _trail.order);
@@ -104,17 +111,17 @@ void ReadParticles(const Json* _json, const std::string& _source, CutterParticle
         return;
     DataReader r(*_json, _source);
     _p.present = true;
-    r.Read("sprite", _p.sprite);
-    r.Read("emissionRate", _p.emissionRate);
-    r.Read("duration", _p.duration);
-    r.Read("lifetime", _p.lifetime);
+    r.ReadPath("sprite", _p.sprite);
+    r.Read("emissionRate", _p.emissionRate, 0.0f, 1000.0f);
+    r.Read("duration", _p.duration, kMinDuration, kMaxDuration);
+    r.Read("lifetime", _p.lifetime, kMinDuration, kMaxDuration);
     r.Read("speedMin", _p.speedMin);
     r.Read("speedMax", _p.speedMax);
-    r.Read("size", _p.size);
+    r.Read("size", _p.size, 0.0f, kMaxLength);
     r.Read("endSizeFactor", _p.endSizeFactor);
     ReadVector(r, "gravity", _p.gravity);
-    r.Read("shapeRadius", _p.shapeRadius);
-    r.Read("maxParticles", _p.maxParticles);
+    r.Read("shapeRadius", _p.shapeRadius, 0.0f, kMaxLength);
+    r.Read("maxParticles", _p.maxParticles, 0, kMaxParticles);
     r.Read("order", _p.order);
 }
 
@@ -289,13 +296,13 @@ bool CutterTemplate::Parse(const std::string& _source, const std::string& _text,
     }
     r.Read("planValue", _data.planValue);
     r.Read("sortingOrder", _data.sortingOrder);
-    r.Read("displayAnimationDuration", _data.displayAnimationDuration);
-    r.Read("orientationSmoothTime", _data.orientationSmoothTime);
+    r.Read("displayAnimationDuration", _data.displayAnimationDuration, kMinDuration, kMaxDuration);
+    r.Read("orientationSmoothTime", _data.orientationSmoothTime, kMinDuration, kMaxDuration);
     r.Read("influenceMovement", _data.influenceMovement);
-    r.Read("rotationDuration", _data.rotationDuration);
+    r.Read("rotationDuration", _data.rotationDuration, kMinDuration, kMaxDuration);
     r.Read("rotationAngle", _data.rotationAngle);
-    r.Read("rotationDurationA", _data.rotationDurationA);
-    r.Read("rotationDurationB", _data.rotationDurationB);
+    r.Read("rotationDurationA", _data.rotationDurationA, kMinDuration, kMaxDuration);
+    r.Read("rotationDurationB", _data.rotationDurationB, kMinDuration, kMaxDuration);
     if (const Json* parts = r.Find("parts"); parts && parts->is_array()) {
         for (const Json& part : *parts) {
             _data.parts.emplace_back();
@@ -308,9 +315,9 @@ bool CutterTemplate::Parse(const std::string& _source, const std::string& _text,
                   _data.particlesExplode);
     if (const Json* fire = r.Find("fire")) {
         DataReader f(*fire, _source + " fire");
-        f.Read("fadeDuration", _data.fire.fadeDuration);
+        f.Read("fadeDuration", _data.fire.fadeDuration, kMinDuration, kMaxDuration);
         f.Read("recoil", _data.fire.recoil);
-        f.Read("recoilPeriod", _data.fire.recoilPeriod);
+        f.Read("recoilPeriod", _data.fire.recoilPeriod, kMinDuration, kMaxDuration);
     }
     return true;
 }
@@ -326,6 +333,10 @@ const CutterTemplate* CutterTemplate::Load(std::string_view _dataPath) {
     }
     std::string text;
     std::string error;
+    if (!Engine::Paths::ResolveData(path, nullptr, &error)) {
+        Engine::Log::Error("Tool template " + path + " " + error + ": it is not read");
+        return nullptr;
+    }
     Engine::ReadResult read = Engine::Files::Read(Engine::Paths::Data(path), text,
                                                   Engine::Files::kDefaultMaxBytes, &error);
     if (read == Engine::ReadResult::Missing) {

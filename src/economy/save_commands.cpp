@@ -80,7 +80,9 @@ int RunSaveCommand(const Engine::CommandLine& _commandLine) {
     if (words.size() != 2 || (what != "show" && what != "reset")) {
         return Engine::App::Refuse("the save command is \"save show\" or \"save reset\"");
     }
-    // Only looking: a folder that is not there is not made.
+    // Only looking: a folder that is not there is not made, nor one that is written to.
+    if (what == "show")
+        Engine::Paths::LookOnlyAtPersistentDir();
     const std::string& folder = Engine::Paths::PersistentDirPath();
     std::error_code ec;
     if (!std::filesystem::is_directory(folder, ec)) {

@@ -1,6 +1,8 @@
 #include "game/character_vip_list.h"
 
+#include "engine/assets/paths.h"
 #include "engine/core/reset.h"
+#include "engine/log/log.h"
 #include "framework/core/asset_single.h"
 #include "framework/core/list_extensions.h"
 #include "game/data_reader.h"
@@ -21,7 +23,19 @@ std::vector<std::string>& StaticVips() {
 }  // namespace
 
 void CharacterVipList::FromJson(const Engine::OrderedJson& _json) {
-    DataReader(_json, "Datas/Games.CharacterVipList.json").Read("_vips", _vips);
+    DataReader reader(_json, "Datas/Games.CharacterVipList.json");
+    std::vector<std::string> vips = _vips;
+    reader.Read("_vips", vips);
+    _vips.clear();
+    for (size_t i = 0; i < vips.size(); ++i) {
+        std::string why;
+        if (Engine::Paths::ResolveData(vips[i], nullptr, &why))
+            _vips.push_back(std::move(vips[i]));
+        else
+            Engine::Log::Warning(std::string("Datas/Games.CharacterVipList.json: \"_vips[") +
+                                 std::to_string(i) + "]\" names \"" + vips[i] + "\", which " + why +
+                                 ": it is left out");
+    }
 }
 
 void CharacterVipList::Load() {

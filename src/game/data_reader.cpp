@@ -1,8 +1,10 @@
 #include "game/data_reader.h"
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 
+#include "engine/assets/paths.h"
 #include "engine/core/color_text.h"
 #include "engine/log/log.h"
 
@@ -15,6 +17,13 @@ using Engine::Json::NumberRead;
 const char* FloatProblem(NumberRead _read) {
     return _read == NumberRead::OutOfRange ? "is out of range for a 32-bit float"
                                            : "should be a number";
+}
+
+// The shortest text that reads back as _value.
+std::string Number(float _value) {
+    char buffer[32];
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, _value);
+    return ec == std::errc() ? std::string(buffer, end) : std::to_string(_value);
 }
 
 }  // namespace
@@ -56,6 +65,27 @@ void DataReader::Read(const char* _key, int32_t& _value) const {
     }
 }
 
+void DataReader::Read(const char* _key, float& _value, float _min, float _max) const {
+    float v = _value;
+    Read(_key, v);
+    if (v >= _min && v <= _max) {
+        _value = v;
+        return;
+    }
+    Warn(_key, "is " + Number(v) + ", outside " + Number(_min) + " to " + Number(_max));
+}
+
+void DataReader::Read(const char* _key, int32_t& _value, int32_t _min, int32_t _max) const {
+    int32_t v = _value;
+    Read(_key, v);
+    if (v >= _min && v <= _max) {
+        _value = v;
+        return;
+    }
+    Warn(_key, "is " + std::to_string(v) + ", outside " + std::to_string(_min) + " to " +
+                   std::to_string(_max));
+}
+
 void DataReader::Read(const char* _key, bool& _value) const {
     const Engine::OrderedJson* j = Find(_key);
     if (!j)
@@ -72,6 +102,17 @@ void DataReader::Read(const char* _key, std::string& _value) const {
     if (!j->is_string())
         return Warn(_key, "should be a text");
     _value = j->get<std::string>();
+}
+
+void DataReader::ReadPath(const char* _key, std::string& _value) const {
+    std::string path = _value;
+    Read(_key, path);
+    std::string why;
+    if (path.empty() || path == _value || Engine::Paths::ResolveData(path, nullptr, &why)) {
+        _value = std::move(path);
+        return;
+    }
+    Warn(_key, "names \"" + path + "\", which " + why);
 }
 
 void DataReader::Read(const char* _key, std::vector<std::string>& _value) const {

@@ -23,9 +23,15 @@ class DataReader {
 
     void Read(const char* _key, float& _value) const;
     void Read(const char* _key, int32_t& _value) const;
+    // A number the game can use only within [_min, _max]: outside it the field is named with
+    // its range and the default kept.
+    void Read(const char* _key, float& _value, float _min, float _max) const;
+    void Read(const char* _key, int32_t& _value, int32_t _min, int32_t _max) const;
     void Read(const char* _key, bool& _value) const;
     void Read(const char* _key, std::string& _value) const;
     void Read(const char* _key, std::vector<std::string>& _value) const;
+    // The path of another data file: one that leads out of the data folder is refused.
+    void ReadPath(const char* _key, std::string& _value) const;
     // {"min": …, "max": …}; either member may be left out.
     void Read(const char* _key, Vesk::Range& _value) const;
     // A list of keys {"time", "value", "inTangent", "outTangent"}.

@@ -100,6 +100,16 @@ Statics& S() {
 
 constexpr const char* kSource = "Datas/Games.Setting.json";
 
+// What the game can use. A strand's radius sizes the face outline's inset and the pattern grid:
+// a negative one grew the outline's field without end, a tiny one the grid.
+constexpr float kMinHairDotRadius = 0.05f;
+constexpr float kMaxHairDotRadius = 5.0f;
+constexpr float kMinLength = 0.01f;
+constexpr float kMaxLength = 100.0f;
+constexpr float kMinDuration = 0.001f;
+constexpr float kMaxDuration = 3600.0f;
+constexpr int32_t kMaxCount = 100000;
+
 }  // namespace
 
 Engine::Curve Setting::DefaultBlinkCurve() {
@@ -115,29 +125,29 @@ void Setting::FromJson(const Engine::OrderedJson& _json) {
     r.Read("_defaultCharacterMoney", _defaultCharacterMoney);
     r.Read("_defaultVIPLike", _defaultVIPLike);
     r.Read("_joystickControllerSizeFactor", _joystickControllerSizeFactor);
-    r.Read("_cutterUpdateDelay", _cutterUpdateDelay);
-    r.Read("_cutterRadius", _cutterRadius);
-    r.Read("_cutterRadiusAttention", _cutterRadiusAttention);
-    r.Read("_cutterRadiusCutEverything", _cutterRadiusCutEverything);
+    r.Read("_cutterUpdateDelay", _cutterUpdateDelay, kMinDuration, kMaxDuration);
+    r.Read("_cutterRadius", _cutterRadius, kMinLength, kMaxLength);
+    r.Read("_cutterRadiusAttention", _cutterRadiusAttention, kMinLength, kMaxLength);
+    r.Read("_cutterRadiusCutEverything", _cutterRadiusCutEverything, kMinLength, kMaxLength);
     r.Read("_generateCoinOnlyOnHairToCut", _generateCoinOnlyOnHairToCut);
     r.Read("_vibrationFloatingEvery", _vibrationFloatingEvery);
     r.Read("_vibrationCutterMaxAt", _vibrationCutterMaxAt);
-    r.Read("_changeBufferDuration", _changeBufferDuration);
+    r.Read("_changeBufferDuration", _changeBufferDuration, kMinDuration, kMaxDuration);
     r.Read("_hairParticle", _hairParticle);
     r.Read("_coinShiny", _coinShiny);
     r.Read("_likeMaxByCut", _likeMaxByCut);
     r.Read("_likeMaxByCutVip", _likeMaxByCutVip);
-    r.Read("_hairDotRadius", _hairDotRadius);
-    r.Read("_hairDotDistanceRandom", _hairDotDistanceRandom);
+    r.Read("_hairDotRadius", _hairDotRadius, kMinHairDotRadius, kMaxHairDotRadius);
+    r.Read("_hairDotDistanceRandom", _hairDotDistanceRandom, 0.0f, kMaxHairDotRadius);
     r.Read("_hairMeshError", _hairMeshError);
     r.Read("_hairMeshErrorBuffer", _hairMeshErrorBuffer);
-    r.Read("_loadingDuration", _loadingDuration);
+    r.Read("_loadingDuration", _loadingDuration, kMinDuration, kMaxDuration);
     r.Read("_loadingDisplacement", _loadingDisplacement);
-    r.Read("_hairAutoCut", _hairAutoCut);
-    r.Read("_hairBlinkAfterAtStart", _hairBlinkAfterAtStart);
-    r.Read("_hairBlinkAfter", _hairBlinkAfter);
+    r.Read("_hairAutoCut", _hairAutoCut, 0, kMaxCount);
+    r.Read("_hairBlinkAfterAtStart", _hairBlinkAfterAtStart, kMinDuration, kMaxDuration);
+    r.Read("_hairBlinkAfter", _hairBlinkAfter, kMinDuration, kMaxDuration);
     r.Read("_blinkAnimationCurve", _blinkAnimationCurve);
-    r.Read("_hairBlinkAnimationDuration", _hairBlinkAnimationDuration);
+    r.Read("_hairBlinkAnimationDuration", _hairBlinkAnimationDuration, kMinDuration, kMaxDuration);
     r.Read("_hairBlinkStrenght", _hairBlinkStrenght);
     r.Read("_hairBlinkContinue", _hairBlinkContinue);
     r.Read("_displayTutoAfter", _displayTutoAfter);

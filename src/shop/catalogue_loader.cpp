@@ -26,6 +26,15 @@ class Decoder {
         Warn(_where, std::string("\"") + _key + "\" should be a text");
         return {};
     }
+    // The path of a data file; one that leads out of the data folder is refused (empty).
+    std::string DataPath(const OrderedJson& _j, const char* _key, const std::string& _where) const {
+        std::string path = Text(_j, _key, _where);
+        std::string why;
+        if (path.empty() || Engine::Paths::ResolveData(path, nullptr, &why))
+            return path;
+        Warn(_where, std::string("\"") + _key + "\" names \"" + path + "\", which " + why);
+        return {};
+    }
     bool Flag(const OrderedJson& _j, const char* _key, bool _default,
               const std::string& _where) const {
         auto it = _j.find(_key);
@@ -76,13 +85,13 @@ class Decoder {
         std::unique_ptr<Item> item;
         if (kind == "ItemCutter") {
             auto cutter = std::make_unique<ItemCutter>();
-            cutter->m_sprite = Text(_j, "m_sprite", _where);
-            cutter->cutter = Text(_j, "cutter", _where);
+            cutter->m_sprite = DataPath(_j, "m_sprite", _where);
+            cutter->cutter = DataPath(_j, "cutter", _where);
             item = std::move(cutter);
         } else if (kind == "ItemVIP") {
             auto vip = std::make_unique<ItemVIP>();
-            vip->m_sprite = Text(_j, "m_sprite", _where);
-            vip->character = Text(_j, "character", _where);
+            vip->m_sprite = DataPath(_j, "m_sprite", _where);
+            vip->character = DataPath(_j, "character", _where);
             item = std::move(vip);
         } else {
             Warn(_where, "unknown item kind \"" + kind + "\" (ItemCutter or ItemVIP); left out");

@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "data_check.h"
+#include "engine/assets/json.h"
 #include "engine/assets/paths.h"
 #include "engine/assets/temp_folder.h"
 #include "engine/capture/encode.h"
+#include "engine/core/reset.h"
 
 namespace {
 
@@ -30,6 +32,43 @@ bool Mentions(const std::vector<std::string>& _problems, const std::string& _tex
 TEST(DataCheck, TheAuthoredDataIsSound) {
     for (const std::string& problem : DataCheck::Run())
         ADD_FAILURE() << problem;
+}
+
+// Values that decode but hung or ended the game were once called sound.
+TEST(DataCheck, ValuesNoGameCouldUseAreErrors) {
+    struct Case {
+        const char* name;
+        const char* file;
+        const char* field;
+        double value;
+    };
+    const Case cases[] = {
+        {"negative strand radius", "Datas/Games.Setting.json", "_hairDotRadius", -100000},
+        {"small negative strand radius", "Datas/Games.Setting.json", "_hairDotRadius", -1},
+        {"scissors turn in no time", "cutters/Scissors.json", "rotationDuration", 1e-20},
+        {"saw turns in no time", "cutters/CircularSaw.json", "rotationDurationA", 1e-20},
+        {"sparse pattern", "hair/bob.json", "pixelsPerUnit", 0.001},
+        {"very sparse pattern", "hair/bob.json", "pixelsPerUnit", 1e-6},
+        {"pattern beyond the int range", "hair/bob.json", "pixelsPerUnit", 1e-30},
+        {"pattern grid beyond a head", "hair/bob.json", "pixelsPerUnit", 1},
+        {"hats more often than always", "characters/ordinary.json", "hatRate", 7},
+        {"hat that flies off in no time", "characters/hats/beanie.json", "flyDuration", 1e-9},
+    };
+    namespace fs = std::filesystem;
+    const std::string shipped = Engine::Paths::DataDir();
+    for (const Case& c : cases) {
+        TestSupport::TempFolder copy;
+        fs::copy(shipped, copy.Path(), fs::copy_options::recursive);
+        auto json = Engine::Json::LoadFile(copy.File(c.file));
+        ASSERT_TRUE(json) << c.name;
+        (*json)[c.field] = c.value;
+        copy.Write(c.file, Engine::Json::Dump(*json));
+        Engine::Paths::SetDataDir(copy.Path());
+        std::vector<std::string> problems = DataCheck::Run();
+        Engine::Paths::SetDataDir(shipped);
+        Engine::ResetAll();
+        EXPECT_TRUE(Mentions(problems, "\"" + std::string(c.field) + "\"")) << c.name;
+    }
 }
 
 TEST(DataCheck, PatternImagesNeedHardEdgesAndBothKindsOfStrands) {

@@ -154,6 +154,35 @@ TEST_F(RemoteConfig, ANonNumericTextKeepsThreeAndBecomesTheNextDefault) {
     EXPECT_EQ(Games::Game::BonusCoin(), 250);
 }
 
+// Texts that do not read were once ignored without a word.
+TEST_F(RemoteConfig, ATextThatDoesNotReadIsReportedOncePerKeyAndText) {
+    Vesk::Device::SetDecimalSeparator(".");
+    WriteValues(R"({"CPEvery": "1e39", "BonusCoin": "18446744073709551616", "Speed": "NaN"})");
+    Engine::LogCapture log;
+    auto count = [&](const std::string& _text) {
+        int n = 0;
+        for (const Engine::LogEntry& e : log.Entries())
+            n += e.level == Engine::LogLevel::Warning && e.message.find(_text) != std::string::npos;
+        return n;
+    };
+    Start();
+    RemoteValues::CheckNow();
+    Frames(8);
+    EXPECT_EQ(Games::Game::CrossPromoEvery(), 3);
+    EXPECT_EQ(Games::Game::BonusCoin(), 200);
+    EXPECT_EQ(Tuning::speed, 1.5f);
+    for (const char* line : {"\"CPEvery\": \"1e39\" does not read as an int",
+                             "\"BonusCoin\": \"18446744073709551616\" does not read as an int",
+                             "\"Speed\": \"NaN\" does not read as a float"}) {
+        EXPECT_EQ(count(line), 1) << line;
+    }
+    // Another text that does not read is said again.
+    WriteValues(R"({"CPEvery": "-", "BonusCoin": "18446744073709551616", "Speed": "NaN"})");
+    RemoteValues::CheckNow();
+    EXPECT_EQ(count("\"CPEvery\": \"-\""), 1);
+    EXPECT_EQ(count("does not read as"), 4);
+}
+
 TEST_F(RemoteConfig, OneHalfIsSentWithACommaWhereTheDeviceUsesOne) {
     Vesk::Device::SetDecimalSeparator(",");
     WriteValues(R"({"Speed": "0.5"})");

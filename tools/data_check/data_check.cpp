@@ -12,6 +12,7 @@
 #include "engine/log/log.h"
 #include "engine/render/texture_cache.h"
 #include "framework/core/json_file.h"
+#include "game/setting.h"
 #include "screens/outcome_data.h"
 #include "screens/picture.h"
 #include "shop/catalogue.h"
@@ -46,28 +47,32 @@ bool IsRgbaPng(const std::string& _file) {
 // Every pattern file a template names, by data path.
 std::set<std::string> PatternFiles(const std::string& _template) {
     std::set<std::string> out;
+    if (!Engine::Paths::ResolveData(_template))
+        return out;  // the template check named it already
     auto json = Vesk::ReadJsonFile(Engine::Paths::Data(_template));
     if (!json || !json->is_object())
         return out;
     if (json->contains("hairPatterns") && (*json)["hairPatterns"].is_array()) {
         for (const auto& p : (*json)["hairPatterns"])
-            if (p.is_string())
+            if (p.is_string() && Engine::Paths::ResolveData(p.get<std::string>()))
                 out.insert(p.get<std::string>());
     }
-    if (json->contains("beardPattern") && (*json)["beardPattern"].is_string())
+    if (json->contains("beardPattern") && (*json)["beardPattern"].is_string() &&
+        Engine::Paths::ResolveData((*json)["beardPattern"].get<std::string>()))
         out.insert((*json)["beardPattern"].get<std::string>());
     return out;
 }
 
 std::string ImageOf(const std::string& _pattern) {
     auto json = Vesk::ReadJsonFile(Engine::Paths::Data(_pattern));
-    if (json && json->is_object() && json->contains("image") && (*json)["image"].is_string())
+    if (json && json->is_object() && json->contains("image") && (*json)["image"].is_string() &&
+        Engine::Paths::ResolveData((*json)["image"].get<std::string>()))
         return (*json)["image"].get<std::string>();
     return {};
 }
 
 bool InData(const std::string& _path) {
-    return !_path.empty() && Engine::Files::Exists(Engine::Paths::Data(_path));
+    return Engine::Paths::ResolveData(_path) && Engine::Files::Exists(Engine::Paths::Data(_path));
 }
 
 void CollectSprites(const std::vector<Games::CutterPartData>& _parts,
@@ -190,6 +195,8 @@ std::vector<std::string> CheckPatternImage(const std::string& _file, const std::
 
 std::vector<std::string> Run() {
     std::vector<std::string> problems;
+    // The tuning first: the pattern checks below lay out strands with it.
+    Logged("Datas/Games.Setting.json", problems, [] { Games::Setting::Load(); });
     const std::vector<std::string> names = Games::CharacterAssets::AuthoredNames();
     if (names.empty())
         problems.push_back("No customer templates in " +
@@ -265,8 +272,7 @@ std::vector<std::string> Run() {
                     if (!vipTemplates.count(vip->Character()))
                         Engine::Log::Warning("VIP item " + vip->ID() + " names the template \"" +
                                              vip->Character() + "\", which is not a VIP template");
-                    if (vip->Sprite().empty() ||
-                        !Engine::Files::Exists(Engine::Paths::Data(vip->Sprite())))
+                    if (!InData(vip->Sprite()))
                         Engine::Log::Warning("VIP item " + vip->ID() + " names the icon \"" +
                                              vip->Sprite() + "\", which is not in the data folder");
                 }

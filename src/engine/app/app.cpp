@@ -58,6 +58,7 @@ int Main(int _argc, char** _argv, const AppHooks& _hooks) {
         return Refuse(problem);
 
     Log::OpenFile(Paths::Persistent("salon.log"));
+    Log::Info("Saves go to " + Paths::PersistentDir());
     HostSettings settings;
     settings.headless = cl.Has("--headless");
     settings.fullscreen = cl.Has("--fullscreen");

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <string>
+
+#include "engine/app/platform.h"
 
 namespace Engine {
 namespace {
@@ -196,12 +199,14 @@ bool CommandLine::ParseSize(const std::string& _value, int& _width, int& _height
     auto [p1, e1] = std::from_chars(b, b + x, _width);
     auto [p2, e2] = std::from_chars(b + x + 1, e, _height);
     return e1 == std::errc() && e2 == std::errc() && p1 == b + x && p2 == e && _width > 0 &&
-           _height > 0 && _width <= 16384 && _height <= 16384;
+           _height > 0 && _width <= Platform::kMaxFrameSide && _height <= Platform::kMaxFrameSide;
 }
 
 std::string CommandLine::CheckSize(const std::string& _value) {
     int w = 0, h = 0;
-    return ParseSize(_value, w, h) ? "" : "expected WIDTHxHEIGHT such as 540x960";
+    return ParseSize(_value, w, h) ? ""
+                                   : "expected WIDTHxHEIGHT such as 540x960, each side from 1 to " +
+                                         std::to_string(Platform::kMaxFrameSide);
 }
 
 }  // namespace Engine

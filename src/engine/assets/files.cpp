@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -74,38 +75,84 @@ bool Exists(const std::string& _path) {
     return std::filesystem::is_regular_file(_path, ec);
 }
 
+namespace {
+
+// Opened without blocking, then checked: opening a pipe for reading waits for a writer, and a
+// device can be endless. Only a regular file is opened (the descriptor, else -1 and _result).
+int OpenRegular(const std::string& _path, struct stat& _info, ReadResult& _result,
+                std::string* _error) {
+    int fd = ::open(_path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        const int err = errno;
+        _result = err == ENOENT || err == ENOTDIR ? ReadResult::Missing : ReadResult::Failed;
+        SetError(_error, _result == ReadResult::Missing
+                             ? _path + " does not exist"
+                             : _path + " cannot be opened: " + ErrnoText(err));
+        return -1;
+    }
+    if (::fstat(fd, &_info) != 0 || !S_ISREG(_info.st_mode)) {
+        const bool folder = S_ISDIR(_info.st_mode);
+        ::close(fd);
+        _result = ReadResult::Failed;
+        SetError(_error, folder ? _path + " is a folder, not a file"
+                                : _path +
+                                      " is not a regular file (a pipe, device or socket) "
+                                      "and was not read");
+        return -1;
+    }
+    _result = ReadResult::Ok;
+    return fd;
+}
+
+}  // namespace
+
+bool IsRegularFile(const std::string& _path, std::string* _error) {
+    struct stat info {};
+    ReadResult result = ReadResult::Ok;
+    int fd = OpenRegular(_path, info, result, _error);
+    if (fd < 0)
+        return false;
+    ::close(fd);
+    return true;
+}
+
 ReadResult Read(const std::string& _path, std::string& _out, size_t _maxBytes,
                 std::string* _error) {
     _out.clear();
-    std::error_code ec;
-    if (!std::filesystem::exists(_path, ec)) {
-        SetError(_error, _path + " does not exist");
-        return ReadResult::Missing;
+    struct stat info {};
+    ReadResult opened = ReadResult::Ok;
+    int fd = OpenRegular(_path, info, opened, _error);
+    if (fd < 0)
+        return opened;
+    if (static_cast<unsigned long long>(info.st_size) > _maxBytes) {
+        ::close(fd);
+        SetError(_error, _path + " is larger than " + std::to_string(_maxBytes) +
+                             " bytes and was not read");
+        return ReadResult::TooLarge;
     }
-    if (std::filesystem::is_directory(_path, ec)) {
-        SetError(_error, _path + " is a folder, not a file");
-        return ReadResult::Failed;
-    }
-    std::FILE* f = std::fopen(_path.c_str(), "rb");
-    if (!f) {
-        SetError(_error, _path + " cannot be opened: " + ErrnoText(errno));
-        return ReadResult::Failed;
-    }
+    // The size may change while it is read: the limit holds whatever the file does.
     std::string data;
+    data.reserve(static_cast<size_t>(info.st_size));
     char buffer[16384];
     bool tooLarge = false;
+    bool failed = false;
     for (;;) {
-        size_t n = std::fread(buffer, 1, sizeof buffer, f);
+        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            failed = true;
+            break;
+        }
         if (n == 0)
             break;
-        if (data.size() + n > _maxBytes) {
+        if (data.size() + static_cast<size_t>(n) > _maxBytes) {
             tooLarge = true;
             break;
         }
-        data.append(buffer, n);
+        data.append(buffer, static_cast<size_t>(n));
     }
-    bool failed = std::ferror(f) != 0;
-    std::fclose(f);
+    ::close(fd);
     if (tooLarge) {
         SetError(_error, _path + " is larger than " + std::to_string(_maxBytes) +
                              " bytes and was not read");

@@ -15,9 +15,14 @@ namespace Files {
 inline constexpr size_t kDefaultMaxBytes = 1u << 20;  // 1 MiB
 
 bool Exists(const std::string& _path);
-// Reads at most _maxBytes; a longer file is refused as TooLarge (and _out is left empty).
+// Reads at most _maxBytes; a longer file is refused as TooLarge (and _out is left empty). Only
+// a regular file is read: a folder, pipe, device or socket is refused as Failed, without
+// waiting on it. Every file the game reads comes through here.
 ReadResult Read(const std::string& _path, std::string& _out, size_t _maxBytes = kDefaultMaxBytes,
                 std::string* _error = nullptr);
+// Whether _path is a regular file, found the way Read finds it (without waiting on a pipe), for
+// readers that open files themselves; _error says what it is otherwise.
+bool IsRegularFile(const std::string& _path, std::string* _error = nullptr);
 bool WriteAtomic(const std::string& _path, const std::string& _content,
                  std::string* _error = nullptr);
 // A missing file is not an error.

@@ -99,6 +99,13 @@ std::optional<OrderedJson> Parse(std::string_view _text, std::string_view _sourc
         }
         return std::nullopt;
     }
+    // The parser takes a NUL byte for the end of the text, so whatever follows one would be
+    // ignored unseen. No JSON text holds one (not even inside a string).
+    if (size_t at = _text.find('\0'); at != std::string_view::npos) {
+        if (_error)
+            *_error = Place(_text, _source, at) + ": a NUL byte, which JSON text never holds";
+        return std::nullopt;
+    }
     OrderedJson value = OrderedJson::parse(_text.begin(), _text.end(), nullptr, false);
     if (!value.is_discarded())
         return value;

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/core/reset.h"
 #include "engine/log/log.h"
 
 namespace Engine::Paths {
@@ -18,10 +19,17 @@ struct Folders {
     std::string data;
     std::string persistent;
     bool persistentReady = false;
+    bool persistentLookOnly = false;
 };
 
 Folders& F() {
     static Folders folders;
+    static bool registered = [] {
+        // The folders are the run's set-up and stay; only what a command asked for is undone.
+        RegisterReset("Engine::Paths", [] { folders.persistentLookOnly = false; });
+        return true;
+    }();
+    (void)registered;
     return folders;
 }
 
@@ -74,6 +82,38 @@ std::string Data(const std::string& _relative) {
     return DataDir() + "/" + _relative;
 }
 
+bool ResolveData(const std::string& _relative, std::string* _full, std::string* _why) {
+    namespace fs = std::filesystem;
+    auto refuse = [&](const std::string& _reason) {
+        if (_why)
+            *_why = _reason;
+        return false;
+    };
+    if (_relative.empty())
+        return refuse("is empty");
+    if (_relative.find('\0') != std::string::npos)
+        return refuse("holds a NUL byte");
+    const fs::path relative(_relative);
+    if (relative.has_root_path())
+        return refuse("is absolute: name a file inside the data folder");
+    std::error_code ec;
+    const fs::path root = fs::weakly_canonical(fs::absolute(DataDir(), ec), ec);
+    if (ec)
+        return refuse("cannot be resolved: the data folder " + DataDir() + " is unreadable");
+    const fs::path full = fs::weakly_canonical(root / relative, ec);
+    if (ec)
+        return refuse("cannot be resolved (" + ec.message() + ")");
+    // Component by component: "<data>-old/x" shares the text but not the folder.
+    auto r = root.begin(), f = full.begin();
+    for (; r != root.end() && !r->empty(); ++r, ++f) {
+        if (f == full.end() || *r != *f)
+            return refuse("leads out of the data folder");
+    }
+    if (_full)
+        *_full = Data(_relative);
+    return true;
+}
+
 const std::string& PersistentDirPath() {
     Folders& f = F();
     if (f.persistent.empty())
@@ -84,7 +124,7 @@ const std::string& PersistentDirPath() {
 const std::string& PersistentDir() {
     Folders& f = F();
     PersistentDirPath();
-    if (!f.persistentReady) {
+    if (!f.persistentReady && !f.persistentLookOnly) {
         f.persistentReady = true;
         std::error_code ec;
         std::filesystem::create_directories(f.persistent, ec);
@@ -92,6 +132,11 @@ const std::string& PersistentDir() {
             Log::Error("The save folder " + f.persistent + " cannot be created (" + ec.message() +
                        "): choose another with --save-dir");
         } else {
+            // Resolved once, so that every file goes to one folder and the log can say which,
+            // even when the folder given is a link.
+            std::filesystem::path real = std::filesystem::canonical(f.persistent, ec);
+            if (!ec)
+                f.persistent = real.string();
             CheckWritable(f.persistent);
         }
     }
@@ -109,6 +154,10 @@ void SetDataDir(const std::string& _dir) {
 void SetPersistentDir(const std::string& _dir) {
     F().persistent = _dir;
     F().persistentReady = false;
+}
+
+void LookOnlyAtPersistentDir() {
+    F().persistentLookOnly = true;
 }
 
 }  // namespace Engine::Paths

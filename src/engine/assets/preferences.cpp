@@ -14,8 +14,13 @@ namespace {
 
 struct Store {
     bool loaded = false;
+    bool damaged = false;  // the file failed to load and has not been set aside yet
     std::map<std::string, int> values;
 };
+
+// Like the save records: the newest three damaged files are kept beside the new one.
+constexpr const char* kDamagedSuffix = ".damaged";
+constexpr int kDamagedCopiesKept = 3;
 
 Store& S() {
     static Store store;
@@ -45,6 +50,7 @@ Store& Loaded() {
         Log::Warning("The preferences file " + path + " is damaged (" +
                      (json ? std::string("not an object") : error) +
                      "); starting from empty preferences");
+        s.damaged = true;
         return s;
     }
     for (auto it = json->begin(); it != json->end(); ++it) {
@@ -61,11 +67,26 @@ Store& Loaded() {
 }
 
 void Write() {
+    Store& s = S();
+    const std::string path = FilePath();
+    if (s.damaged && Files::Exists(path)) {
+        std::string why;
+        if (!Files::MoveAside(path, kDamagedSuffix, kDamagedCopiesKept, &why)) {
+            Log::Error(
+                "The damaged preferences file could not be set aside, so it was not "
+                "replaced: " +
+                why);
+            return;
+        }
+        Log::Warning("The damaged preferences file " + path + " was kept as " + path +
+                     kDamagedSuffix + " before being replaced");
+    }
+    s.damaged = false;
     OrderedJson json = OrderedJson::object();
     for (const auto& [key, value] : S().values)
         json[key] = value;
     std::string error;
-    if (!Files::WriteAtomic(FilePath(), Json::Dump(json), &error)) {
+    if (!Files::WriteAtomic(path, Json::Dump(json), &error)) {
         Log::Error("The preferences could not be saved: " + error);
     }
 }

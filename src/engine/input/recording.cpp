@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/app/platform.h"
+
 namespace Engine::RecordingFile {
 namespace {
 
@@ -116,8 +118,10 @@ bool Parse(std::string_view _text, Recording& _out, std::string& _error) {
             if (!_out.frames.empty() || _out.width > 0)
                 return fail("the size line belongs once, before the first frame");
             if (w.size() != 3 || !Number(w[1], _out.width) || !Number(w[2], _out.height) ||
-                _out.width <= 0 || _out.height <= 0 || _out.width > 16384 || _out.height > 16384) {
-                return fail("expected \"size WIDTH HEIGHT\" in pixels from 1 to 16384");
+                _out.width <= 0 || _out.height <= 0 || _out.width > Platform::kMaxFrameSide ||
+                _out.height > Platform::kMaxFrameSide) {
+                return fail("expected \"size WIDTH HEIGHT\" in pixels from 1 to " +
+                            std::to_string(Platform::kMaxFrameSide));
             }
             continue;
         }

@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 #include "engine/app/host.h"
 #include "engine/app/platform.h"
+#include "engine/assets/files.h"
 #include "engine/core/reset.h"
 #include "engine/input/input.h"
 #include "engine/log/log.h"
@@ -24,6 +23,11 @@ struct ReplayState {
     bool replaying = false;
     Recording in;
     long runFrames = -1;
+    // The one reading of the --replay file.
+    bool loaded = false;
+    std::string loadedPath;
+    Recording loadedRecording;
+    std::string loadedError;
 };
 
 void Reset();
@@ -44,6 +48,10 @@ void Reset() {
     s.replaying = false;
     s.in = Recording{};
     s.runFrames = -1;
+    s.loaded = false;
+    s.loadedPath.clear();
+    s.loadedRecording = Recording{};
+    s.loadedError.clear();
 }
 
 const RecordedFrame* FrameAt(long _index) {
@@ -88,24 +96,44 @@ void EndOfFrame() {
     }
 }
 
-// The whole recording, or false with the one-line reason in _error.
+// The whole recording, or false with the one-line reason in _error. The file is read once:
+// the frame size, the replay and the frame count all come from that reading.
 bool Read(const std::string& _path, Recording& _out, std::string* _error) {
-    auto fail = [&](const std::string& _why) {
+    ReplayState& s = S();
+    if (!s.loaded || s.loadedPath != _path) {
+        s.loaded = true;
+        s.loadedPath = _path;
+        s.loadedRecording = Recording{};
+        s.loadedError.clear();
+        std::string text, why;
+        switch (Files::Read(_path, text, kMaxRecordingBytes, &why)) {
+            case ReadResult::Ok:
+                if (std::string where; !RecordingFile::Parse(text, s.loadedRecording, where))
+                    s.loadedError =
+                        "the replay " + _path + " is damaged at " + where + "; nothing was played";
+                break;
+            case ReadResult::Missing:
+                s.loadedError = "cannot read the replay " + _path + ": check the path";
+                break;
+            case ReadResult::TooLarge:
+                s.loadedError = "cannot read the replay " + _path + ": it is larger than " +
+                                std::to_string(kMaxRecordingBytes >> 20) +
+                                " MB, more than any recording";
+                break;
+            case ReadResult::Failed:
+                s.loadedError =
+                    std::filesystem::is_directory(_path)
+                        ? "cannot read the replay " + _path + ": it is a folder, not a recording"
+                        : "cannot read the replay: " + why;
+                break;
+        }
+    }
+    if (!s.loadedError.empty()) {
         if (_error)
-            *_error = _why;
+            *_error = s.loadedError;
         return false;
-    };
-    std::error_code ec;
-    if (std::filesystem::is_directory(_path, ec))
-        return fail("cannot read the replay " + _path + ": it is a folder, not a recording");
-    std::ifstream file(_path, std::ios::binary);
-    if (!file)
-        return fail("cannot read the replay " + _path + ": check the path");
-    std::stringstream text;
-    text << file.rdbuf();
-    std::string where;
-    if (!RecordingFile::Parse(text.str(), _out, where))
-        return fail("the replay " + _path + " is damaged at " + where + "; nothing was played");
+    }
+    _out = s.loadedRecording;
     return true;
 }
 
@@ -155,6 +183,7 @@ std::string Record(const std::string& _path) {
     if (!s.out)
         return "cannot write the recording " + _path + ": check that its folder is writable";
     s.outPath = _path;
+    s.loaded = false;  // a reading of the file before is out of date
     std::string header = RecordingFile::HeaderText(Random::Seed(), Platform::ScreenWidth(),
                                                    Platform::ScreenHeight(), options);
     std::fwrite(header.data(), 1, header.size(), s.out);
@@ -214,6 +243,11 @@ bool RecordedSize(const std::string& _path, int& _width, int& _height) {
     _width = recording.width;
     _height = recording.height;
     return true;
+}
+
+long FrameCount(const std::string& _path) {
+    Recording recording;
+    return Read(_path, recording, nullptr) ? static_cast<long>(recording.frames.size()) : 0;
 }
 
 bool StartReplay(const std::string& _path, long _runFrames) {

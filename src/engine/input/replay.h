@@ -10,6 +10,9 @@ namespace Engine {
 // --record FILE writes the run as it goes; --replay FILE plays one back with its seed, its
 // frame steps and its finger events, so it reproduces the run exactly (also headless).
 namespace Replay {
+// A recording longer than this is refused unread: an hour of play is about 10 MB.
+inline constexpr size_t kMaxRecordingBytes = 64u << 20;
+
 // False, after one line in the log, when the file cannot be written.
 bool StartRecording(const std::string& _path);
 void StopRecording();
@@ -24,6 +27,8 @@ void StartReplay(Recording _recording, long _runFrames = -1);
 // The frame size the recording at _path was made at, when it says; false (nothing logged)
 // otherwise. A replay without --size runs at it.
 bool RecordedSize(const std::string& _path, int& _width, int& _height);
+// The number of frames in the recording at _path (0 when it cannot be read).
+long FrameCount(const std::string& _path);
 bool IsReplaying();
 
 // Before anything opens: reads --replay, adopts the options it was recorded with that the

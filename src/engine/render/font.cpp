@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 
+#include "engine/assets/files.h"
 #include "engine/assets/paths.h"
 #include "engine/core/reset.h"
 #include "engine/log/log.h"
@@ -58,6 +59,12 @@ Font* GetIndexed(int _path, int _pixelSize) {
         c.ttfStarted = true;
     }
     std::string path = Paths::Data(c.paths[static_cast<size_t>(_path)]);
+    // The font library opens the file itself, and would wait on a pipe for ever.
+    if (std::string why; !Files::IsRegularFile(path, &why)) {
+        Log::Error("Font " + path + " could not be opened (" + why + "); its text is not drawn");
+        c.failed[static_cast<size_t>(_path)] = true;
+        return nullptr;
+    }
     TTF_Font* font = TTF_OpenFont(path.c_str(), size);
     if (!font) {
         Log::Error("Font " + path + " could not be opened (" + TTF_GetError() +

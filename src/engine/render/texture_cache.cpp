@@ -88,9 +88,13 @@ void Work() {
         decoded.item = p.queued.front();
         p.queued.pop_front();
         guard.unlock();
-        // The one image loader, whatever decoder it uses.
-        decoded.ok =
-            Images::Load(Paths::Data(decoded.item.dataPath), decoded.image, &decoded.error);
+        // The one image loader, whatever decoder it uses, inside the data folder only.
+        std::string path, why;
+        if (Paths::ResolveData(decoded.item.dataPath, &path, &why)) {
+            decoded.ok = Images::Load(path, decoded.image, &decoded.error);
+        } else {
+            decoded.error = "The image " + decoded.item.dataPath + " " + why;
+        }
         guard.lock();
         p.done.push_back(std::move(decoded));
         p.changed.notify_all();
@@ -222,8 +226,13 @@ std::shared_ptr<Texture> Load(const std::string& _dataPath, bool _readable) {
     if (entry.failed)
         return nullptr;
     Image image;
-    std::string path = Paths::Data(_dataPath);
+    std::string path;
     std::string error;
+    if (!Paths::ResolveData(_dataPath, &path, &error)) {
+        Log::Error("The image " + _dataPath + " " + error + "; nothing is drawn from it");
+        entry.failed = true;
+        return nullptr;
+    }
     if (!Images::Load(path, image, &error)) {
         Log::Error(error + "; nothing is drawn from it");
         entry.failed = true;

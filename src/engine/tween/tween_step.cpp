@@ -11,6 +11,9 @@
 namespace Engine::TweenPool {
 namespace {
 
+// The most loops one tween plays in one step, whatever its length.
+constexpr int kMaxLoopsPerStep = 1000;
+
 bool OwnerGone(const Record& _r) {
     if (!_r.hasOwner)
         return false;
@@ -185,6 +188,7 @@ bool StepReversed(uint32_t _index, float& _dt) {
                 return true;
         }
     }
+    int loopsThisStep = 0;
     while (r.loopsDone >= 0) {
         if (r.kind == Kind::Sequence) {
             bool played = StepBody(_index, _dt);
@@ -216,6 +220,10 @@ bool StepReversed(uint32_t _index, float& _dt) {
             return true;
         if (--r.loopsDone < 0)
             break;
+        if (++loopsThisStep >= kMaxLoopsPerStep) {
+            _dt = 0.0f;
+            return false;
+        }
         // The loop before, from its end.
         r.elapsed = r.duration;
         float length = r.duration;
@@ -259,6 +267,7 @@ bool Step(uint32_t _index, float& _dt) {
     if (!r.started)
         Begin(_index);
     bool loopedEmpty = false;
+    int loopsThisStep = 0;
     for (;;) {
         if (r.kind == Kind::Sequence) {
             bool played = StepBody(_index, _dt);
@@ -294,6 +303,12 @@ bool Step(uint32_t _index, float& _dt) {
             if (!r.quiet && r.onComplete)
                 r.onComplete();
             return true;
+        }
+        // A loop far shorter than the frame would repeat until the frame's time, which stops
+        // shrinking once a loop is below its precision: the rest of the frame is dropped.
+        if (++loopsThisStep >= kMaxLoopsPerStep) {
+            _dt = 0.0f;
+            return false;
         }
         // Another loop. An endless loop of no length plays once per frame, not forever.
         float length = r.kind == Kind::Sequence ? s.bodies[r.sequence].length : r.duration;

@@ -25,9 +25,11 @@ struct AsText {
     std::string operator()(std::string* _v) const { return *_v; }
 };
 
-// Assigns the parsed text; true when the variable took a new value.
+// Assigns the parsed text; true when the variable took a new value. _readable says whether
+// the text read as the variable's type at all.
 struct Assign {
     const std::string& text;
+    bool& readable;
 
     template <class T>
     static bool Store(T* _field, const T& _value) {
@@ -38,14 +40,17 @@ struct Assign {
     }
     bool operator()(bool* _v) const {
         auto parsed = ParseBool(text);
+        readable = parsed.has_value();
         return parsed && Store(_v, *parsed);
     }
     bool operator()(int32_t* _v) const {
         auto parsed = ParseInt(text);
+        readable = parsed.has_value();
         return parsed && Store(_v, *parsed);
     }
     bool operator()(float* _v) const {
         auto parsed = ParseFloat(text, Vesk::Device::DecimalSeparator());
+        readable = parsed.has_value();
         return parsed && Store(_v, *parsed);
     }
     bool operator()(std::string* _v) const { return Store(_v, text); }
@@ -62,10 +67,19 @@ RemoteConfig::RemoteConfig(const RemoteConfigAttribute& _attribute)
 
 void RemoteConfig::SetValue(std::string _text) {
     value = std::move(_text);
-    if (std::visit(Assign{value}, field)) {
+    bool readable = true;
+    if (std::visit(Assign{value, readable}, field)) {
         Engine::Log::Info("Remote value \"" + key + "\": " + name + " is now " +
                           std::visit(AsText{}, field));
     }
+    // Said once for each text that does not read, not at every check of the file.
+    if (!readable && value != unreadable) {
+        const std::string shown = value.size() > 64 ? value.substr(0, 64) + "..." : value;
+        Engine::Log::Warning("Remote value \"" + key + "\": \"" + shown + "\" does not read as " +
+                             (type == "int" ? "an " : "a ") + type + ", so " + name + " stays " +
+                             std::visit(AsText{}, field));
+    }
+    unreadable = readable ? std::string() : value;
 }
 
 }  // namespace VantorTools

@@ -49,6 +49,9 @@ class RemoteConfig {
     std::string value;  // the current text; at first the variable's own value as text
     RemoteConfigField field;
     std::string name;
+
+  private:
+    std::string unreadable;  // the last text that did not read, already reported
 };
 
 }  // namespace VantorTools

@@ -1,6 +1,9 @@
 #include "engine/assets/files.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
 
 #include "engine/assets/temp_folder.h"
 
@@ -45,6 +48,36 @@ TEST(Files, ReadRefusesFilesOverTheLimitAndReportsMissingOnes) {
     EXPECT_EQ(out.size(), 100u);
     EXPECT_EQ(Engine::Files::Read(folder.File("none"), out), Engine::ReadResult::Missing);
     EXPECT_EQ(Engine::Files::Read(folder.Path(), out), Engine::ReadResult::Failed);
+}
+
+// A pipe once held the reader in open() until it was killed, and a device grew without end.
+TEST(Files, OnlyRegularFilesAreReadAndNothingWaits) {
+    TestSupport::TempFolder folder;
+    ASSERT_EQ(::mkfifo(folder.File("pipe").c_str(), 0600), 0);
+    std::filesystem::create_symlink(folder.File("pipe"), folder.File("link-to-pipe"));
+    struct Case {
+        const char* name;
+        std::string path;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"pipe", folder.File("pipe"), "not a regular file"},
+        {"link to a pipe", folder.File("link-to-pipe"), "not a regular file"},
+        {"endless device", "/dev/zero", "not a regular file"},
+        {"folder", folder.Path(), "is a folder"},
+    };
+    for (const Case& c : cases) {
+        std::string out = "stale", error;
+        EXPECT_EQ(Engine::Files::Read(c.path, out, Engine::Files::kDefaultMaxBytes, &error),
+                  Engine::ReadResult::Failed)
+            << c.name;
+        EXPECT_TRUE(out.empty()) << c.name;
+        EXPECT_NE(error.find(c.reason), std::string::npos) << c.name << ": " << error;
+        EXPECT_NE(error.find(c.path), std::string::npos) << c.name << ": " << error;
+        EXPECT_FALSE(Engine::Files::IsRegularFile(c.path)) << c.name;
+    }
+    folder.Write("plain", "x");
+    EXPECT_TRUE(Engine::Files::IsRegularFile(folder.File("plain")));
 }
 
 TEST(Files, DeletingAMissingFileIsNotAnError) {

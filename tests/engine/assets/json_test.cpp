@@ -8,8 +8,9 @@
 namespace {
 
 TEST(Json, ErrorsNameTheSourceLineAndColumn) {
+    using namespace std::string_literals;
     struct Case {
-        const char* text;
+        std::string text;
         const char* where;  // expected "<line>:<column>" after the source name
     };
     const Case cases[] = {
@@ -18,6 +19,9 @@ TEST(Json, ErrorsNameTheSourceLineAndColumn) {
         {"[1, 2", "1:6"},                         // ends early
         {"", "1:1"},                              // empty
         {"{\"a\": tru}", "1:10"},                 // bad literal, noticed at its end
+        {"{\"level\":3}\0garbage{{{"s, "1:12"},   // a NUL once ended the text unseen
+        {"{\"level\":3}\n\0"s, "2:1"},            // even with nothing after it
+        {"{\"a\": \"x\0y\"}"s, "1:9"},            // or inside a string
     };
     for (const Case& c : cases) {
         std::string error;

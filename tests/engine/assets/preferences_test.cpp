@@ -38,4 +38,26 @@ TEST(Preferences, SurviveARestartAndIgnoreDamagedValues) {
     EXPECT_TRUE(log.Contains("preferences file"));
 }
 
+// A damaged file was once overwritten by the next preference set, with nothing kept.
+TEST(Preferences, ADamagedFileIsKeptAsideBeforeItIsReplaced) {
+    TestSupport::TempFolder folder;
+    const std::string name = Engine::Preferences::kFileName;
+    for (const char* damaged : {"{not json", "[1, 2]"}) {
+        folder.Write(name, damaged);
+        Engine::ResetAll();
+        Engine::Paths::SetPersistentDir(folder.Path());
+        Engine::LogCapture log;
+        EXPECT_EQ(Engine::Preferences::GetInt("a", -1), -1);
+        Engine::Preferences::SetInt("a", 2);
+        EXPECT_EQ(folder.Read(name + ".damaged"), damaged);
+        EXPECT_TRUE(log.Contains("was kept as")) << damaged;
+        Engine::Preferences::SetInt("a", 3);  // set aside once, not at every write
+        EXPECT_EQ(folder.Read(name + ".damaged"), damaged);
+    }
+    EXPECT_EQ(folder.Read(name + ".damaged.1"), "{not json");
+    Engine::ResetAll();
+    Engine::Paths::SetPersistentDir(folder.Path());
+    EXPECT_EQ(Engine::Preferences::GetInt("a"), 3);
+}
+
 }  // namespace

@@ -102,6 +102,30 @@ TEST_F(TweenTest, LongFrameCarriesOverLoopBoundaries) {
     EXPECT_EQ(Tweens::ActiveCount(), 0);
 }
 
+// A loop below the frame's float precision used to repeat forever within one frame.
+TEST_F(TweenTest, AFramePassEndsWhateverTheLoopsLength) {
+    struct Case {
+        const char* name;
+        float duration;
+        int loops;
+        LoopType type;
+    };
+    const Case cases[] = {
+        {"endless restart of 1e-20 s", 1e-20f, -1, LoopType::Restart},
+        {"endless yoyo of 1e-8 s", 1e-8f, -1, LoopType::Yoyo},
+        {"a billion loops of 1e-9 s", 1e-9f, 1000000000, LoopType::Restart},
+    };
+    for (const auto& c : cases) {
+        Engine::ResetAll();
+        Tween t = Tweens::FromTo(0.0f, 1.0f, c.duration, Write()).SetLoops(c.loops, c.type);
+        Frame(1.0f / 60.0f);
+        Frame(1.0f / 60.0f);
+        EXPECT_TRUE(t.IsActive()) << c.name;
+        EXPECT_GE(writes, 2) << c.name;
+        t.Kill();
+    }
+}
+
 TEST_F(TweenTest, KillStopsQuietlyOrCompletes) {
     int completedA = 0, completedB = 0;
     float b = 0.0f;
