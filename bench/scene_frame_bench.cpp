@@ -10,7 +10,8 @@
 //   - a customer in the chair, idle: median frame <= 16.7 ms;
 //   - a cut in progress (the saw along bench/saw_cut.rec, 450 frames): median <= 16.7 ms and
 //     "p99_ms" <= 25 ms;
-//   - batches ("batches_max") <= 12 in both.
+//   - batches ("batches_max") <= 12 in both, and no render target entered
+//     ("target_switches_max" 0), which would make the game wait for the rasteriser.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -21,6 +22,7 @@
 #include "bench_host.h"
 #include "engine/demo/demo_scene.h"
 #include "engine/render/atlas.h"
+#include "engine/render/device.h"
 #include "engine/render/texture_cache.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
@@ -161,12 +163,15 @@ void BM_PlayerFrame(benchmark::State& _state) {
     for (int i = 0; i < 60; ++i)  // the customer settles; the drag starts on frame 61
         scene.Frame();
     std::vector<double> times, batches;
+    int switches = 0;
     for (auto _ : _state) {
         const double ms = scene.Frame();
         _state.SetIterationTime(ms / 1000.0);
         times.push_back(ms);
         batches.push_back(scene.Submissions());
+        switches = std::max(switches, Render::Device::Stats().targetSwitches);
     }
+    _state.counters["target_switches_max"] = switches;
     _state.counters["median_ms"] = Bench::Percentile(times, 0.5);
     _state.counters["p95_ms"] = Bench::Percentile(times, 0.95);
     _state.counters["p99_ms"] = Bench::Percentile(times, 0.99);
