@@ -79,12 +79,18 @@ void Character::InstantiateFrom(const CharacterTemplate& _character, Engine::Vec
 
 Engine::Routine Character::GenerateCharacterRoutine(CharacterTemplate _character,
                                                     Engine::Vector3 _position, Callback _callback) {
+    // The parts are chosen now and decoded on the loading thread while frames go on; the
+    // customer is made once they are ready, so no frame waits for a decoder.
+    const CharacterParts::Ahead parts = CharacterParts::Ask(_character.GetData());
     co_await Engine::NextFrame{};
-    GenerateCharacter(_character, _position, _callback);
+    for (int i = 0; i < kMaxPartFrames && !CharacterParts::Ready(parts); ++i)
+        co_await Engine::NextFrame{};
+    GenerateCharacter(_character, _position, _callback, &parts.picks);
 }
 
 Character* Character::GenerateCharacter(const CharacterTemplate& _character,
-                                        Engine::Vector3 _position, const Callback& _callback) {
+                                        Engine::Vector3 _position, const Callback& _callback,
+                                        const PartPicks* _picks) {
     Engine::Node* node = _character.Instantiate(nullptr);
     Character* character = node ? node->GetComponent<Character>() : nullptr;
     if (!character) {
@@ -93,25 +99,42 @@ Character* Character::GenerateCharacter(const CharacterTemplate& _character,
             node->Destroy();
         return nullptr;
     }
-    character->Initialize();
+    character->Initialize(_picks);
     node->SetPosition(_position);
     if (_callback)
         _callback(character);
     return character;
 }
 
-void Character::Initialize() {
-    // 1. The parts, one draw each of the global generator, in this order.
-    cloth = Lists::RandomItem(clothes);
-    torso = Lists::RandomItem(torsos);
-    crane = Lists::RandomItem(cranes);
-    face = Lists::RandomItem(faces);
-    eye = Lists::RandomItem(eyes);
-    eyebrow = Lists::RandomItem(eyebrows);
-    nose = Lists::RandomItem(noses);
-    mouth = Lists::RandomItem(mouths);
-    arm = Lists::RandomItem(arms);
-    hand = Lists::RandomItem(hands);
+void Character::Initialize(const PartPicks* _picks) {
+    // 1. The parts, one draw each of the global generator, in this order (CharacterParts::Pick
+    // draws them so ahead).
+    if (_picks) {
+        cloth = _picks->cloth;
+        torso = _picks->torso;
+        crane = _picks->crane;
+        face = _picks->face;
+        eye = _picks->eye;
+        eyebrow = _picks->eyebrow;
+        nose = _picks->nose;
+        mouth = _picks->mouth;
+        arm = _picks->arm;
+        hand = _picks->hand;
+    } else {
+        cloth = Lists::RandomItem(clothes);
+        torso = Lists::RandomItem(torsos);
+        crane = Lists::RandomItem(cranes);
+        face = Lists::RandomItem(faces);
+        eye = Lists::RandomItem(eyes);
+        eyebrow = Lists::RandomItem(eyebrows);
+        nose = Lists::RandomItem(noses);
+        mouth = Lists::RandomItem(mouths);
+        arm = Lists::RandomItem(arms);
+        hand = Lists::RandomItem(hands);
+    }
+    CharacterParts::TakeOff(worn);
+    worn = CharacterParts::Worn({cloth, torso, crane, face, nose, arm, hand, eye, eyebrow, mouth});
+    CharacterParts::PutOn(worn);
 
     // 2. Show them.
     SpritePtr closed = eye ? eye->Closed() : nullptr;
@@ -300,6 +323,8 @@ void Character::OnDisable() {
 
 void Character::OnDestroy() {
     OnDisable();
+    CharacterParts::TakeOff(worn);
+    worn.clear();
 }
 
 void Character::ClearHairLists() {

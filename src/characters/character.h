@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "characters/character_parts.h"
 #include "characters/character_template.h"
 #include "characters/hair_mesh.h"
 #include "characters/hair_pattern.h"
@@ -44,6 +45,8 @@ class Character : public Engine::Component {
   public:
     enum class States : int32_t { Loading = 0, Ready = 1, CutStarted = 2, CutFinished = 3 };
     using Callback = std::function<void(Character*)>;
+    // Frames a customer made from a template waits at most for its parts to be decoded.
+    static constexpr int kMaxPartFrames = 30;
 
     // ---- authored (set by the template's builder) ----
     // body renderers
@@ -83,6 +86,8 @@ class Character : public Engine::Component {
     // effects
     std::vector<Engine::Ref<Engine::Render::ParticleSystem>> tears;
     Engine::Ref<ArmCoin> armCoin;
+    // the images of the parts it wears, given back when no customer wears them
+    std::vector<SpritePtr> worn;
 
     // ---- creation ----
     // Builds a copy of the template one frame from now, places it and hands it to _callback.
@@ -91,10 +96,11 @@ class Character : public Engine::Component {
     static Engine::Routine GenerateCharacterRoutine(CharacterTemplate _character,
                                                     Engine::Vector3 _position, Callback _callback);
     static Character* GenerateCharacter(const CharacterTemplate& _character,
-                                        Engine::Vector3 _position, const Callback& _callback);
+                                        Engine::Vector3 _position, const Callback& _callback,
+                                        const PartPicks* _picks = nullptr);
 
-    // Chooses every part and builds the hair.
-    void Initialize();
+    // Chooses every part (or wears _picks, chosen ahead) and builds the hair.
+    void Initialize(const PartPicks* _picks = nullptr);
 
     // ---- strands and score ----
     void AddHairMesh(HairMesh* _hairMesh);
