@@ -73,19 +73,18 @@ void CloseEyeFor(Engine::Ref<Engine::Node> _eye, Engine::Ref<Engine::Node> _reti
 // ---- creation ----
 
 void Character::InstantiateFrom(const CharacterTemplate& _character, Engine::Vector3 _position,
-                                Callback _callback) {
-    Engine::Routines::Start(GenerateCharacterRoutine(_character, _position, std::move(_callback)));
+                                Callback _callback, std::optional<CharacterParts::Ahead> _ahead) {
+    CharacterParts::Ahead parts =
+        _ahead ? std::move(*_ahead) : CharacterParts::Ask(_character.GetData());
+    Engine::Routines::Start(
+        GenerateCharacterRoutine(_character, _position, std::move(_callback), std::move(parts)));
 }
 
 Engine::Routine Character::GenerateCharacterRoutine(CharacterTemplate _character,
-                                                    Engine::Vector3 _position, Callback _callback) {
-    // The parts are chosen now and decoded on the loading thread while frames go on; the
-    // customer is made once they are ready, so no frame waits for a decoder.
-    const CharacterParts::Ahead parts = CharacterParts::Ask(_character.GetData());
+                                                    Engine::Vector3 _position, Callback _callback,
+                                                    CharacterParts::Ahead _ahead) {
     co_await Engine::NextFrame{};
-    for (int i = 0; i < kMaxPartFrames && !CharacterParts::Ready(parts); ++i)
-        co_await Engine::NextFrame{};
-    GenerateCharacter(_character, _position, _callback, &parts.picks);
+    GenerateCharacter(_character, _position, _callback, &_ahead.picks);
 }
 
 Character* Character::GenerateCharacter(const CharacterTemplate& _character,

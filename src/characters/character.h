@@ -4,6 +4,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,8 +46,10 @@ class Character : public Engine::Component {
   public:
     enum class States : int32_t { Loading = 0, Ready = 1, CutStarted = 2, CutFinished = 3 };
     using Callback = std::function<void(Character*)>;
-    // Frames a customer made from a template waits at most for its parts to be decoded.
-    static constexpr int kMaxPartFrames = 30;
+    // Frames a preview waits between asking for a customer's parts and making it, so that
+    // their art is decoded meanwhile: always this many, so that a run replays the same
+    // whatever the decoder's speed.
+    static constexpr int kPartFrames = 12;
 
     // ---- authored (set by the template's builder) ----
     // body renderers
@@ -91,10 +94,15 @@ class Character : public Engine::Component {
 
     // ---- creation ----
     // Builds a copy of the template one frame from now, places it and hands it to _callback.
+    // Its parts are _ahead's picks when given (CharacterParts::Ask, some frames before: their
+    // art is decoded meanwhile on the loading thread), else picked now; art not decoded by the
+    // time it is first drawn is decoded then.
     static void InstantiateFrom(const CharacterTemplate& _character, Engine::Vector3 _position,
-                                Callback _callback);
+                                Callback _callback,
+                                std::optional<CharacterParts::Ahead> _ahead = std::nullopt);
     static Engine::Routine GenerateCharacterRoutine(CharacterTemplate _character,
-                                                    Engine::Vector3 _position, Callback _callback);
+                                                    Engine::Vector3 _position, Callback _callback,
+                                                    CharacterParts::Ahead _ahead);
     static Character* GenerateCharacter(const CharacterTemplate& _character,
                                         Engine::Vector3 _position, const Callback& _callback,
                                         const PartPicks* _picks = nullptr);

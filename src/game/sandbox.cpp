@@ -75,7 +75,7 @@ Engine::Routine Run(Sandbox _sandbox, std::string _toolPath) {
     Engine::Node::Create("SandboxFlow")->AddComponent<SandboxFlow>();
     // Its parts are decoded on the loading thread while frames go on.
     const CharacterParts::Ahead parts = CharacterParts::Ask(level->GetCharacter()->GetData());
-    for (int i = 0; i < Character::kMaxPartFrames && !CharacterParts::Ready(parts); ++i)
+    for (int i = 0; i < Character::kPartFrames; ++i)
         co_await Engine::NextFrame{};
     Character* customer =
         Character::GenerateCharacter(*level->GetCharacter(), {}, nullptr, &parts.picks);

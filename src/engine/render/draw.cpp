@@ -59,12 +59,12 @@ SDL_BlendMode ToSdl(BlendMode _blend) {
                 SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
         case BlendMode::AlphaWrite:
             return AlphaOnly(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ZERO);
-        case BlendMode::AlphaUnion:
-            return AlphaOnly(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA);
         case BlendMode::AlphaCut:
             return AlphaOnly(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA);
         case BlendMode::AlphaCoverage:
             return AlphaOnly(SDL_BLENDFACTOR_DST_ALPHA, SDL_BLENDFACTOR_ZERO);
+        case BlendMode::AlphaCoverageOfCut:
+            return AlphaOnly(SDL_BLENDFACTOR_ONE_MINUS_DST_ALPHA, SDL_BLENDFACTOR_ZERO);
         case BlendMode::ByAlpha:
             return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_DST_ALPHA,
                                               SDL_BLENDFACTOR_ONE_MINUS_DST_ALPHA,

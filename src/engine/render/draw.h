@@ -13,11 +13,11 @@ enum class BlendMode {
     Premultiplied,  // compositing a render target drawn with Alpha onto a clear background
     Opaque,         // replaces what is under; Alpha drawing of an opaque texture uses it
     // Masks, through the alpha channel of what is drawn into (colours stay as they are):
-    AlphaWrite,     // alpha becomes the shape's
-    AlphaUnion,     // the shape's alpha is added to what is there (inside masks)
-    AlphaCut,       // alpha is taken away where the shape covers (outside masks)
-    AlphaCoverage,  // alpha becomes the shape's times what is there
-    ByAlpha,        // colour blends in by the alpha that is there, which stays
+    AlphaWrite,          // alpha becomes the shape's
+    AlphaCut,            // alpha is taken away where the shape covers
+    AlphaCoverage,       // alpha becomes the shape's times what is there
+    AlphaCoverageOfCut,  // alpha becomes the shape's times what was taken away there
+    ByAlpha,             // colour blends in by the alpha that is there, which stays
 };
 
 // One corner of drawn geometry: position in pixels of the current target with the origin at

@@ -94,15 +94,15 @@ void SubmitAll(std::span<Drawable* const> _run, const DrawContext& _context) {
         d->Submit(_context);
 }
 
-// The masks' coverage into the alpha of _area: all of it to start with outside masks, none
-// inside them, then each mask's alpha added or taken away.
-void WriteCoverage(std::span<SpriteMask* const> _masks, bool _inside, const Rect& _area,
-                   const DrawContext& _context) {
-    Draw::Rectangle(nullptr, _area, kFullUv, Color(0.0f, 0.0f, 0.0f, _inside ? 0.0f : 1.0f),
-                    BlendMode::AlphaWrite);
+// The frame is opaque, so its alpha starts at 1 everywhere: the masks take their alpha away,
+// leaving 1 outside them and what they do not cover under them.
+void CutMasks(std::span<SpriteMask* const> _masks, const DrawContext& _context) {
     for (SpriteMask* mask : _masks)
-        DrawMaskSprite(*mask, _context.worldToScreen,
-                       _inside ? BlendMode::AlphaUnion : BlendMode::AlphaCut);
+        DrawMaskSprite(*mask, _context.worldToScreen, BlendMode::AlphaCut);
+}
+
+void RestoreOpaque(const Rect& _area) {
+    Draw::Rectangle(nullptr, _area, kFullUv, Color::White(), BlendMode::AlphaWrite);
 }
 
 }  // namespace
@@ -167,10 +167,10 @@ void DrawRun(std::span<Drawable* const> _run, MaskInteraction _interaction,
     }
     if (!Overlap(area, frame))
         return;
-    // The coverage lives in the frame's alpha for as long as the run draws: for each group of
-    // drawables that do not overlap, their alpha times the coverage replaces it, then their
-    // colours blend in by it. The frame is opaque again afterwards. No render target is needed,
-    // so nothing waits for the rasteriser.
+    // The masks' cut lives in the frame's alpha for as long as the run draws: for each group of
+    // drawables that do not overlap, their alpha times what shows of them replaces it, then
+    // their colours blend in by that. The frame is opaque again afterwards. No render target
+    // is needed, so nothing waits for the rasteriser.
     Draw::PushClip(area);
     for (size_t first = 0; first < _run.size();) {
         size_t end = first + 1;
@@ -183,15 +183,17 @@ void DrawRun(std::span<Drawable* const> _run, MaskInteraction _interaction,
             ++end;
         }
         const std::span<Drawable* const> group = _run.subspan(first, end - first);
-        WriteCoverage(masks, inside, area, _context);
-        Draw::SetBlendOverride(BlendMode::AlphaCoverage);
+        if (first > 0)
+            RestoreOpaque(area);  // the group before replaced the cut where it drew
+        CutMasks(masks, _context);
+        Draw::SetBlendOverride(inside ? BlendMode::AlphaCoverageOfCut : BlendMode::AlphaCoverage);
         SubmitAll(group, _context);
         Draw::SetBlendOverride(BlendMode::ByAlpha);
         SubmitAll(group, _context);
         Draw::ClearBlendOverride();
         first = end;
     }
-    Draw::Rectangle(nullptr, area, kFullUv, Color::White(), BlendMode::AlphaWrite);
+    RestoreOpaque(area);
     Draw::PopClip();
 }
 
