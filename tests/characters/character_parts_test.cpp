@@ -35,8 +35,9 @@ TEST_F(CharacterPartsTest, ATemplateDecodesNothingAndPicksNameOnlyTheirArt) {
     const std::vector<SpritePtr> worn = CharacterParts::Worn(picks);
     EXPECT_EQ(std::count(worn.begin(), worn.end(), picks.torso), 1);
     for (const SpritePtr& torso : data.torsos) {
-        if (torso != picks.torso)
+        if (torso != picks.torso) {
             EXPECT_EQ(std::count(worn.begin(), worn.end(), torso), 0);
+        }
     }
     ASSERT_TRUE(picks.mouth);
     EXPECT_EQ(std::count(worn.begin(), worn.end(), picks.mouth->Happy3()), 1);
