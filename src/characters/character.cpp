@@ -132,8 +132,10 @@ void Character::Initialize(const PartPicks* _picks) {
         hand = Lists::RandomItem(hands);
     }
     CharacterParts::TakeOff(worn);
-    worn = CharacterParts::Worn({cloth, torso, crane, face, nose, arm, hand, eye, eyebrow, mouth});
-    CharacterParts::PutOn(worn);
+    worn = CharacterParts::Worn(
+        {cloth, torso, crane, face, nose, arm, hand, eye, eyebrow, mouth, false});
+    if (!_picks || !_picks->putOn)
+        CharacterParts::PutOn(worn);
 
     // 2. Show them.
     SpritePtr closed = eye ? eye->Closed() : nullptr;

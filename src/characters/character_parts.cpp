@@ -34,6 +34,8 @@ Ahead Ask(const CharacterData& _data) {
     Ahead ahead;
     ahead.picks = Pick(_data);
     ahead.art = Worn(ahead.picks);
+    PutOn(ahead.art);
+    ahead.picks.putOn = true;
     const std::vector<SpritePtr> shared = Shared(_data);
     ahead.art.insert(ahead.art.end(), shared.begin(), shared.end());
     Preload(ahead.art);

@@ -14,6 +14,9 @@ struct PartPicks {
     SpritePtr cloth, torso, crane, face, nose, arm, hand;
     std::shared_ptr<const Eye> eye;
     std::shared_ptr<const Default> eyebrow, mouth;
+    // Already counted as worn (Ask puts them on, so that a customer leaving meanwhile does not
+    // give back art the coming one will wear); the customer made with them takes that over.
+    bool putOn = false;
 };
 
 namespace CharacterParts {
@@ -22,8 +25,8 @@ struct Ahead {
     PartPicks picks;
     std::vector<SpritePtr> art;
 };
-// Picks the parts and asks for their art (and the template's shared art) to be decoded; the
-// customer is made with the picks once Ready, a few frames on.
+// Picks the parts, puts them on and asks for their art (and the template's shared art) to be
+// decoded; the customer is made with the picks once Ready, a few frames on.
 Ahead Ask(const CharacterData& _data);
 bool Ready(const Ahead& _ahead);
 
