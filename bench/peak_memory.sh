@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Budget: a 600-frame headless run from the splash into the game scene, drawing every frame at
-# 1080x1920 with LP_NUM_THREADS=2, peaks at no more than 150 MB resident ("Maximum resident set
-# size" of /usr/bin/time -v). Usage: bench/peak_memory.sh [path/to/salon] [WxH]
+# Budget: 600 frames headless with a customer in the chair being cut (the sandbox with the saw
+# along bench/saw_cut.rec), drawing every frame at 1080x1920 with LP_NUM_THREADS=2, peak at no
+# more than 150 MB resident ("Maximum resident set size" of /usr/bin/time -v). The run from the
+# splash into the game scene is measured too, as a reference.
+# Usage: bench/peak_memory.sh [path/to/salon] [WxH]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 salon=${1:-"$root/build/salon"}
@@ -10,10 +12,18 @@ budget_kb=$((150 * 1024))
 [ -x "$salon" ] || { echo "build the game first: scripts/build"; exit 2; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-LP_NUM_THREADS=${LP_NUM_THREADS:-2} /usr/bin/time -v "$salon" --headless --frames 600 \
-    --draw-every-frame --size "$size" --seed 1 --save-dir "$work/save" \
-    >"$work/out.log" 2>"$work/time.log" || { cat "$work/out.log" "$work/time.log"; exit 1; }
-peak_kb=$(sed -n 's/.*Maximum resident set size (kbytes): //p' "$work/time.log")
-elapsed=$(sed -n 's/.*Elapsed (wall clock) time (h:mm:ss or m:ss): //p' "$work/time.log")
-echo "600 frames at $size: peak $((peak_kb / 1024)) MB resident (budget 150 MB), $elapsed"
-[ "$peak_kb" -le "$budget_kb" ]
+
+# Runs salon with the arguments given; prints the peak in kB.
+peak() {
+    LP_NUM_THREADS=${LP_NUM_THREADS:-2} /usr/bin/time -v "$salon" --headless --frames 600 \
+        --draw-every-frame --seed 1 --save-dir "$work/save" "$@" \
+        >"$work/out.log" 2>"$work/time.log" || { cat "$work/out.log" "$work/time.log" >&2; exit 1; }
+    sed -n 's/.*Maximum resident set size (kbytes): //p' "$work/time.log"
+}
+
+game_kb=$(peak --size "$size")
+echo "600 frames from the splash at $size: peak $((game_kb / 1024)) MB resident (reference)"
+# The recording is made at 1080x1920, the size it replays at.
+customer_kb=$(peak --sandbox ordinary --tool CircularSaw --replay "$root/bench/saw_cut.rec")
+echo "600 frames of a customer being cut at 1080x1920: peak $((customer_kb / 1024)) MB resident (budget 150 MB)"
+[ "$customer_kb" -le "$budget_kb" ]

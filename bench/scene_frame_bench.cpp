@@ -6,15 +6,23 @@
 //     "allocs_per_frame" the whole frame (layout and scene code included);
 //   - frame time (update + draw, waiting for the pixels) <= 16.7 ms at 1080x1920 and
 //     <= 8 ms at 540x960.
+// Those scenes stay as references; what a player sees is BM_PlayerFrame, at 1080x1920:
+//   - a customer in the chair, idle: median frame <= 16.7 ms;
+//   - a cut in progress (the saw along bench/saw_cut.rec, 450 frames): median <= 16.7 ms and
+//     "p99_ms" <= 25 ms;
+//   - batches ("batches_max") <= 12 in both, and no render target entered
+//     ("target_switches_max" 0), which would make the game wait for the rasteriser.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "alloc_counter.h"
 #include "bench_host.h"
 #include "engine/demo/demo_scene.h"
 #include "engine/render/atlas.h"
+#include "engine/render/device.h"
 #include "engine/render/texture_cache.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
@@ -25,6 +33,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_node.h"
+#include "player_scene.h"
 
 namespace {
 
@@ -139,6 +148,45 @@ BENCHMARK(BM_SceneFrame)
     ->ArgsProduct({{0, 1, 2}, {540, 1080}})
     ->UseManualTime()
     ->Iterations(300)
+    ->Unit(benchmark::kMillisecond);
+
+// A customer in the chair, idle (0) or being cut with the saw from a recording (1).
+void BM_PlayerFrame(benchmark::State& _state) {
+    const auto kind =
+        _state.range(0) == 0 ? Bench::PlayerScene::Kind::Idle : Bench::PlayerScene::Kind::Cutting;
+    const int width = static_cast<int>(_state.range(1));
+    Bench::PlayerScene scene(width, kind);
+    if (!scene.Started()) {
+        _state.SkipWithError("no renderer, or the sandbox did not start");
+        return;
+    }
+    for (int i = 0; i < 60; ++i)  // the customer settles; the drag starts on frame 61
+        scene.Frame();
+    std::vector<double> times, batches;
+    int switches = 0;
+    for (auto _ : _state) {
+        const double ms = scene.Frame();
+        _state.SetIterationTime(ms / 1000.0);
+        times.push_back(ms);
+        batches.push_back(scene.Submissions());
+        switches = std::max(switches, Render::Device::Stats().targetSwitches);
+    }
+    _state.counters["target_switches_max"] = switches;
+    _state.counters["median_ms"] = Bench::Percentile(times, 0.5);
+    _state.counters["p95_ms"] = Bench::Percentile(times, 0.95);
+    _state.counters["p99_ms"] = Bench::Percentile(times, 0.99);
+    _state.counters["max_ms"] = Bench::Percentile(times, 1.0);
+    _state.counters["batches_median"] = Bench::Percentile(batches, 0.5);
+    _state.counters["batches_max"] = Bench::Percentile(batches, 1.0);
+    _state.SetLabel(
+        std::string(kind == Bench::PlayerScene::Kind::Idle ? "customer idle" : "cut in progress") +
+        " " + Bench::SizeLabel(width, width * 16 / 9));
+}
+BENCHMARK(BM_PlayerFrame)
+    ->ArgNames({"cutting", "width"})
+    ->ArgsProduct({{0, 1}, {1080}})
+    ->UseManualTime()
+    ->Iterations(450)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

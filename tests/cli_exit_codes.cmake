@@ -201,7 +201,7 @@ endforeach()
 # A recording notes the options that shaped its run: its replay runs with them and refuses one
 # that contradicts them; a recording of version 1 says nothing of them and plays as it is.
 set(TEXTS "")
-expect_run(0 --headless --frames 4 --seed 3 --sandbox ordinary --tool Blade --ads-speed 10
+expect_run(0 --headless --frames 20 --seed 3 --sandbox ordinary --tool Blade --ads-speed 10
            --record ${work}/sandbox.rec ${saves})
 file(READ ${work}/sandbox.rec recorded)
 foreach(line "option --sandbox ordinary" "option --tool Blade" "option --ads-speed 10")
@@ -210,7 +210,7 @@ foreach(line "option --sandbox ordinary" "option --tool Blade" "option --ads-spe
         message(FATAL_ERROR "the recording lacks \"${line}\":\n${recorded}")
     endif()
 endforeach()
-set(TEXTS "Sandbox: ordinary is in the chair" "played all its 4 frames")
+set(TEXTS "Sandbox: ordinary is in the chair" "played all its 20 frames")
 expect_run(0 --headless --replay ${work}/sandbox.rec ${saves})
 expect_each(2
     "--headless --replay ${work}/sandbox.rec --sandbox vip_mayor|recorded with --sandbox ordinary, not --sandbox vip_mayor"
@@ -220,4 +220,4 @@ expect_each(2
     "--headless --replay ${work}/run.rec --ads never|recorded without --ads")
 file(WRITE ${work}/old.rec "salon recording 1\nseed 3\nsize 540 960\nframe 1 0.016\n")
 set(TEXTS "played all its 1 frames" "Sandbox: ordinary")
-expect_run(0 --headless --replay ${work}/old.rec --sandbox ordinary --frames 3 ${saves})
+expect_run(0 --headless --replay ${work}/old.rec --sandbox ordinary --frames 20 ${saves})

@@ -112,3 +112,20 @@ endforeach()
 if(NOT names STREQUAL "FirstAppLaunch;af_app_install;AppLaunch;af_app_session")
     message(FATAL_ERROR "a first run with consent should send the launch events, got ${names}")
 endif()
+
+# --stats writes a header and one line a frame; a file it cannot make is named and the run goes on.
+set(stats ${save_dir}/frames.csv)
+execute_process(COMMAND ${SALON} --headless --frames 6 --draw-every-frame --stats ${stats} --save-dir ${save_dir}
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+file(STRINGS ${stats} lines)
+list(LENGTH lines count)
+list(GET lines 0 header)
+if(NOT rc EQUAL 0 OR NOT count EQUAL 7 OR NOT header STREQUAL "frame,frame_ms,logic_ms,draw_ms,batches,resident_mb")
+    message(FATAL_ERROR "salon --stats exited ${rc} with ${count} lines, header ${header}:\n${err}")
+endif()
+execute_process(COMMAND ${SALON} --headless --frames 3 --stats ${save_dir}/no/such/folder/frames.csv --save-dir ${save_dir}
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+string(FIND "${out}${err}" "Could not write the frame figures" at)
+if(NOT rc EQUAL 0 OR at EQUAL -1)
+    message(FATAL_ERROR "salon --stats into a missing folder exited ${rc}:\n${out}\n${err}")
+endif()

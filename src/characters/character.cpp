@@ -73,18 +73,23 @@ void CloseEyeFor(Engine::Ref<Engine::Node> _eye, Engine::Ref<Engine::Node> _reti
 // ---- creation ----
 
 void Character::InstantiateFrom(const CharacterTemplate& _character, Engine::Vector3 _position,
-                                Callback _callback) {
-    Engine::Routines::Start(GenerateCharacterRoutine(_character, _position, std::move(_callback)));
+                                Callback _callback, std::optional<CharacterParts::Ahead> _ahead) {
+    CharacterParts::Ahead parts =
+        _ahead ? std::move(*_ahead) : CharacterParts::Ask(_character.GetData());
+    Engine::Routines::Start(
+        GenerateCharacterRoutine(_character, _position, std::move(_callback), std::move(parts)));
 }
 
 Engine::Routine Character::GenerateCharacterRoutine(CharacterTemplate _character,
-                                                    Engine::Vector3 _position, Callback _callback) {
+                                                    Engine::Vector3 _position, Callback _callback,
+                                                    CharacterParts::Ahead _ahead) {
     co_await Engine::NextFrame{};
-    GenerateCharacter(_character, _position, _callback);
+    GenerateCharacter(_character, _position, _callback, &_ahead.picks);
 }
 
 Character* Character::GenerateCharacter(const CharacterTemplate& _character,
-                                        Engine::Vector3 _position, const Callback& _callback) {
+                                        Engine::Vector3 _position, const Callback& _callback,
+                                        const PartPicks* _picks) {
     Engine::Node* node = _character.Instantiate(nullptr);
     Character* character = node ? node->GetComponent<Character>() : nullptr;
     if (!character) {
@@ -94,25 +99,44 @@ Character* Character::GenerateCharacter(const CharacterTemplate& _character,
         return nullptr;
     }
     character->templatePath = _character.Path();
-    character->Initialize();
+    character->Initialize(_picks);
     node->SetPosition(_position);
     if (_callback)
         _callback(character);
     return character;
 }
 
-void Character::Initialize() {
-    // 1. The parts, one draw each of the global generator, in this order.
-    cloth = Lists::RandomItem(clothes);
-    torso = Lists::RandomItem(torsos);
-    crane = Lists::RandomItem(cranes);
-    face = Lists::RandomItem(faces);
-    eye = Lists::RandomItem(eyes);
-    eyebrow = Lists::RandomItem(eyebrows);
-    nose = Lists::RandomItem(noses);
-    mouth = Lists::RandomItem(mouths);
-    arm = Lists::RandomItem(arms);
-    hand = Lists::RandomItem(hands);
+void Character::Initialize(const PartPicks* _picks) {
+    // 1. The parts, one draw each of the global generator, in this order (CharacterParts::Pick
+    // draws them so ahead).
+    if (_picks) {
+        cloth = _picks->cloth;
+        torso = _picks->torso;
+        crane = _picks->crane;
+        face = _picks->face;
+        eye = _picks->eye;
+        eyebrow = _picks->eyebrow;
+        nose = _picks->nose;
+        mouth = _picks->mouth;
+        arm = _picks->arm;
+        hand = _picks->hand;
+    } else {
+        cloth = Lists::RandomItem(clothes);
+        torso = Lists::RandomItem(torsos);
+        crane = Lists::RandomItem(cranes);
+        face = Lists::RandomItem(faces);
+        eye = Lists::RandomItem(eyes);
+        eyebrow = Lists::RandomItem(eyebrows);
+        nose = Lists::RandomItem(noses);
+        mouth = Lists::RandomItem(mouths);
+        arm = Lists::RandomItem(arms);
+        hand = Lists::RandomItem(hands);
+    }
+    CharacterParts::TakeOff(worn);
+    worn = CharacterParts::Worn(
+        {cloth, torso, crane, face, nose, arm, hand, eye, eyebrow, mouth, false});
+    if (!_picks || !_picks->putOn)
+        CharacterParts::PutOn(worn);
 
     // 2. Show them.
     SpritePtr closed = eye ? eye->Closed() : nullptr;
@@ -301,6 +325,8 @@ void Character::OnDisable() {
 
 void Character::OnDestroy() {
     OnDisable();
+    CharacterParts::TakeOff(worn);
+    worn.clear();
 }
 
 void Character::ClearHairLists() {

@@ -4,9 +4,11 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "characters/character_parts.h"
 #include "characters/character_template.h"
 #include "characters/hair_mesh.h"
 #include "characters/hair_pattern.h"
@@ -44,6 +46,10 @@ class Character : public Engine::Component {
   public:
     enum class States : int32_t { Loading = 0, Ready = 1, CutStarted = 2, CutFinished = 3 };
     using Callback = std::function<void(Character*)>;
+    // Frames a preview waits between asking for a customer's parts and making it, so that
+    // their art is decoded meanwhile: always this many, so that a run replays the same
+    // whatever the decoder's speed.
+    static constexpr int kPartFrames = 12;
 
     // ---- authored (set by the template's builder) ----
     // body renderers
@@ -85,18 +91,26 @@ class Character : public Engine::Component {
     // effects
     std::vector<Engine::Ref<Engine::Render::ParticleSystem>> tears;
     Engine::Ref<ArmCoin> armCoin;
+    // the images of the parts it wears, given back when no customer wears them
+    std::vector<SpritePtr> worn;
 
     // ---- creation ----
     // Builds a copy of the template one frame from now, places it and hands it to _callback.
+    // Its parts are _ahead's picks when given (CharacterParts::Ask, some frames before: their
+    // art is decoded meanwhile on the loading thread), else picked now; art not decoded by the
+    // time it is first drawn is decoded then.
     static void InstantiateFrom(const CharacterTemplate& _character, Engine::Vector3 _position,
-                                Callback _callback);
+                                Callback _callback,
+                                std::optional<CharacterParts::Ahead> _ahead = std::nullopt);
     static Engine::Routine GenerateCharacterRoutine(CharacterTemplate _character,
-                                                    Engine::Vector3 _position, Callback _callback);
+                                                    Engine::Vector3 _position, Callback _callback,
+                                                    CharacterParts::Ahead _ahead);
     static Character* GenerateCharacter(const CharacterTemplate& _character,
-                                        Engine::Vector3 _position, const Callback& _callback);
+                                        Engine::Vector3 _position, const Callback& _callback,
+                                        const PartPicks* _picks = nullptr);
 
-    // Chooses every part and builds the hair.
-    void Initialize();
+    // Chooses every part (or wears _picks, chosen ahead) and builds the hair.
+    void Initialize(const PartPicks* _picks = nullptr);
 
     // ---- strands and score ----
     void AddHairMesh(HairMesh* _hairMesh);

@@ -83,7 +83,9 @@ class Reader {
             Warn(_field, "names " + path + ", which is not in the data folder");
             return nullptr;
         }
-        auto sprite = Engine::Render::Textures::LoadSprite(path, pixelsPerUnit, pivot, _readable);
+        // Decoded only once a customer shows it, or ahead when one has picked it.
+        auto sprite =
+            Engine::Render::Textures::LoadSpriteLater(path, pixelsPerUnit, pivot, _readable);
         if (!sprite)
             Warn(_field, "names " + path + ", which could not be read as an image");
         return sprite;

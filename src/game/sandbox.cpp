@@ -74,7 +74,12 @@ Engine::Routine Run(Sandbox _sandbox, std::string _toolPath) {
     Saves::PlayerProgress* progress = Game::PlayerProgress();
     Decors::SetBackground(progress ? progress->Level() : 0);
     Engine::Node::Create("SandboxFlow")->AddComponent<SandboxFlow>();
-    Character* customer = Character::GenerateCharacter(*level->GetCharacter(), {}, nullptr);
+    // Its parts are decoded on the loading thread while frames go on.
+    const CharacterParts::Ahead parts = CharacterParts::Ask(level->GetCharacter()->GetData());
+    for (int i = 0; i < Character::kPartFrames; ++i)
+        co_await Engine::NextFrame{};
+    Character* customer =
+        Character::GenerateCharacter(*level->GetCharacter(), {}, nullptr, &parts.picks);
     level->SetCurrentCharacter(customer);
     if (!_toolPath.empty()) {
         const CutterTemplate* tool = CutterTemplate::Load(_toolPath);

@@ -107,7 +107,8 @@ TEST(Sandbox, EveryToolCutsTheCustomerInTheChairAndTheSaveStaysAsItWas) {
         sandbox.toolId = c.tool;
         Games::Previews::StartSandbox(sandbox);
         Games::Character* customer = nullptr;
-        for (int frame = 0; frame < 20 && !customer; ++frame) {
+        // Its parts are decoded on the loading thread first, for kPartFrames.
+        for (int frame = 0; frame < 10 + Games::Character::kPartFrames && !customer; ++frame) {
             Engine::Host::RunFrame(1.0f / 60.0f);
             if (Games::Levels::Level* level = Games::Game::CurrentLevel())
                 customer = level->CurrentCharacter().Get();

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "engine/app/frame_stats.h"
 #include "engine/app/platform.h"
 #include "engine/capture/capture.h"
 #include "engine/core/reset.h"
@@ -100,6 +101,9 @@ bool OpenDrawing(const HostSettings& _settings) {
               std::to_string(Render::Device::Width()) + "x" +
               std::to_string(Render::Device::Height()));
     Render::Frame::SetDrawEveryFrame(cl.Has("--draw-every-frame"));
+    FrameStats::Install();
+    if (cl.Has("--stats"))
+        FrameStats::WriteTo(cl.Value("--stats"));
     static bool wired = false;
     if (!wired) {
         wired = true;
@@ -149,6 +153,7 @@ bool Start(const HostSettings& _settings) {
 
 void RunFrame(float _delta) {
     HostState& s = S();
+    const Uint64 frameStart = SDL_GetPerformanceCounter();
     World& world = World::Get();
     Input::Install();
     PumpEvents();
@@ -183,12 +188,18 @@ void RunFrame(float _delta) {
     Tweens::Update();
     RunStage(HostStage::Tweens);
     world.LateWalk();
+    const Uint64 drawStart = SDL_GetPerformanceCounter();
     RunStage(HostStage::Draw);
     RunStage(HostStage::Capture);
     RunStage(HostStage::Present);
+    const Uint64 drawEnd = SDL_GetPerformanceCounter();
     world.EndOfFrame();
     Routines::ReclaimFinished();
     RunStage(HostStage::EndOfFrame);
+    const double toMs = 1000.0 / static_cast<double>(SDL_GetPerformanceFrequency());
+    FrameStats::Record(static_cast<double>(drawStart - frameStart) * toMs,
+                       static_cast<double>(drawEnd - drawStart) * toMs,
+                       static_cast<double>(SDL_GetPerformanceCounter() - frameStart) * toMs);
 }
 
 void Run() {
@@ -227,6 +238,7 @@ void Shutdown() {
     RunStage(HostStage::Shutdown);
     // Routines still waiting hold their frames; nothing will resume them now.
     Routines::StopAll();
+    FrameStats::StopWriting();
     World::Get().Clear();
     Render::Device::Close();
     if (s.started)

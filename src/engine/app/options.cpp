@@ -46,6 +46,9 @@ CommandLine::CommandLine() {
          CheckPath});
     Add({"--draw-every-frame", "", "headless: draw every frame, not only the captured ones",
          nullptr});
+    Add({"--stats", "FILE",
+         "write each frame's figures to FILE as CSV (frame, ms, logic, draw, batches, MB)",
+         CheckPath});
     Add({"--renderer", "NAME", "opengl (default) or software", [](const std::string& v) {
              return v == "opengl" || v == "software" ? std::string()
                                                      : std::string("expected opengl or software");

@@ -98,7 +98,8 @@ bool ReadNow(RectInt _rect, Channels _channels, Image& _out) {
         Log::Error(std::string("The frame could not be read back: ") + SDL_GetError());
         return false;
     }
-    if (_channels == Channels::RGB) {
+    // The frame is opaque as shown; masks use its alpha channel only while they draw.
+    if (_channels == Channels::RGB || Render::Draw::DrawingToFrame()) {
         for (Color32& p : image.pixels)
             p.a = 255;
     }

@@ -26,6 +26,7 @@ struct DeviceState {
     FrameStats stats;
     int width = 0;
     int height = 0;
+    bool frameAlpha = false;  // the frame has an alpha channel (masks cut through it)
     void (*glFinish)() = nullptr;
 };
 
@@ -60,6 +61,8 @@ bool OpenOpenGl(DeviceState& _d) {
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
     // Choosing the driver by name turns batching off unless it is asked for.
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    // Masks keep their coverage in the frame's alpha for the moment they draw.
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
     Uint32 flags = SDL_WINDOW_OPENGL;
     if (_d.settings.headless) {
         flags |= SDL_WINDOW_HIDDEN;
@@ -83,6 +86,8 @@ bool OpenOpenGl(DeviceState& _d) {
     if (_d.renderer && SDL_GetRendererInfo(_d.renderer, &info) == 0 &&
         std::string(info.name) == "opengl") {
         _d.backend = Backend::OpenGL;
+        int alpha = 0;
+        _d.frameAlpha = SDL_GL_GetAttribute(SDL_GL_ALPHA_SIZE, &alpha) == 0 && alpha >= 8;
         return true;
     }
     if (_d.renderer)
@@ -160,6 +165,7 @@ void Close() {
     d.surface = nullptr;
     d.window = nullptr;
     d.backend = Backend::None;
+    d.frameAlpha = false;
     d.width = d.height = 0;
     d.glFinish = nullptr;
     ++g_generation;
@@ -188,7 +194,7 @@ const char* BackendName(Backend _backend) {
 }
 
 bool SupportsMasks() {
-    return D().backend == Backend::OpenGL;
+    return D().backend == Backend::OpenGL && D().frameAlpha;
 }
 SDL_Renderer* Sdl() {
     return D().renderer;

@@ -25,7 +25,8 @@ struct DeviceSettings {
 struct FrameStats {
     int geometrySubmissions = 0;  // SDL_RenderGeometry calls
     int vertices = 0;
-    int drawables = 0;  // renderers that submitted something
+    int drawables = 0;       // renderers that submitted something
+    int targetSwitches = 0;  // render targets entered and left
 };
 
 // The window (or hidden window / surface when headless) and its SDL_Renderer. SDL video must
@@ -40,7 +41,8 @@ bool IsOpen();
 bool Headless();
 Backend GetBackend();
 const char* BackendName(Backend _backend);
-// Render targets with a custom blend mode work (the OpenGL path); masks need them.
+// Custom blend modes work and the frame has an alpha channel (the OpenGL path); masks need
+// both.
 bool SupportsMasks();
 
 SDL_Renderer* Sdl();

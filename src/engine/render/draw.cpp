@@ -19,6 +19,8 @@ struct Batch {
     BlendMode blend = BlendMode::Alpha;
     std::vector<Texture*> targets;
     std::vector<Rect> clips;
+    bool overridden = false;
+    BlendMode override = BlendMode::Alpha;
 };
 
 Batch& B() {
@@ -34,9 +36,17 @@ Batch& B() {
             b.page = -1;
             b.targets.clear();
             b.clips.clear();
+            b.overridden = false;
         });
     }
     return batch;
+}
+
+// Colours kept, alpha from the factors.
+SDL_BlendMode AlphaOnly(SDL_BlendFactor _source, SDL_BlendFactor _destination) {
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE,
+                                      SDL_BLENDOPERATION_ADD, _source, _destination,
+                                      SDL_BLENDOPERATION_ADD);
 }
 
 SDL_BlendMode ToSdl(BlendMode _blend) {
@@ -47,14 +57,19 @@ SDL_BlendMode ToSdl(BlendMode _blend) {
             return SDL_ComposeCustomBlendMode(
                 SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
                 SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
-        case BlendMode::MaskKeep:
-            return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA,
+        case BlendMode::AlphaWrite:
+            return AlphaOnly(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ZERO);
+        case BlendMode::AlphaCut:
+            return AlphaOnly(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA);
+        case BlendMode::AlphaCoverage:
+            return AlphaOnly(SDL_BLENDFACTOR_DST_ALPHA, SDL_BLENDFACTOR_ZERO);
+        case BlendMode::AlphaCoverageOfCut:
+            return AlphaOnly(SDL_BLENDFACTOR_ONE_MINUS_DST_ALPHA, SDL_BLENDFACTOR_ZERO);
+        case BlendMode::ByAlpha:
+            return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_DST_ALPHA,
+                                              SDL_BLENDFACTOR_ONE_MINUS_DST_ALPHA,
                                               SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ZERO,
-                                              SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
-        case BlendMode::MaskCut:
-            return SDL_ComposeCustomBlendMode(
-                SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
-                SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+                                              SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
         case BlendMode::Opaque:
             return SDL_BLENDMODE_NONE;
         default:
@@ -77,6 +92,11 @@ void Prepare(SDL_Texture* _texture, int _page, BlendMode _blend) {
     b.blend = _blend;
     if (_page >= 0)
         Atlas::Touch(_page);
+}
+
+BlendMode Overridden(BlendMode _blend) {
+    const Batch& b = B();
+    return b.overridden ? b.override : _blend;
 }
 
 // An untextured shape covering more than this share of the target stays untextured.
@@ -249,6 +269,7 @@ void Quad(Texture* _texture, const Vector2 (&_corners)[4], Rect _uv, Color _colo
     // it (a full-screen background is most of a CPU rasteriser's frame).
     if (_blend == BlendMode::Alpha && _texture && _texture->Opaque() && _color.a >= 1.0f)
         _blend = BlendMode::Opaque;
+    _blend = Overridden(_blend);
     if (!Device::IsOpen() || !BeginShape(_texture, _blend, map, area))
         return;
     AddQuad(map, _corners, _uv, _color);
@@ -260,7 +281,7 @@ void PageRectangle(int _page, Rect _pixels, Rect _uv, Color _color, BlendMode _b
     SDL_Texture* sdl = Atlas::Sdl(_page);
     if (!sdl)
         return;
-    Prepare(sdl, _page, _blend);
+    Prepare(sdl, _page, Overridden(_blend));
     const Vector2 corners[4] = {{_pixels.x, _pixels.y},
                                 {_pixels.XMax(), _pixels.y},
                                 {_pixels.XMax(), _pixels.YMax()},
@@ -287,7 +308,7 @@ void Geometry(Texture* _texture, std::span<const Vertex> _vertices, std::span<co
     UvMap map;
     const float area =
         _texture ? 0.0f : BoxArea(_vertices, [](const Vertex& _v) { return _v.position; });
-    if (!BeginShape(_texture, _blend, map, area))
+    if (!BeginShape(_texture, Overridden(_blend), map, area))
         return;
     Batch& b = B();
     int base = static_cast<int>(b.vertices.size());
@@ -318,6 +339,7 @@ void PushTarget(Texture* _target) {
         return;
     B().targets.push_back(_target);
     SDL_SetRenderTarget(Device::Sdl(), sdl);
+    ++Device::Stats().targetSwitches;
 }
 
 void PopTarget() {
@@ -327,6 +349,7 @@ void PopTarget() {
     Flush();
     b.targets.pop_back();
     SDL_SetRenderTarget(Device::Sdl(), b.targets.empty() ? nullptr : b.targets.back()->Sdl());
+    ++Device::Stats().targetSwitches;
 }
 
 void ClearTarget(Color _color) {
@@ -375,6 +398,20 @@ void PopClip() {
     Flush();
     b.clips.pop_back();
     ApplyClip();
+}
+
+void SetBlendOverride(BlendMode _blend) {
+    Batch& b = B();
+    b.overridden = _blend != BlendMode::Alpha;
+    b.override = _blend;
+}
+
+void ClearBlendOverride() {
+    B().overridden = false;
+}
+
+bool DrawingToFrame() {
+    return B().targets.empty();
 }
 
 int TargetWidth() {

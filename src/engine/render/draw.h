@@ -11,9 +11,13 @@ enum class BlendMode {
     Alpha,          // ordinary transparency
     Additive,       // glows, sparks
     Premultiplied,  // compositing a render target drawn with Alpha onto a clear background
-    MaskKeep,       // keeps what is under the mask's alpha (render targets only)
-    MaskCut,        // keeps what is outside the mask's alpha (render targets only)
     Opaque,         // replaces what is under; Alpha drawing of an opaque texture uses it
+    // Masks, through the alpha channel of what is drawn into (colours stay as they are):
+    AlphaWrite,          // alpha becomes the shape's
+    AlphaCut,            // alpha is taken away where the shape covers
+    AlphaCoverage,       // alpha becomes the shape's times what is there
+    AlphaCoverageOfCut,  // alpha becomes the shape's times what was taken away there
+    ByAlpha,             // colour blends in by the alpha that is there, which stays
 };
 
 // One corner of drawn geometry: position in pixels of the current target with the origin at
@@ -50,6 +54,10 @@ void Geometry(Texture* _texture, std::span<const Vertex> _vertices, std::span<co
               BlendMode _blend = BlendMode::Alpha);
 // Sends what is batched.
 void Flush();
+// Until cleared (Alpha: none), every shape is drawn in _blend whatever it asks for: masks draw
+// whole renderers in their own modes this way.
+void SetBlendOverride(BlendMode _blend);
+void ClearBlendOverride();
 
 // Drawing goes into _target until the matching PopTarget (targets nest). A target is a
 // texture made with Texture::CreateTarget.
@@ -60,6 +68,8 @@ void ClearTarget(Color _color = Color::Clear());
 void PushClip(Rect _pixels);
 void PopClip();
 
+// True while drawing goes to the frame rather than a target.
+bool DrawingToFrame();
 // Size of what is being drawn into now (the frame, or the innermost target).
 int TargetWidth();
 int TargetHeight();

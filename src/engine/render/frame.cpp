@@ -91,7 +91,10 @@ void DrawNow() {
     Device::Stats() = {};
     Device::RefreshSize();
     Camera* camera = Camera::Main();
-    Draw::Clear(camera ? camera->backgroundColor : Color::Black());
+    // The frame is opaque: masks rely on its alpha being 1 where they start.
+    Color background = camera ? camera->backgroundColor : Color::Black();
+    background.a = 1.0f;
+    Draw::Clear(background);
     // Passes may add or remove passes: walk the ones there were when the frame began.
     f.walk.assign(f.passes.begin(), f.passes.end());
     for (const std::shared_ptr<Pass>& pass : f.walk) {

@@ -10,9 +10,10 @@ namespace Engine::Render {
 
 // A sprite whose alpha cuts what drawables with a mask interaction show: VisibleInsideMask
 // draws only where some mask covers, VisibleOutsideMask only where none does. The masks of the
-// cameras' layers add up. Drawn through render targets no larger than the masks' rectangle on
-// screen, with a custom blend mode, and redrawn only when what they hold changes; the software
-// fallback has no such blend, so there masks are ignored (logged once).
+// cameras' layers add up. The masks' coverage is kept in the frame's alpha channel while the
+// masked drawables draw, with custom blend modes, so no render target is needed; masked
+// drawables are composited as ordinary transparency. The software fallback has no such blend,
+// so there masks are ignored (logged once). The world pass draws them into the frame.
 class SpriteMask : public Component {
   public:
     std::shared_ptr<Sprite> sprite;

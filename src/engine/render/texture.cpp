@@ -43,6 +43,62 @@ std::shared_ptr<Texture> Texture::FromImage(Image _image, const TextureOptions& 
     return texture;
 }
 
+std::shared_ptr<Texture> Texture::Deferred(int _width, int _height, const TextureOptions& _options,
+                                           PixelSource _source) {
+    if (_width <= 0 || _height <= 0 || !_source)
+        return nullptr;
+    auto texture = std::make_shared<Texture>(_width, _height, _options, false);
+    texture->m_source = std::move(_source);
+    return texture;
+}
+
+bool Texture::Provide(Image _image) {
+    if (!Waiting() || _image.width != m_width || _image.height != m_height ||
+        _image.pixels.size() != static_cast<size_t>(m_width) * m_height) {
+        return false;
+    }
+    m_provided = true;
+    if (m_options.atlas && m_options.linear && Atlas::PackImage(_image, m_slot)) {
+        if (m_options.readable)
+            m_pixels = std::move(_image);
+        return true;
+    }
+    m_pixels = std::move(_image);
+    m_opaque = AllOpaque(m_pixels);
+    if (Device::IsOpen() && !m_options.readable)
+        Sdl();
+    return true;
+}
+
+void Texture::Resolve() {
+    if (!Waiting())
+        return;
+    Image image;
+    if (!m_source(image) || !Provide(std::move(image))) {
+        // Given up for good: one log line from the source, not one a frame.
+        m_provided = true;
+    }
+}
+
+const Image* Texture::Pixels() const {
+    if (!m_options.readable)
+        return nullptr;
+    // Reading is a use like drawing: a waiting texture gets its pixels now.
+    const_cast<Texture*>(this)->Resolve();
+    return &m_pixels;
+}
+
+void Texture::Unload() {
+    if (!m_source || InAtlas())
+        return;
+    if (m_sdl && m_generation == Device::Generation() && Device::IsOpen())
+        SDL_DestroyTexture(m_sdl);
+    m_sdl = nullptr;
+    m_pixels = {};
+    m_opaque = false;
+    m_provided = false;
+}
+
 Image Texture::WholeImage(int _width, int _height, const RowFill& _fill) {
     Image image;
     image.width = _width;
@@ -166,6 +222,7 @@ void Texture::WarnNotRedrawable() {
 SDL_Texture* Texture::Sdl() {
     if (!Device::IsOpen())
         return nullptr;
+    Resolve();
     if (InAtlas()) {
         SDL_Texture* page = Atlas::Sdl(m_slot.page);  // starts a page of an older device again
         if (Atlas::Alive(m_slot))
@@ -173,6 +230,12 @@ SDL_Texture* Texture::Sdl() {
         // Packed pixels go with their page; readable ones are packed again.
         if (!m_pixels.Empty() && Atlas::PackImage(m_pixels, m_slot))
             return Atlas::Sdl(m_slot.page);
+        if (m_source) {  // a deferred texture can fetch them again
+            m_slot = {};
+            m_provided = false;
+            Resolve();
+            return InAtlas() ? Atlas::Sdl(m_slot.page) : Sdl();
+        }
         WarnNotRedrawable();
         return nullptr;
     }
@@ -190,6 +253,13 @@ SDL_Texture* Texture::Sdl() {
             SDL_SetRenderTarget(r, previous);
         }
     } else {
+        if (m_pixels.Empty() && m_source && m_generation != 0 &&
+            m_generation != Device::Generation()) {
+            m_provided = false;  // a new device: fetch the pixels again
+            Resolve();
+            if (InAtlas())
+                return Atlas::Sdl(m_slot.page);
+        }
         if (m_pixels.Empty()) {
             WarnNotRedrawable();
             return nullptr;

@@ -39,6 +39,12 @@ class Texture {
     // readable, fits the atlas or has no device yet is made whole, as FromImage makes it.
     static std::shared_ptr<Texture> FromRows(int _width, int _height, const RowFill& _fill,
                                              const TextureOptions& _options = {});
+    // Makes the pixels of a deferred texture; false when they cannot be had.
+    using PixelSource = std::function<bool(Image& _out)>;
+    // A texture of known size whose pixels come when first needed (drawn or read): given ahead
+    // by Provide, or else asked of _source then. Unload returns it to waiting.
+    static std::shared_ptr<Texture> Deferred(int _width, int _height,
+                                             const TextureOptions& _options, PixelSource _source);
     // A texture that can be drawn into (see RenderTarget in draw.h). Starts fully transparent.
     static std::shared_ptr<Texture> CreateTarget(int _width, int _height,
                                                  const std::string& _name = "target");
@@ -57,8 +63,18 @@ class Texture {
     bool Opaque() const { return m_opaque; }
 
     bool Readable() const { return m_options.readable; }
-    // The readable pixels, or nullptr when the texture was not made readable.
-    const Image* Pixels() const { return m_options.readable ? &m_pixels : nullptr; }
+    // The readable pixels, or nullptr when the texture was not made readable. A deferred
+    // texture gets its pixels first.
+    const Image* Pixels() const;
+
+    // A deferred texture still without its pixels.
+    bool Waiting() const { return m_source && !m_provided; }
+    bool IsDeferred() const { return static_cast<bool>(m_source); }
+    // Gives a waiting texture its pixels (same size); false otherwise.
+    bool Provide(Image _image);
+    // A deferred texture drops its pixels and its GPU copy until it is needed again; one packed
+    // into the atlas keeps its place there (the atlas never gives room back).
+    void Unload();
     // Replaces every pixel (same size); the GPU copy follows at once. Materials that rewrite a
     // small texture per frame use this.
     bool Update(Image _image);
@@ -79,6 +95,8 @@ class Texture {
     bool UploadRows(const RowFill& _fill);
     // A new GPU texture of this size with this texture's blending and sampling, or nullptr.
     SDL_Texture* Create(SDL_TextureAccess _access);
+    // A waiting deferred texture takes its pixels from its source now.
+    void Resolve();
     // Says once that the pixels are gone and a new device cannot be given them.
     void WarnNotRedrawable();
 
@@ -86,7 +104,9 @@ class Texture {
     int m_height = 0;
     TextureOptions m_options;
     bool m_target = false;
-    Image m_pixels;  // kept while readable or until first upload
+    Image m_pixels;        // kept while readable or until first upload
+    PixelSource m_source;  // deferred textures only
+    bool m_provided = false;
     AtlasSlot m_slot;
     bool m_opaque = false;
     SDL_Texture* m_sdl = nullptr;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <condition_variable>
+#include <cstdio>
 #include <deque>
 #include <map>
 #include <mutex>
@@ -17,8 +18,9 @@
 namespace Engine::Render::Textures {
 namespace {
 
-// Images sent to the GPU per frame while preloading.
-constexpr int kUploadsPerFrame = 2;
+// Pixels of decoded images sent to the GPU per frame while preloading (at least one image):
+// two of a customer's large parts, or dozens of its small ones.
+constexpr long kUploadPixelsPerFrame = 1L << 20;
 
 struct Entry {
     std::shared_ptr<Texture> texture;
@@ -112,9 +114,14 @@ bool IsDecodingLocked(const std::string& _path) {
     return IsDecoding(_path);
 }
 
-// Makes the texture of a decoded image (main thread, lock not held).
+// Makes the texture of a decoded image, or gives a deferred one its pixels (main thread, lock
+// not held).
 void Store(Decoded& _decoded) {
     Entry& entry = Cache()[_decoded.item.dataPath];
+    if (entry.texture && entry.texture->Waiting() && _decoded.ok) {
+        entry.texture->Provide(std::move(_decoded.image));
+        return;
+    }
     if (entry.texture || entry.failed)
         return;
     if (!_decoded.ok) {
@@ -155,7 +162,81 @@ bool TakeDecoded(Decoded& _out, const std::string* _path) {
     return true;
 }
 
+// Width and height from a PNG file's header, without decoding it.
+bool PngSize(const std::string& _path, int& _width, int& _height) {
+    std::FILE* file = std::fopen(_path.c_str(), "rb");
+    if (!file)
+        return false;
+    unsigned char header[24];
+    const bool read = std::fread(header, 1, sizeof header, file) == sizeof header;
+    std::fclose(file);
+    static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (!read || !std::equal(kSignature, kSignature + 8, header) ||
+        !std::equal(header + 12, header + 16, "IHDR"))
+        return false;
+    auto big = [&](int _at) {
+        return (static_cast<long>(header[_at]) << 24) | (header[_at + 1] << 16) |
+               (header[_at + 2] << 8) | header[_at + 3];
+    };
+    const long w = big(16), h = big(20);
+    if (w <= 0 || h <= 0 || w > 16384 || h > 16384)
+        return false;
+    _width = static_cast<int>(w);
+    _height = static_cast<int>(h);
+    return true;
+}
+
+// The pixels of a deferred texture asked for before they were decoded ahead: the worker's if
+// it has the file, else decoded here.
+bool DecodeWhenUsed(const std::string& _dataPath, Image& _out) {
+    if (IsDecodingLocked(_dataPath)) {
+        Decoded decoded;
+        if (TakeDecoded(decoded, &_dataPath) && decoded.ok) {
+            _out = std::move(decoded.image);
+            return true;
+        }
+    }
+    std::string error;
+    if (!Images::Load(Paths::Data(_dataPath), _out, &error)) {
+        Log::Error(error + "; nothing is drawn from it");
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
+
+std::shared_ptr<Texture> LoadLater(const std::string& _dataPath, bool _readable) {
+    Cache();
+    auto it = Cache().find(_dataPath);
+    if (it != Cache().end() && (it->second.texture || it->second.failed))
+        return it->second.failed || !_readable || it->second.texture->Readable()
+                   ? it->second.texture
+                   : Load(_dataPath, true);
+    int width = 0, height = 0;
+    if (!PngSize(Paths::Data(_dataPath), width, height))
+        return Load(_dataPath, _readable);  // not a PNG it can size: the loader says why
+    TextureOptions options;
+    options.readable = _readable;
+    options.name = _dataPath;
+    options.atlas = true;
+    Entry& entry = Cache()[_dataPath];
+    entry.texture = Texture::Deferred(width, height, options, [_dataPath](Image& _out) {
+        return DecodeWhenUsed(_dataPath, _out);
+    });
+    return entry.texture;
+}
+
+std::shared_ptr<Sprite> LoadSpriteLater(const std::string& _dataPath, float _pixelsPerUnit,
+                                        Vector2 _pivot, bool _readable) {
+    return Sprite::Create(LoadLater(_dataPath, _readable),
+                          _pixelsPerUnit * Art::RasterScale(_dataPath), _pivot);
+}
+
+bool Waiting(const std::string& _dataPath) {
+    auto it = Cache().find(_dataPath);
+    return it != Cache().end() && it->second.texture && it->second.texture->Waiting();
+}
 
 void Preload(const std::vector<PreloadItem>& _items) {
     PreloadState& p = P();
@@ -164,8 +245,10 @@ void Preload(const std::vector<PreloadItem>& _items) {
         std::lock_guard<std::mutex> guard(p.lock);
         for (const PreloadItem& item : _items) {
             auto it = Cache().find(item.dataPath);
-            if ((it != Cache().end() && (it->second.texture || it->second.failed)) ||
-                IsDecoding(item.dataPath))
+            const bool had =
+                it != Cache().end() &&
+                ((it->second.texture && !it->second.texture->Waiting()) || it->second.failed);
+            if (had || IsDecoding(item.dataPath))
                 continue;
             p.queued.push_back(item);
             p.decoding.push_back(item.dataPath);
@@ -177,7 +260,15 @@ void Preload(const std::vector<PreloadItem>& _items) {
     static bool hooked = false;
     if (!hooked) {
         hooked = true;
-        Host::AddStage(HostStage::BeforeFrame, [] { UploadPreloaded(kUploadsPerFrame); });
+        Host::AddStage(HostStage::BeforeFrame, [] {
+            long pixels = 0;
+            Decoded decoded;
+            while (pixels < kUploadPixelsPerFrame && TakeDecoded(decoded, nullptr)) {
+                pixels += static_cast<long>(decoded.image.width) * decoded.image.height;
+                Store(decoded);
+                decoded = {};
+            }
+        });
     }
     // One worker at a time: it leaves when the queue is empty, and is joined before another
     // starts.

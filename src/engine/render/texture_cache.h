@@ -19,10 +19,18 @@ std::shared_ptr<Texture> Load(const std::string& _dataPath, bool _readable = fal
 // authored density (100 for world art); the build's raster scale of the file is applied here.
 std::shared_ptr<Sprite> LoadSprite(const std::string& _dataPath, float _pixelsPerUnit = 100.0f,
                                    Vector2 _pivot = {0.5f, 0.5f}, bool _readable = false);
+// A texture of the file's size whose pixels are decoded only when it is first drawn or read,
+// or ahead of that by Preload: art of which only some is ever shown (a customer's candidate
+// parts) costs nothing until it is. The sprite form applies the raster scale as LoadSprite.
+std::shared_ptr<Texture> LoadLater(const std::string& _dataPath, bool _readable = false);
+std::shared_ptr<Sprite> LoadSpriteLater(const std::string& _dataPath, float _pixelsPerUnit = 100.0f,
+                                        Vector2 _pivot = {0.5f, 0.5f}, bool _readable = false);
+// A file loaded later whose pixels have not come yet.
+bool Waiting(const std::string& _dataPath);
 // Image files a coming scene needs, decoded on a worker thread while the current scene plays
-// and sent to the GPU a few a frame (from the frame's start), so that the scene's first frame
-// finds them ready. A Load of a file still being decoded waits for it instead of decoding it
-// again. Files already loaded or asked for are skipped.
+// and sent to the GPU about a megapixel a frame (from the frame's start), so that the scene's first
+// frame finds them ready. A Load of a file still being decoded waits for it instead of decoding it
+// again. Files already loaded or asked for are skipped; a file loaded later gets its pixels.
 struct PreloadItem {
     std::string dataPath;
     bool readable = false;

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include <SDL.h>
+
+#include "engine/assets/paths.h"
+#include "engine/core/reset.h"
 #include "engine/log/log.h"
 #include "engine/render/draw.h"
 #include "engine/render/sprite.h"
@@ -127,5 +131,39 @@ INSTANTIATE_TEST_SUITE_P(Backends, TextureRowsOnBackend,
                          [](const auto& _info) {
                              return std::string(RenderTests::BackendLabel(_info.param));
                          });
+
+}  // namespace
+
+namespace {
+
+// A file loaded later knows its size at once and decodes only when used: drawn, read, or
+// decoded ahead; given back, it waits again and comes back the same.
+TEST(Textures, LoadedLaterDecodesWhenUsedOrAheadAndCanBeGivenBack) {
+    Engine::ResetAll();
+    auto later = Textures::LoadLater("art/characters/chair.png");
+    ASSERT_NE(later, nullptr);
+    Image decoded;
+    ASSERT_TRUE(Textures::DecodeFile(Engine::Paths::Data("art/characters/chair.png"), decoded));
+    EXPECT_EQ(later->Width(), decoded.width);
+    EXPECT_EQ(later->Height(), decoded.height);
+    EXPECT_TRUE(later->Waiting());
+    EXPECT_EQ(Textures::Load("art/characters/chair.png"), later);  // one texture for the file
+
+    Textures::Preload({{"art/characters/chair.png", false}});
+    for (int i = 0; i < 500 && later->Waiting(); ++i) {
+        Textures::UploadPreloaded(1);
+        SDL_Delay(2);
+    }
+    EXPECT_FALSE(later->Waiting());
+
+    later->Unload();
+    EXPECT_TRUE(later->Waiting());
+    auto readable = Textures::LoadLater("art/characters/tear.png", true);
+    ASSERT_NE(readable, nullptr);
+    ASSERT_NE(readable->Pixels(), nullptr);  // reading is a use
+    EXPECT_FALSE(readable->Waiting());
+    EXPECT_EQ(readable->Pixels()->width, readable->Width());
+    Engine::ResetAll();
+}
 
 }  // namespace
