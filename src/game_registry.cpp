@@ -50,26 +50,30 @@ void RegisterScenes() {
     Engine::UI::Gallery::SetExtraSection(VantorTools::Ads::BuildGalleryRewardedButton);
 }
 
-// --menu NAME: the game scene, then the menu over it; with --screenshot the frame after its
-// open animation is written and the run ends.
+// Opens the menu; with a screenshot path the frame after its open animation is written and the
+// run ends.
+void OpenPreviewMenu(const Menus::KnownMenu& _menu, const std::string& _screenshot) {
+    _menu.open([_screenshot] {
+        if (_screenshot.empty())
+            return;
+        if (Engine::Capture::ScreenshotWaiting()) {
+            Engine::Capture::ReleaseScreenshot();
+            return;
+        }
+        Engine::Capture::ScreenshotNow(_screenshot, [](bool _written) {
+            if (!_written)
+                Engine::Host::SetExitStatus(1);
+            Engine::Host::RequestQuit();
+        });
+    });
+}
+
+// --menu NAME: the game scene, then the menu over it.
 void PreviewMenu(const std::string& _name, const std::string& _screenshot) {
     const Menus::KnownMenu* menu = Menus::FindMenu(_name);
     Engine::SceneManager::LoadAsync(
-        std::string(Scenes::Game), Engine::LoadMode::Replace, [menu, _screenshot](Engine::Scene&) {
-            menu->open([_screenshot] {
-                if (_screenshot.empty())
-                    return;
-                if (Engine::Capture::ScreenshotWaiting()) {
-                    Engine::Capture::ReleaseScreenshot();
-                    return;
-                }
-                Engine::Capture::ScreenshotNow(_screenshot, [](bool _written) {
-                    if (!_written)
-                        Engine::Host::SetExitStatus(1);
-                    Engine::Host::RequestQuit();
-                });
-            });
-        });
+        std::string(Scenes::Game), Engine::LoadMode::Replace,
+        [menu, _screenshot](Engine::Scene&) { OpenPreviewMenu(*menu, _screenshot); });
 }
 
 // The publisher SDK facade starts advertising, analytics and consent before the first scene.
@@ -273,7 +277,15 @@ Engine::AppHooks AppHooks() {
             preview.name = _cl.Value("--customer");
             if (_cl.Has("--cut-fraction"))
                 preview.cutFraction = std::strtof(_cl.Value("--cut-fraction").c_str(), nullptr);
-            preview.screenshot = _cl.Value("--screenshot");
+            if (_cl.Has("--menu")) {
+                // The customer sits down, then the menu opens over it and is the picture.
+                const Menus::KnownMenu* menu = Menus::FindMenu(_cl.Value("--menu"));
+                preview.whenSeated = [menu, shot = _cl.Value("--screenshot")] {
+                    OpenPreviewMenu(*menu, shot);
+                };
+            } else {
+                preview.screenshot = _cl.Value("--screenshot");
+            }
             Previews::StartCustomerPreview(preview);
         } else if (_cl.Has("--menu")) {
             PreviewMenu(_cl.Value("--menu"), _cl.Value("--screenshot"));

@@ -90,6 +90,10 @@ void StartCustomerPreview(const CustomerPreview& _preview) {
                                       " in the chair: " + std::to_string(strands) + " strands, " +
                                       std::to_string(toCut) + " to cut, " + std::to_string(cut) +
                                       " cut");
+                    if (_preview.whenSeated) {
+                        _preview.whenSeated();
+                        return;
+                    }
                     if (_preview.screenshot.empty())
                         return;
                     Engine::Tweens::DelayedCall(kSettleSeconds, [path = _preview.screenshot] {

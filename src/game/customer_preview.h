@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "characters/character_template.h"
@@ -17,6 +18,9 @@ struct CustomerPreview {
     std::string name;
     float cutFraction = 0.0f;
     std::string screenshot;
+    // Runs once the customer is seated (and cut), instead of the screenshot: a menu preview
+    // opens over the customer from here.
+    std::function<void()> whenSeated;
 };
 
 // "" when _name is an authored customer, else the message naming the known ones.

@@ -9,6 +9,7 @@
 #include "screens/picture.h"
 #include "screens/progress.h"
 #include "screens/rate_app.h"
+#include "screens/speaking_bubble.h"
 #include "screens/splash_scene.h"
 #include "screens/splash_screen.h"
 #include "screens/tuto.h"
@@ -22,6 +23,9 @@
 #include "services/local/video_screen.h"
 
 #include "engine/routines/routines.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/canvas.h"
+#include "framework/device/color_list.h"
 
 namespace Menus {
 namespace {
@@ -57,6 +61,71 @@ void OpenWaitingScreen(std::function<void()> _atEnd) {
         _atEnd();
 }
 
+// The previews below open their screen, play its own operations with sample values and report
+// opened once the moment worth looking at has come (real seconds, as a slowed game would not
+// stretch it).
+void AfterRealSeconds(float _seconds, std::function<void()> _atEnd) {
+    Engine::Tweens::DelayedCall(
+        _seconds,
+        [_atEnd] {
+            if (_atEnd)
+                _atEnd();
+        },
+        /*_realTime=*/true);
+}
+
+Engine::Vector2 ScreenCentre() {
+    return Engine::UI::Canvas::ScreenSize() * 0.5f;
+}
+
+// The bar in, and a gift of a finished customer's coins halfway through its flight.
+void OpenWalletPreview(std::function<void()> _atEnd) {
+    Wallet::Loader()
+        .AtEnd([_atEnd] {
+            Wallet::Show(0.0f);
+            Wallet::AnimateGiftMoney(12, 1.0f, 0.2f, ScreenCentre(), 0.33f,
+                                     Vesk::ColorList::GetColor("UI_Secondary"));
+            AfterRealSeconds(0.62f, _atEnd);
+        })
+        .Start();
+}
+
+// A level of five: two served, the third in the chair, the gauge leaning happy and a few likes
+// on their way. Over a customer (--customer) the gauge follows that customer's score instead.
+void OpenProgressPreview(std::function<void()> _atEnd) {
+    Progress::Loader()
+        .AtEnd([_atEnd] {
+            Progress::InitializeProgressBar("LEVEL 3", 5);
+            Progress::ProgressBarDotDone(0);
+            Progress::ProgressBarDotDone(1);
+            Progress::ProgressBarDotCurrent(2);
+            if (Progress* progress = Progress::instanceTyped())
+                progress->percentPositionTarget = 150.0f;
+            Wallet::Show(0.0f);
+            const Engine::Vector2 screen = Engine::UI::Canvas::ScreenSize();
+            const Engine::Vector2 cuts[] = {{0.42f, 0.62f}, {0.58f, 0.66f}, {0.5f, 0.7f}};
+            for (int i = 0; i < 3; ++i) {
+                Engine::Tweens::DelayedCall(0.12f * static_cast<float>(i), [screen, at = cuts[i],
+                                                                            i] {
+                    Progress::AnimateFloatingPlusMinus({screen.x * at.x, screen.y * at.y}, i != 1);
+                });
+            }
+            AfterRealSeconds(0.5f, _atEnd);
+        })
+        .Start();
+}
+
+// The thought bubble with its picture, and the speech bubble's dots turning into a smile.
+void OpenSpeakingBubblePreview(std::function<void()> _atEnd) {
+    SpeakingBubble::Loader()
+        .AtEnd([_atEnd] {
+            SpeakingBubble::ShowThinkingBubble(nullptr, nullptr);
+            SpeakingBubble::ShowSpeakingBubbleSmiley(0.6f, nullptr, nullptr);
+            AfterRealSeconds(1.95f, _atEnd);
+        })
+        .Start();
+}
+
 void OpenVignette(std::function<void()> _atEnd) {
     Vignette::SetVignetteStrenghtNow(1.0f);
     Engine::Routines::Start(PreviewVignette(std::move(_atEnd)));
@@ -79,6 +148,7 @@ void RegisterScreens() {
     RegisterMagicMenuScene();
     RegisterHomeScene();
     RegisterWalletScene();
+    RegisterSpeakingBubbleScene();
     RegisterRateAppScene();
 }
 
@@ -89,7 +159,7 @@ const std::vector<KnownMenu>& KnownMenus() {
         {"ConsentWindow", &Open<Vantor::ConsentWindow>},
         {"RewardedVideo", &Open<Vantor::Local::VideoScreen>},
         {"LoadingAdsBackground", &OpenWaitingScreen},
-        {"Progress", &Open<Progress>},
+        {"Progress", &OpenProgressPreview},
         {"Vip", &Open<Vip>},
         {"Tuto", &Open<Tuto>},
         {"Fail", &Open<Fail>},
@@ -98,7 +168,8 @@ const std::vector<KnownMenu>& KnownMenus() {
         {"Picture", &Open<Picture>},
         {"MagicMenu", &Open<MagicMenu>},
         {"Home", &Open<Home>},
-        {"Wallet", &Open<Wallet>},
+        {"Wallet", &OpenWalletPreview},
+        {"SpeakingBubble", &OpenSpeakingBubblePreview},
         {"RateApp", &Open<RateApp>},
     };
     return menus;

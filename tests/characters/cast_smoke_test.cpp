@@ -37,7 +37,7 @@ Preview RunPreview(const std::string& _name, float _cutFraction, const std::stri
     Preview result;
     Engine::LogCapture log;
     Games::PrepareGame();
-    Games::Previews::StartCustomerPreview({_name, _cutFraction, _png});
+    Games::Previews::StartCustomerPreview({_name, _cutFraction, _png, {}});
     // The host's draw and capture stages, which only a started host has.
     for (int frame = 0; frame < 120 && !Engine::Host::QuitRequested(); ++frame) {
         Engine::Host::RunFrame(1.0f / 60.0f);

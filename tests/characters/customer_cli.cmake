@@ -42,3 +42,17 @@ endif()
 if(a STREQUAL cut)
     message(FATAL_ERROR "a cut fraction left the picture unchanged")
 endif()
+
+# With --menu the customer sits down first and the menu opens over it: the picture is the
+# customer's with the menu on top.
+execute_process(COMMAND ${SALON} --headless --customer vip_mayor --seed 7 --menu Vignette
+                        --save-dir ${dir} --screenshot ${dir}/menu.png
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+string(FIND "${out}${err}" "Customer vip_mayor in the chair" seated)
+if(NOT rc EQUAL 0 OR NOT EXISTS ${dir}/menu.png OR seated EQUAL -1)
+    message(FATAL_ERROR "--customer vip_mayor --menu Vignette exited ${rc}:\n${out}${err}")
+endif()
+file(SHA256 ${dir}/menu.png menu)
+if(a STREQUAL menu)
+    message(FATAL_ERROR "--menu over a customer drew the customer alone")
+endif()

@@ -43,7 +43,9 @@ TEST_P(EveryScreen, OpensFromItsPreviewEntry) {
     ASSERT_NE(menu, nullptr);
     bool opened = false;
     menu->open([&] { opened = true; });
-    Frames(3);
+    // A preview may play its screen's operations for a moment before it reports opened.
+    for (int i = 0; i < 120 && !opened; ++i)
+        Frame();
     EXPECT_TRUE(opened);
     ASSERT_NE(Vesk::MenuManager::GetDataByType("Menus." + std::string(GetParam())), nullptr);
 }

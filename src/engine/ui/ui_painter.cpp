@@ -30,6 +30,20 @@ void UiPainter::Triangles(const RectTransform& _rt, std::span<const Vector2> _tr
     Render::Draw::Geometry(_texture, m_vertices, m_indices);
 }
 
+void UiPainter::Vertices(const RectTransform& _rt, std::span<const Render::Vertex> _triangles,
+                         Render::Texture* _texture, Render::BlendMode _blend) {
+    if (_triangles.size() < 3)
+        return;
+    const Transform2D& world = _rt.GetNode().WorldTransform();
+    m_vertices.clear();
+    m_indices.clear();
+    for (const Render::Vertex& v : _triangles) {
+        m_indices.push_back(static_cast<int>(m_vertices.size()));
+        m_vertices.push_back({world.Apply(v.position), v.color, v.uv});
+    }
+    Render::Draw::Geometry(_texture, m_vertices, m_indices, _blend);
+}
+
 void UiPainter::PushClip(Rect _screen) {
     if (!m_clips.empty()) {
         const Rect& outer = m_clips.back();

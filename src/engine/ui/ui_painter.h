@@ -20,6 +20,11 @@ class UiPainter {
     void Triangles(const RectTransform& _rt, std::span<const Vector2> _triangles,
                    Render::Texture* _texture, Rect _mapRect, Rect _uv, Color _color);
 
+    // Triangles whose corners (a flat list) carry their own colour and texture coordinates,
+    // positions in _rt's local space: many small shapes of one texture in one submission.
+    void Vertices(const RectTransform& _rt, std::span<const Render::Vertex> _triangles,
+                  Render::Texture* _texture, Render::BlendMode _blend = Render::BlendMode::Alpha);
+
     // Clipping to a screen rectangle (y down) until the matching PopClip; clips nest.
     void PushClip(Rect _screen);
     void PopClip();

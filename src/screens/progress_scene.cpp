@@ -1,0 +1,199 @@
+#include <string>
+
+#include "engine/render/texture_cache.h"
+#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_clip.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_node.h"
+#include "framework/device/color_list.h"
+#include "game/names/scenes.h"
+#include "screens/progress.h"
+#include "ui/screen_elements.h"
+
+namespace Menus {
+namespace {
+
+using Engine::Node;
+using Engine::Ref;
+using Engine::UI::CanvasGroup;
+using Engine::UI::CreateUiNode;
+using Engine::UI::RectOf;
+using Engine::UI::RectTransform;
+using Vesk::ScreenElements::Centred;
+using Vesk::ScreenElements::Label;
+using Vesk::ScreenElements::Paint;
+
+// The screen's authored values: a light card at the top of the screen, under the wallet.
+constexpr int kSortingOrder = 10;
+constexpr Engine::Vector2 kPanelSize{984.0f, 310.0f};
+constexpr float kPanelTop = -150.0f;  // clear of the status bar
+constexpr float kDotSize = 64.0f;
+constexpr float kVipDotSize = 96.0f;
+constexpr Engine::Vector2 kGaugeSize{600.0f, 64.0f};
+constexpr float kIconSize = 112.0f;
+constexpr float kLikeSize = 92.0f;
+
+Node* Art(const std::string& _name, Node* _parent, Engine::Vector2 _centre, float _size,
+          const char* _art) {
+    Node* n = Centred(_name, _parent, _centre, {_size, _size});
+    auto* image = n->AddComponent<Engine::UI::Image>();
+    image->SetSprite(Engine::Render::Textures::LoadSprite(_art));
+    image->SetPreserveAspect(true);
+    image->SetTapTarget(false);
+    return n;
+}
+
+CanvasGroup* Group(Node* _node) {
+    auto* group = _node->AddComponent<CanvasGroup>();
+    group->SetBlocksTaps(false);
+    return group;
+}
+
+// A dot: its background, the ring that pulses while it is current, the mark once done.
+Node* BuildDot(Node* _parent, float _size, const char* _background, const char* _done) {
+    Node* root = Centred("Dot", _parent, 0.0f, {_size, _size});
+    auto* dot = root->AddComponent<CharacterDot>();
+    dot->rootCanvasGroup = Ref<CanvasGroup>(Group(root));
+    Node* buffer = Centred("Buffer", root, 0.0f, {_size, _size});
+    dot->bufferCanvasGroup = Ref<CanvasGroup>(Group(buffer));
+    Node* current = Art("Current", buffer, {0, 0}, _size * 1.15f, "art/ui/dot_current.png");
+    dot->currentCanvasGroup = Ref<CanvasGroup>(Group(current));
+    Node* background = Art("Background", buffer, {0, 0}, _size, _background);
+    dot->backgroundCanvasGroup = Ref<CanvasGroup>(Group(background));
+    Node* done = Art("Done", buffer, {0, 0}, _size, _done);
+    dot->doneCanvasGroup = Ref<CanvasGroup>(Group(done));
+    return root;
+}
+
+Node* BuildCustomerDot(Node* _parent) {
+    return BuildDot(_parent, kDotSize, "art/ui/dot_background.png", "art/ui/dot_done.png");
+}
+
+Node* BuildVipDot(Node* _parent) {
+    Node* n = BuildDot(_parent, kVipDotSize, "art/ui/dot_vip.png", "art/ui/dot_vip_done.png");
+    n->SetName("VipDot");
+    return n;
+}
+
+Node* BuildLike(Node* _parent, const char* _name, const char* _art) {
+    Node* n = Art(_name, _parent, {0, 0}, kLikeSize, _art);
+    auto* like = n->AddComponent<FloatingLike>();
+    like->canvasGroup = Ref<CanvasGroup>(Group(n));
+    return n;
+}
+
+Node* BuildPlus(Node* _parent) {
+    return BuildLike(_parent, "Like", "art/ui/like.png");
+}
+
+Node* BuildMoins(Node* _parent) {
+    return BuildLike(_parent, "Dislike", "art/ui/dislike.png");
+}
+
+void BuildDots(Node* _panel, Progress* _progress) {
+    Node* dots = Centred("Dots", _panel, 14.0f, {kPanelSize.x - 80.0f, kVipDotSize});
+    Node* track = Centred("Track", dots, 0.0f, {0.0f, 14.0f});
+    Paint(track, Vesk::ColorList::GetColor("UI_Background").WithAlpha(0.25f), 7.0f);
+    _progress->dotTrackTransform = Ref<RectTransform>(&RectOf(*track));
+    Node* customer = BuildCustomerDot(dots);
+    customer->GetComponent<CharacterDot>()->builder = BuildCustomerDot;
+    customer->SetActive(false);
+    Node* vip = BuildVipDot(dots);
+    vip->GetComponent<CharacterDot>()->builder = BuildVipDot;
+    vip->SetActive(false);
+    _progress->characterDot = Ref<CharacterDot>(customer->GetComponent<CharacterDot>());
+    _progress->characterVipDot = Ref<CharacterDot>(vip->GetComponent<CharacterDot>());
+}
+
+// The mood gauge: a plum track, the gradient seen through a window whose right edge is the
+// score, a frame over both and a knob on the edge, between the sad and the happy face.
+void BuildGauge(Node* _panel, Progress* _progress) {
+    Node* gauge = Centred("Gauge", _panel, -92.0f, {kPanelSize.x - 80.0f, kIconSize});
+    Node* sad = Art("SadIcon", gauge, {-(kGaugeSize.x * 0.5f + 82.0f), 0.0f}, kIconSize,
+                    "art/ui/icon_sad.png");
+    Node* happy = Art("HappyIcon", gauge, {kGaugeSize.x * 0.5f + 82.0f, 0.0f}, kIconSize,
+                      "art/ui/icon_happy.png");
+
+    Node* background = Centred("GaugeBackground", gauge, 0.0f, kGaugeSize);
+    Paint(background, Vesk::ColorList::GetColor("UI_Background"), kGaugeSize.y * 0.5f);
+    background->AddComponent<Engine::UI::RectClip>();
+    Node* target = Centred("GradientTarget", background, 0.0f, {0.0f, 0.0f});
+    Node* mask = CreateUiNode("GaugeMask", background);
+    auto& maskRect = RectOf(*mask);
+    maskRect.Place({0.5f, 0.5f}, kGaugeSize);
+    maskRect.SetPivot({1.0f, 0.5f});
+    mask->AddComponent<Engine::UI::RectClip>();
+    Node* gradient = Art("Gradient", mask, {0, 0}, 1.0f, "art/ui/gauge_gradient.png");
+    RectOf(*gradient).SetSizeDelta(kGaugeSize);
+    gradient->GetComponent<Engine::UI::Image>()->SetPreserveAspect(false);
+
+    Node* frame = Centred("GaugeFrame", gauge, 0.0f, kGaugeSize);
+    auto* frameImage = frame->AddComponent<Engine::UI::Image>();
+    frameImage->SetSprite(Engine::Render::Textures::LoadSprite("art/ui/gauge_frame.png"));
+    frameImage->SetTapTarget(false);
+    Node* knob = Centred("GaugeKnob", gauge, 0.0f, {58.0f, 58.0f});
+    Paint(knob, Vesk::ColorList::GetColor("Outline"), 29.0f);
+    Node* knobFill = Centred("Fill", knob, 0.0f, {42.0f, 42.0f});
+    Paint(knobFill, Engine::Color::White(), 21.0f);
+
+    _progress->happyIconTransform = Ref<RectTransform>(&RectOf(*happy));
+    _progress->sadIconTransform = Ref<RectTransform>(&RectOf(*sad));
+    _progress->percentTransform = Ref<RectTransform>(&RectOf(*gauge));
+    _progress->percentBackgroundTransform = Ref<RectTransform>(&RectOf(*background));
+    _progress->percentGradientMaskTransform = Ref<RectTransform>(&maskRect);
+    _progress->percentGradientTransform = Ref<RectTransform>(&RectOf(*gradient));
+    _progress->percentGradientTargetTransform = Ref<RectTransform>(&RectOf(*target));
+    _progress->percentKnobTransform = Ref<RectTransform>(&RectOf(*knob));
+}
+
+void Build(Engine::Scene&) {
+    Node* root = Node::Create("Progress");
+    root->AddComponent<Engine::UI::Canvas>()->SetSortingOrder(kSortingOrder);
+    auto* progress = root->AddComponent<Progress>();
+
+    Node* panel = CreateUiNode("Panel", root);
+    auto& panelRect = RectOf(*panel);
+    panelRect.Place({0.5f, 1.0f}, kPanelSize, {0.0f, kPanelTop});
+    panelRect.SetPivot({0.5f, 1.0f});
+    Paint(panel, Vesk::ColorList::GetColor("Outline"), 56.0f);
+    Node* card = CreateUiNode("Card", panel);
+    RectOf(*card).Stretch(7.0f);
+    Paint(card, Vesk::ColorList::GetColor("PanelLight"), 49.0f);
+    Node* shade = CreateUiNode("Shade", panel);
+    auto& shadeRect = RectOf(*shade);
+    shadeRect.SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
+    shadeRect.SetOffsetMin({7.0f, 7.0f});
+    shadeRect.SetOffsetMax({-7.0f, 40.0f});
+    Paint(shade, Vesk::ColorList::GetColor("UI_Primary").WithAlpha(0.12f), 30.0f);
+
+    Node* name = Centred("LevelName", panel, 100.0f, {700.0f, 96.0f});
+    Engine::UI::Text* nameText =
+        Label(name, "LEVEL 1", 76.0f, Vesk::ColorList::GetColor("UI_Background"),
+              Engine::Render::FontFace::Title, 0.0f);
+    nameText->wrap = false;
+    progress->levelNameText = Ref<Engine::UI::Text>(nameText);
+
+    BuildDots(panel, progress);
+    BuildGauge(panel, progress);
+
+    Node* likes = CreateUiNode("Likes", root);
+    RectOf(*likes).Stretch();
+    progress->floatingPlus = Ref<FloatingLike>(BuildPlus(likes)->GetComponent<FloatingLike>());
+    progress->floatingMoins = Ref<FloatingLike>(BuildMoins(likes)->GetComponent<FloatingLike>());
+    progress->floatingPlusBuilder = BuildPlus;
+    progress->floatingMoinsBuilder = BuildMoins;
+}
+
+}  // namespace
+
+void RegisterProgressScene() {
+    const std::string name(Games::Scenes::Menu_Progress);
+    if (!Engine::SceneManager::IsRegistered(name))
+        Engine::SceneManager::Register(name, Build);
+}
+
+}  // namespace Menus
