@@ -93,6 +93,7 @@ Character* Character::GenerateCharacter(const CharacterTemplate& _character,
             node->Destroy();
         return nullptr;
     }
+    character->templatePath = _character.Path();
     character->Initialize();
     node->SetPosition(_position);
     if (_callback)

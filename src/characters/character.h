@@ -78,6 +78,8 @@ class Character : public Engine::Component {
     bool isVip = false;
     std::string vipName;
     bool isTuto = false;
+    // The asset the customer was made from (the shop finds a VIP's item by it).
+    std::string templatePath;
     Engine::Ref<Engine::Animator> tutoArmAnimator;
     int moneyMultiplicator = 1;
     // effects

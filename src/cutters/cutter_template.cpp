@@ -22,7 +22,9 @@
 #include "engine/scene/node.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/animator.h"
+#include "framework/core/node_extensions.h"
 #include "game/data_reader.h"
+#include "game/names/layers.h"
 
 namespace Games {
 namespace {
@@ -406,6 +408,8 @@ Node* CutterTemplate::Build(const CutterData& _data, Node* _parent) {
         tool->particleNode = Role(built, "muzzle");
         tool->akAnimator = Ref<Engine::Animator>(root->GetComponent<Engine::Animator>());
     }
+    // The tool, its trail and the strands' cut particles stay out of the photo.
+    Vesk::NodeExtensions::SetLayer(*root, Layers::HiddenOnPicture.Get(), /*_recursively=*/true);
     return root;
 }
 

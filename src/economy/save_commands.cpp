@@ -11,6 +11,7 @@
 #include "economy/player_progress.h"
 #include "economy/player_setting.h"
 #include "economy/player_shop.h"
+#include "economy/vip_photos.h"
 #include "engine/app/app.h"
 #include "engine/assets/files.h"
 #include "engine/assets/paths.h"
@@ -102,6 +103,10 @@ int RunSaveCommand(const Engine::CommandLine& _commandLine) {
         } else if (!record.reset()) {
             remaining += std::string(remaining.empty() ? "" : ", ") + record.saveName;
         }
+    }
+    if (what == "show") {
+        for (const VipPhotos::Photo& photo : VipPhotos::List(folder))
+            std::printf("%s\n", VipPhotos::Describe(photo).c_str());
     }
     if (what == "reset") {
         Vesk::Saves::RemoveLeftoverTemporaryFiles();

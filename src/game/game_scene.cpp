@@ -5,6 +5,7 @@
 #include "characters/salon_scenery.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
+#include "framework/screenshots/vesk_screen_shot.h"
 #include "game/game.h"
 #include "game/names/scenes.h"
 
@@ -13,6 +14,7 @@ namespace Games {
 void BuildGameScene(Engine::Scene&) {
     BuildSalonScenery();
     Engine::Node::Create(std::string(Game::kClassName))->AddComponent<Game>();
+    Engine::Node::Create("VeskScreenShot")->AddComponent<Vesk::VeskScreenShot>();
 }
 
 void RegisterGameScene() {

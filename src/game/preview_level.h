@@ -26,6 +26,8 @@ class PreviewLevel final : public Common {
 
     // Puts a customer in the chair (none clears it).
     void SetCurrentCharacter(Character* _character);
+    // The coins this level has paid so far (what the photo offers to multiply).
+    void SetCoinWin(int32_t _coins) { coinWin = _coins; }
 
   private:
     std::optional<CharacterTemplate> character;
