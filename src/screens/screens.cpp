@@ -21,6 +21,7 @@
 #include "services/consent/consent_scene.h"
 #include "services/consent/consent_window.h"
 #include "services/local/video_screen.h"
+#include "shop/shop_screen.h"
 
 #include "engine/routines/routines.h"
 #include "engine/tween/tween.h"
@@ -126,6 +127,28 @@ void OpenSpeakingBubblePreview(std::function<void()> _atEnd) {
         .Start();
 }
 
+// The shop opened as the home screen opens it, on the tools or on the VIPs; the first page is
+// announced a tenth of a second after the load, so the picture waits a little longer.
+void OpenShopCutter(std::function<void()> _atEnd) {
+    Shop::Loader()
+        .AtInit(&Shop::InitializeShopCutter)
+        .AtEnd([_atEnd] {
+            Wallet::Show(0.0f);
+            AfterRealSeconds(0.4f, _atEnd);
+        })
+        .Start();
+}
+
+void OpenShopVip(std::function<void()> _atEnd) {
+    Shop::Loader()
+        .AtInit(&Shop::InitializeShopVip)
+        .AtEnd([_atEnd] {
+            Wallet::Show(0.0f);
+            AfterRealSeconds(0.4f, _atEnd);
+        })
+        .Start();
+}
+
 void OpenVignette(std::function<void()> _atEnd) {
     Vignette::SetVignetteStrenghtNow(1.0f);
     Engine::Routines::Start(PreviewVignette(std::move(_atEnd)));
@@ -150,6 +173,7 @@ void RegisterScreens() {
     RegisterWalletScene();
     RegisterSpeakingBubbleScene();
     RegisterRateAppScene();
+    RegisterShopScene();
 }
 
 const std::vector<KnownMenu>& KnownMenus() {
@@ -171,6 +195,8 @@ const std::vector<KnownMenu>& KnownMenus() {
         {"Wallet", &OpenWalletPreview},
         {"SpeakingBubble", &OpenSpeakingBubblePreview},
         {"RateApp", &Open<RateApp>},
+        {"Shop", &OpenShopCutter},
+        {"ShopVip", &OpenShopVip},
     };
     return menus;
 }

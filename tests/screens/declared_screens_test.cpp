@@ -52,7 +52,8 @@ TEST_P(EveryScreen, OpensFromItsPreviewEntry) {
 
 INSTANTIATE_TEST_SUITE_P(LevelFlow, EveryScreen,
                          ::testing::Values("Progress", "Vip", "Tuto", "Fail", "Continue", "Perfect",
-                                           "Picture", "MagicMenu", "Home", "Wallet", "RateApp"),
+                                           "Picture", "MagicMenu", "Home", "Wallet", "RateApp",
+                                           "Shop"),
                          [](const auto& _info) { return std::string(_info.param); });
 
 TEST_F(ScreensTest, ThePhotoAnswersItsCallbackOnceWhenItHasOpened) {
