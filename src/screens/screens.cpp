@@ -26,6 +26,7 @@
 #include "engine/routines/routines.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "framework/device/color_list.h"
 
 namespace Menus {
@@ -149,6 +150,27 @@ void OpenShopVip(std::function<void()> _atEnd) {
         .Start();
 }
 
+// The level's end as a player sees it: the end-of-level panel over the home screen, the wallet
+// in. The shop buttons and the badge are shown as after a first level with coins to spend,
+// whatever the save says, and the save is left alone.
+void OpenHomePreview(std::function<void()> _atEnd) {
+    MagicMenu::Loader().Start();
+    Home::Loader()
+        .AtEnd([_atEnd] {
+            Wallet::Show(0.0f);
+            if (Home* home = Home::instanceTyped()) {
+                for (const Engine::Ref<Engine::Node>& button : home->shopButtons) {
+                    if (Engine::Node* n = button.Get())
+                        n->SetActive(true);
+                }
+                if (Engine::UI::CanvasGroup* badge = home->notificationCanvasGroup.Get())
+                    badge->SetAlpha(1.0f);
+            }
+            AfterRealSeconds(0.5f, _atEnd);
+        })
+        .Start();
+}
+
 void OpenVignette(std::function<void()> _atEnd) {
     Vignette::SetVignetteStrenghtNow(1.0f);
     Engine::Routines::Start(PreviewVignette(std::move(_atEnd)));
@@ -191,7 +213,7 @@ const std::vector<KnownMenu>& KnownMenus() {
         {"Perfect", &Open<Perfect>},
         {"Picture", &Open<Picture>},
         {"MagicMenu", &Open<MagicMenu>},
-        {"Home", &Open<Home>},
+        {"Home", &OpenHomePreview},
         {"Wallet", &OpenWalletPreview},
         {"SpeakingBubble", &OpenSpeakingBubblePreview},
         {"RateApp", &Open<RateApp>},
