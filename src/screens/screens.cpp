@@ -171,6 +171,24 @@ void OpenHomePreview(std::function<void()> _atEnd) {
         .Start();
 }
 
+// The prompt as four stars light up, without the tap that would close it.
+void OpenRateAppPreview(std::function<void()> _atEnd) {
+    RateApp::Loader()
+        .AtEnd([_atEnd] {
+            if (RateApp* prompt = RateApp::instanceTyped()) {
+                for (size_t i = 0; i < prompt->stars.size() && i < 4; ++i) {
+                    Engine::Ref<Star> star = prompt->stars[i];
+                    Engine::Tweens::DelayedCall(0.05f * static_cast<float>(i), [star] {
+                        if (Star* s = star.Get())
+                            s->SetOn(0.25f);
+                    });
+                }
+            }
+            AfterRealSeconds(0.6f, _atEnd);
+        })
+        .Start();
+}
+
 void OpenVignette(std::function<void()> _atEnd) {
     Vignette::SetVignetteStrenghtNow(1.0f);
     Engine::Routines::Start(PreviewVignette(std::move(_atEnd)));
@@ -216,7 +234,7 @@ const std::vector<KnownMenu>& KnownMenus() {
         {"Home", &OpenHomePreview},
         {"Wallet", &OpenWalletPreview},
         {"SpeakingBubble", &OpenSpeakingBubblePreview},
-        {"RateApp", &Open<RateApp>},
+        {"RateApp", &OpenRateAppPreview},
         {"Shop", &OpenShopCutter},
         {"ShopVip", &OpenShopVip},
     };
