@@ -15,9 +15,9 @@ struct ShopAuthoring {
     float firstPageDelay = 0.1f;
     // The frame's insets by screen ratio (width / height).
     Vesk::Range ratio{0.45f, 0.75f};
-    Vesk::Range left{40.0f, 200.0f};
-    Vesk::Range right{40.0f, 200.0f};
-    Vesk::Range top{260.0f, 220.0f};
+    Vesk::Range left{64.0f, 220.0f};
+    Vesk::Range right{64.0f, 220.0f};
+    Vesk::Range top{330.0f, 300.0f};
     Vesk::Range bottom{140.0f, 90.0f};
 
     // Read once; a missing or damaged file gives the defaults above after one warning.

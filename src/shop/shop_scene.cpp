@@ -116,6 +116,8 @@ Node* BuildPage(Node* _parent, Engine::UI::RectTransform* _container) {
     auto* grid = content->AddComponent<Engine::UI::GridLayout>();
     grid->fixedColumnCount = authored.column;
     grid->spacing = {kGridSpacing, kGridSpacing};
+    // A page of fewer products than columns keeps them in the middle.
+    grid->childAlignment = Engine::UI::ChildAlignment::UpperCenter;
     page->rectTransform = Ref<Engine::UI::RectTransform>(&RectOf(*content));
     page->gridLayoutGroup = Ref<Engine::UI::GridLayout>(grid);
     page->buttonProductBuilder = BuildProduct;
@@ -189,8 +191,8 @@ void Build(Engine::Scene&) {
     shop->paginationPoint =
         Ref<Engine::UI::Toggle>(BuildDot(dots)->GetComponent<Engine::UI::Toggle>());
 
-    Node* unlockRow = Row("UnlockRow", frame, kButtonSize.y);
-    Node* unlock = RaisedButton("ButtonUnlockRandom", unlockRow, {0, 0}, kButtonSize,
+    // The two offers span the frame; a hidden unlock button leaves no gap in the stack.
+    Node* unlock = RaisedButton("ButtonUnlockRandom", frame, {0, 0}, kButtonSize,
                                 ColorList::GetColor("UI_Primary"), [self] {
                                     if (Shop* s = self.Get())
                                         s->ButtonUnlockRandom();
@@ -211,8 +213,7 @@ void Build(Engine::Scene&) {
         Label(Centred("Price", unlockContent, {250.0f, 0.0f}, {150.0f, 120.0f}), "", 64.0f, white,
               Engine::Render::FontFace::Title, 6.0f));
 
-    Node* coinRow = Row("MoreCoinRow", frame, kButtonSize.y);
-    Node* more = RaisedButton("ButtonMoreCoin", coinRow, {0, 0}, kButtonSize,
+    Node* more = RaisedButton("ButtonMoreCoin", frame, {0, 0}, kButtonSize,
                               ColorList::GetColor("UI_Secondary"), [self] {
                                   if (Shop* s = self.Get())
                                       s->ButtonMoreCoin();
