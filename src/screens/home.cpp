@@ -62,6 +62,16 @@ void Home::OnLoadStarted() {
 
 void Home::OnUnloadEnded() {
     // The switches are stored once a visit.
+    SaveSettings();
+}
+
+void Home::OnDestroy() {
+    if (m_settingsChanged)
+        SaveSettings();
+}
+
+void Home::SaveSettings() {
+    m_settingsChanged = false;
     if (Saves::PlayerSetting* setting = Games::Game::PlayerSetting())
         setting->Save();
 }
@@ -122,6 +132,8 @@ void Home::Switch(Vesk::ButtonOnOff* _button, bool _sound) {
                 // Closed during the wait: its save has passed, so this one keeps the change.
                 if (!IsLoaded())
                     setting->Save();
+                else
+                    instanceTyped()->m_settingsChanged = true;
             }
             _reEnable();
         },

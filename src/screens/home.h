@@ -69,10 +69,14 @@ class Home : public Vesk::Menu<Home> {
     void OnLoadEnded() override {}
     void OnUnloadStarted() override {}
     void OnUnloadEnded() override;
+    // A game left from the home screen keeps a switch changed on this visit.
+    void OnDestroy() override;
 
   private:
     // A switch's picture flips at the tap the gate lets through, its flag after the wait.
     void Switch(Vesk::ButtonOnOff* _button, bool _sound);
+    void SaveSettings();
+    bool m_settingsChanged = false;
     Engine::Tween m_badge;
     Engine::Tween m_tutorial;
 };

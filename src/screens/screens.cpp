@@ -26,7 +26,6 @@
 #include "engine/routines/routines.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/canvas_group.h"
 #include "framework/device/color_list.h"
 
 namespace Menus {
@@ -151,8 +150,8 @@ void OpenShopVip(std::function<void()> _atEnd) {
 }
 
 // The level's end as a player sees it: the end-of-level panel over the home screen, the wallet
-// in. The shop buttons and the badge are shown as after a first level with coins to spend,
-// whatever the save says, and the save is left alone.
+// in. The shop buttons are shown as after a first level whatever the save says, and the save
+// is left alone.
 void OpenHomePreview(std::function<void()> _atEnd) {
     MagicMenu::Loader().Start();
     Home::Loader()
@@ -163,8 +162,6 @@ void OpenHomePreview(std::function<void()> _atEnd) {
                     if (Engine::Node* n = button.Get())
                         n->SetActive(true);
                 }
-                if (Engine::UI::CanvasGroup* badge = home->notificationCanvasGroup.Get())
-                    badge->SetAlpha(1.0f);
             }
             AfterRealSeconds(0.5f, _atEnd);
         })

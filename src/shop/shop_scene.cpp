@@ -169,6 +169,8 @@ void Build(Engine::Scene&) {
         Label(title, "", 112.0f, white, Engine::Render::FontFace::Title, 8.0f));
 
     Node* view = Row("ScrollView", frame, 300.0f);
+    // The whole row takes swipes, between the cards as well as on them.
+    Paint(view, Color{1.0f, 1.0f, 1.0f, 0.0f}, 0.0f, true);
     auto* snap = view->AddComponent<Engine::UI::PageSnapper>();
     shop->horizontalScrollSnap = Ref<Engine::UI::PageSnapper>(snap);
     shop->rectTransformScrollView = Ref<Engine::UI::RectTransform>(&RectOf(*view));

@@ -137,6 +137,15 @@ TEST_F(HomeScreen, SoundFlipsAfterItsWaitAndIsWrittenOnlyWhenTheScreenHasClosed)
     }
 }
 
+TEST_F(HomeScreen, AGameLeftFromTheHomeScreenKeepsTheSwitchChangedThere) {
+    Open(1, 0);
+    home->ButtonSwitchSound();
+    Seconds(0.25f);
+    home->GetNode().Destroy();  // the game quits with the screen still open
+    Frame();
+    EXPECT_FALSE(SavedSound());
+}
+
 TEST_F(HomeScreen, ASwitchTapTheGateTurnsAwayLeavesItsPicture) {
     Open(1, 0);
     const bool before = home->buttonVibrator.Get()->state;
