@@ -227,6 +227,7 @@ void Build(Engine::Scene&) {
     RoundButton(trophy, "art/ui/trophy.png", Ref<Home>(home), &Home::ButtonLeaderboard);
     BuildTutorial(root, home);
     BuildRecords(root, home);
+    Vesk::MenuParts::AddOpenCloseAnimations(*home, nullptr);
 }
 
 }  // namespace

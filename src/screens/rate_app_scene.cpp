@@ -98,6 +98,7 @@ void Build(Engine::Scene&) {
                                     p->ButtonNo();
                             });
     Label(no, "Not now", 60.0f, plum, Engine::Render::FontFace::Title, 0.0f);
+    Vesk::MenuParts::AddOpenCloseAnimations(*prompt, card);
 }
 
 }  // namespace

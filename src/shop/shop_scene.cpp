@@ -232,6 +232,7 @@ void Build(Engine::Scene&) {
             s->ButtonReturn();
     });
     Label(back, "Back", 68.0f, plum, Engine::Render::FontFace::Title, 0.0f);
+    Vesk::MenuParts::AddOpenCloseAnimations(*shop, frame);
 }
 
 }  // namespace

@@ -1,12 +1,17 @@
 #include "ui/menu_parts.h"
 
 #include "engine/render/texture_cache.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/animator.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_node.h"
 #include "framework/device/color_list.h"
+#include "framework/menus/menu_not_typed.h"
 #include "ui/button_animated.h"
+#include "ui/group_tweens.h"
 #include "ui/screen_elements.h"
 
 namespace Vesk::MenuParts {
@@ -52,6 +57,39 @@ Engine::Node* Row(const std::string& _name, Engine::Node* _parent, float _height
     Engine::Node* n = Engine::UI::CreateUiNode(_name, _parent);
     Engine::UI::RectOf(*n).Place({0.5f, 1.0f}, {0.0f, _height});
     return n;
+}
+
+void AddOpenCloseAnimations(Vesk::MenuNotTyped& _menu, Engine::Node* _panel, float _in,
+                            float _out) {
+    Engine::Node& root = _menu.GetNode();
+    auto* group = root.GetComponent<Engine::UI::CanvasGroup>();
+    if (!group) {
+        group = root.AddComponent<Engine::UI::CanvasGroup>();
+        group->SetBlocksTaps(false);
+    }
+    auto* animator = root.AddComponent<Engine::Animator>();
+    Engine::Ref<Engine::Node> self(&root), panel(_panel);
+    Engine::Ref<Engine::UI::CanvasGroup> fade(group);
+    animator->AddTrigger("Load", [self, panel, fade, _in] {
+        Engine::Tween s = Engine::Tweens::Sequence().SetOwner(self.Get());
+        s.Insert(0.0f, GroupTweens::AlphaFromTo(fade, 0.0f, 1.0f, _in * 0.6f));
+        if (panel)
+            s.Insert(
+                0.0f,
+                GroupTweens::ScaleFromTo(panel, 0.85f, 1.0f, _in).SetEase(Engine::Ease::OutBack));
+        return s;
+    });
+    animator->AddTrigger("Unload", [self, panel, fade, _out] {
+        Engine::Tween s = Engine::Tweens::Sequence().SetOwner(self.Get());
+        s.Insert(0.0f, GroupTweens::AlphaTo(fade, 0.0f, _out));
+        if (panel)
+            s.Insert(0.0f, GroupTweens::ScaleTo(panel, 0.9f, _out).SetEase(Engine::Ease::InBack));
+        return s;
+    });
+    _menu.animationAtLoad = true;
+    _menu.animationAtLoadTime = _in;
+    _menu.animationAtUnload = true;
+    _menu.animationAtUnloadTime = _out;
 }
 
 }  // namespace Vesk::MenuParts

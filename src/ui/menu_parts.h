@@ -11,6 +11,10 @@ class Button;
 class Image;
 }  // namespace Engine::UI
 
+namespace Vesk {
+class MenuNotTyped;
+}
+
 namespace Vesk::MenuParts {
 
 // A picture from data/art, kept in its proportions; it lets taps through.
@@ -25,5 +29,10 @@ Engine::Node* RaisedButton(const std::string& _name, Engine::Node* _parent, Engi
 Engine::UI::Button* ButtonOf(Engine::Node* _buttonFace);
 // A block of the full width of a vertical stack, _height tall.
 Engine::Node* Row(const std::string& _name, Engine::Node* _parent, float _height);
+
+// The menu's open and close: the whole screen fades in over _in seconds while _panel (if any)
+// grows from 0.85 with OutBack, and fades out over _out while _panel shrinks with InBack.
+void AddOpenCloseAnimations(Vesk::MenuNotTyped& _menu, Engine::Node* _panel, float _in = 0.35f,
+                            float _out = 0.25f);
 
 }  // namespace Vesk::MenuParts

@@ -92,7 +92,7 @@ TEST_F(ScreensTest, TheEndPanelsContinueClosesItselfAndTheHomeScreen) {
     ASSERT_TRUE(Menus::MagicMenu::IsLoaded());
     ASSERT_TRUE(Menus::Home::IsLoaded());
     Menus::MagicMenu::instanceTyped()->ButtonContinue();
-    Frames(3);
+    Frames(30);  // both close animations
     EXPECT_FALSE(Menus::MagicMenu::IsLoaded());
     EXPECT_FALSE(Menus::Home::IsLoaded());
 }

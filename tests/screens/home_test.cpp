@@ -163,7 +163,7 @@ TEST_F(HomeScreen, TheToolShopButtonOpensTheShopOnTheTools) {
     for (int i = 0; i < 30 && !Menus::Shop::IsLoaded(); ++i)
         Frame();
     ASSERT_TRUE(Menus::Shop::IsLoaded());
-    Seconds(0.3f);
+    Seconds(0.5f);  // the gate opens when the shop has finished opening
     EXPECT_TRUE(Vesk::EventSystemManager::ClickEnabled());
     EXPECT_EQ(Menus::Shop::instanceTyped()->scrollPages.size(), 2u);
 }
