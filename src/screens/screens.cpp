@@ -31,6 +31,7 @@
 #include "services/consent/consent_scene.h"
 #include "services/consent/consent_window.h"
 #include "services/local/video_screen.h"
+#include "shop/shop_screen.h"
 
 #include "engine/routines/routines.h"
 #include "engine/tween/tween.h"
@@ -263,6 +264,65 @@ void OpenPicture(std::function<void()> _atEnd) {
     Picture::Loader().Start();
 }
 
+// The shop opened as the home screen opens it, on the tools or on the VIPs; the first page is
+// announced a tenth of a second after the load, so the picture waits a little longer.
+void OpenShopCutter(std::function<void()> _atEnd) {
+    Shop::Loader()
+        .AtInit(&Shop::InitializeShopCutter)
+        .AtEnd([_atEnd] {
+            Wallet::Show(0.0f);
+            AfterRealSeconds(0.4f, _atEnd);
+        })
+        .Start();
+}
+
+void OpenShopVip(std::function<void()> _atEnd) {
+    Shop::Loader()
+        .AtInit(&Shop::InitializeShopVip)
+        .AtEnd([_atEnd] {
+            Wallet::Show(0.0f);
+            AfterRealSeconds(0.4f, _atEnd);
+        })
+        .Start();
+}
+
+// The level's end as a player sees it: the end-of-level panel over the home screen, the wallet
+// in. The shop buttons are shown as after a first level whatever the save says, and the save
+// is left alone.
+void OpenHomePreview(std::function<void()> _atEnd) {
+    MagicMenu::Loader().Start();
+    Home::Loader()
+        .AtEnd([_atEnd] {
+            Wallet::Show(0.0f);
+            if (Home* home = Home::instanceTyped()) {
+                for (const Engine::Ref<Engine::Node>& button : home->shopButtons) {
+                    if (Engine::Node* n = button.Get())
+                        n->SetActive(true);
+                }
+            }
+            AfterRealSeconds(0.5f, _atEnd);
+        })
+        .Start();
+}
+
+// The prompt as four stars light up, without the tap that would close it.
+void OpenRateAppPreview(std::function<void()> _atEnd) {
+    RateApp::Loader()
+        .AtEnd([_atEnd] {
+            if (RateApp* prompt = RateApp::instanceTyped()) {
+                for (size_t i = 0; i < prompt->stars.size() && i < 4; ++i) {
+                    Engine::Ref<Star> star = prompt->stars[i];
+                    Engine::Tweens::DelayedCall(0.05f * static_cast<float>(i), [star] {
+                        if (Star* s = star.Get())
+                            s->SetOn(0.25f);
+                    });
+                }
+            }
+            AfterRealSeconds(0.6f, _atEnd);
+        })
+        .Start();
+}
+
 void OpenVignette(std::function<void()> _atEnd) {
     Vignette::SetVignetteStrenghtNow(1.0f);
     Engine::Routines::Start(PreviewVignette(std::move(_atEnd)));
@@ -289,6 +349,7 @@ void RegisterScreens() {
     RegisterWalletScene();
     RegisterSpeakingBubbleScene();
     RegisterRateAppScene();
+    RegisterShopScene();
 }
 
 const std::vector<KnownMenu>& KnownMenus() {
@@ -308,10 +369,12 @@ const std::vector<KnownMenu>& KnownMenus() {
         {"MagicMenu", &Open<MagicMenu>},
         {"FreeTool", &OpenFreeTool},
         {"Ads", &Open<Ads>},
-        {"Home", &Open<Home>},
+        {"Home", &OpenHomePreview},
         {"Wallet", &OpenWalletPreview},
         {"SpeakingBubble", &OpenSpeakingBubblePreview},
-        {"RateApp", &Open<RateApp>},
+        {"RateApp", &OpenRateAppPreview},
+        {"Shop", &OpenShopCutter},
+        {"ShopVip", &OpenShopVip},
     };
     return menus;
 }

@@ -55,7 +55,7 @@ TEST_P(EveryScreen, OpensFromItsPreviewEntry) {
 INSTANTIATE_TEST_SUITE_P(LevelFlow, EveryScreen,
                          ::testing::Values("Progress", "Vip", "Tuto", "Fail", "Continue", "Perfect",
                                            "Picture", "MagicMenu", "Home", "Wallet", "RateApp",
-                                           "Ads", "FreeTool"),
+                                           "Ads", "FreeTool", "Shop"),
                          [](const auto& _info) { return std::string(_info.param); });
 
 TEST_F(ScreensTest, TheSecondChanceDeclinesItselfWhenItsCountdownEnds) {
@@ -83,7 +83,7 @@ TEST_F(ScreensTest, TheEndPanelsContinueClosesItselfAndTheHomeScreen) {
     ASSERT_TRUE(Menus::MagicMenu::IsLoaded());
     ASSERT_TRUE(Menus::Home::IsLoaded());
     Menus::MagicMenu::instanceTyped()->ButtonContinue();
-    Frames(30);
+    Frames(30);  // both close animations
     EXPECT_FALSE(Menus::MagicMenu::IsLoaded());
     EXPECT_FALSE(Menus::Home::IsLoaded());
 }

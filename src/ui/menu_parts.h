@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/core/math.h"
+#include "engine/scene/node.h"
+
+namespace Engine::UI {
+class Button;
+class Image;
+}  // namespace Engine::UI
+
+namespace Vesk {
+class MenuNotTyped;
+}
+
+namespace Vesk::MenuParts {
+
+// A picture from data/art, kept in its proportions; it lets taps through.
+Engine::UI::Image* Art(const std::string& _name, Engine::Node* _parent, Engine::Vector2 _centre,
+                       Engine::Vector2 _size, const std::string& _art);
+// A raised rounded button (a darker bottom edge under its face) of _size centred at _centre;
+// its node is named _name and a tap calls _onClick. Returns the face, where content goes.
+Engine::Node* RaisedButton(const std::string& _name, Engine::Node* _parent, Engine::Vector2 _centre,
+                           Engine::Vector2 _size, Engine::Color _face,
+                           std::function<void()> _onClick);
+// The button component of a node made by RaisedButton.
+Engine::UI::Button* ButtonOf(Engine::Node* _buttonFace);
+// A block of the full width of a vertical stack, _height tall.
+Engine::Node* Row(const std::string& _name, Engine::Node* _parent, float _height);
+
+// The menu's open and close: the whole screen fades in over _in seconds while _panel (if any)
+// grows from 0.85 with OutBack, and fades out over _out while _panel shrinks with InBack.
+void AddOpenCloseAnimations(Vesk::MenuNotTyped& _menu, Engine::Node* _panel, float _in = 0.35f,
+                            float _out = 0.25f);
+
+}  // namespace Vesk::MenuParts

@@ -1,0 +1,196 @@
+#include "screens/home.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "economy/player_progress.h"
+#include "economy/player_setting.h"
+#include "engine/app/host.h"
+#include "engine/app/platform.h"
+#include "engine/assets/paths.h"
+#include "engine/assets/temp_folder.h"
+#include "engine/scene/node.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "framework/device/event_system_manager.h"
+#include "framework/saves/save_writer.h"
+#include "game/game.h"
+#include "screens/screens.h"
+#include "services/consent/desktop_promotion.h"
+#include "services/sdk/vantor_sdk.h"
+#include "shop/shop_screen.h"
+#include "ui/button_on_off.h"
+#include "ui/vertical_layout_dropdown.h"
+
+namespace {
+
+using Games::Game;
+using Menus::Home;
+
+void Frame() {
+    Engine::Host::RunFrame(1.0f / 60.0f);
+}
+
+void Seconds(float _s) {
+    for (int i = 0; i < static_cast<int>(std::lround(_s * 60.0f)); ++i)
+        Frame();
+}
+
+class HomeScreen : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        Engine::Paths::SetPersistentDir(folder.Path());
+        Engine::UI::Canvas::SetScreenSize({1080, 1920});
+        Engine::Platform::SetScreenSize(1080, 1920);
+        Vantor::DesktopPromotion::SetPreset(Vantor::ConsentPreset::Accepted);
+        Vantor::VantorSDK::Create();
+        Menus::RegisterScreens();
+        Engine::Node::Create("Game")->AddComponent<Game>();
+        Frame();
+    }
+    void Open(int32_t _level, int32_t _money) {
+        Saves::PlayerProgress* progress = Game::PlayerProgress();
+        progress->ResetLevel(_level);
+        progress->AddMoney(_money - progress->Money());
+        Home::Loader().Start();
+        for (int i = 0; i < 10 && !Home::IsLoaded(); ++i)
+            Frame();
+        ASSERT_TRUE(Home::IsLoaded());
+        home = Home::instanceTyped();
+    }
+    void Close() {
+        Home::Unloader().Start();
+        for (int i = 0; i < 60 && Home::IsLoaded(); ++i)
+            Frame();
+        ASSERT_FALSE(Home::IsLoaded());
+    }
+    // The sound flag as the disk holds it.
+    static bool SavedSound() {
+        Vesk::Saves::SaveWriter::Flush();
+        auto saved = Saves::PlayerSetting::Create(Saves::PlayerSetting::kSaveName);
+        saved->Load();
+        return saved->SoundEnabled();
+    }
+    bool ShopButtonsShown() const {
+        for (const auto& button : home->shopButtons) {
+            if (!button.Get()->ActiveSelf())
+                return false;
+        }
+        return !home->shopButtons.empty();
+    }
+    float Badge() const { return home->notificationCanvasGroup.Get()->Alpha(); }
+
+    TestSupport::TempFolder folder;
+    Home* home = nullptr;
+};
+
+TEST_F(HomeScreen, AFirstStartHidesTheShopsAndTheBadgeAndClosesTheSettings) {
+    Open(0, 0);
+    EXPECT_FALSE(ShopButtonsShown());
+    Seconds(1.1f);
+    EXPECT_EQ(Badge(), 0.0f);
+    EXPECT_FALSE(home->dropdownSettings.Get()->State());
+    EXPECT_FALSE(home->gdprMaskNode.Get()->ActiveSelf());
+    // A desktop counts as a region that asks for consent: the button stays.
+    EXPECT_TRUE(home->gdprButton.Get()->ActiveSelf());
+    EXPECT_TRUE(home->buttonSound.Get()->state);
+}
+
+struct BadgeCase {
+    int32_t money;
+    bool lit;
+};
+
+class HomeBadge : public HomeScreen, public ::testing::WithParamInterface<BadgeCase> {};
+
+TEST_P(HomeBadge, LightsOnlyAboveTwoHundredAndFiftyCoins) {
+    Open(1, GetParam().money);
+    EXPECT_TRUE(ShopButtonsShown());
+    Seconds(1.1f);
+    EXPECT_EQ(Badge(), GetParam().lit ? 1.0f : 0.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Coins, HomeBadge,
+                         ::testing::Values(BadgeCase{250, false}, BadgeCase{251, true}),
+                         [](const auto& _info) {
+                             return std::to_string(_info.param.money) + "Coins";
+                         });
+
+TEST_F(HomeScreen, SoundFlipsAfterItsWaitAndIsWrittenOnlyWhenTheScreenHasClosed) {
+    for (int taps : {1, 2}) {
+        Open(1, 0);
+        const bool before = Game::PlayerSetting()->SoundEnabled();
+        for (int i = 0; i < taps; ++i) {
+            home->ButtonSwitchSound();
+            EXPECT_EQ(home->buttonSound.Get()->state, i % 2 == 0 ? !before : before);
+            Seconds(0.25f);
+        }
+        const bool expected = taps % 2 == 1 ? !before : before;
+        EXPECT_EQ(Game::PlayerSetting()->SoundEnabled(), expected) << taps;
+        EXPECT_EQ(SavedSound(), before) << "written before the close, " << taps;
+        Close();
+        EXPECT_EQ(SavedSound(), expected) << taps;
+    }
+}
+
+TEST_F(HomeScreen, AGameLeftFromTheHomeScreenKeepsTheSwitchChangedThere) {
+    Open(1, 0);
+    home->ButtonSwitchSound();
+    Seconds(0.25f);
+    home->GetNode().Destroy();  // the game quits with the screen still open
+    Frame();
+    EXPECT_FALSE(SavedSound());
+}
+
+TEST_F(HomeScreen, ASwitchTapTheGateTurnsAwayLeavesItsPicture) {
+    Open(1, 0);
+    const bool before = home->buttonVibrator.Get()->state;
+    Vesk::EventSystemManager::DisableClick();
+    home->ButtonSwitchVibrator();
+    Seconds(0.25f);
+    EXPECT_EQ(home->buttonVibrator.Get()->state, before);
+    EXPECT_EQ(Game::PlayerSetting()->VibratorEnabled(), before);
+    Vesk::EventSystemManager::EnableClick();
+}
+
+TEST_F(HomeScreen, TheToolShopButtonOpensTheShopOnTheTools) {
+    Open(1, 0);
+    home->ButtonShopCutter();
+    for (int i = 0; i < 30 && !Menus::Shop::IsLoaded(); ++i)
+        Frame();
+    ASSERT_TRUE(Menus::Shop::IsLoaded());
+    Seconds(0.5f);  // the gate opens when the shop has finished opening
+    EXPECT_TRUE(Vesk::EventSystemManager::ClickEnabled());
+    EXPECT_EQ(Menus::Shop::instanceTyped()->scrollPages.size(), 2u);
+}
+
+TEST_F(HomeScreen, TheRecordsPanelReadsThePlayersRecords) {
+    Open(3, 40);
+    Game::PlayerProgress()->IncrementNumberCutDone();
+    home->ButtonLeaderboard();
+    ASSERT_TRUE(home->recordsPanel.Get()->ActiveSelf());
+    const std::string text = home->recordsText.Get()->GetText();
+    EXPECT_NE(text.find("Levels finished  3"), std::string::npos) << text;
+    EXPECT_NE(text.find("Customers served  1"), std::string::npos) << text;
+    EXPECT_NE(text.find("VIPs served  0"), std::string::npos) << text;
+    home->ButtonCloseRecords();
+    EXPECT_FALSE(home->recordsPanel.Get()->ActiveSelf());
+}
+
+TEST_F(HomeScreen, TheTutorialHandShowsWhereItIsToldAndFadesAway) {
+    Home::ShowTutorial({});  // nothing while closed
+    Open(1, 0);
+    Home::ShowTutorial({300.0f, 700.0f, 0.0f});
+    EXPECT_TRUE(home->tutorialNode.Get()->ActiveSelf());
+    EXPECT_EQ(home->tutorialCanvasGroup.Get()->Alpha(), 1.0f);
+    EXPECT_FLOAT_EQ(home->tutorialTransform.Get()->GetNode().Position().x, 300.0f);
+    Home::HideTutorial();
+    Seconds(0.6f);
+    EXPECT_FALSE(home->tutorialNode.Get()->ActiveSelf());
+}
+
+}  // namespace
