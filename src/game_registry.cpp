@@ -26,6 +26,7 @@
 #include "game/game_scene.h"
 #include "game/names/layers.h"
 #include "game/names/scenes.h"
+#include "game/preview_level.h"
 #include "game/sandbox.h"
 #include "screens/screens.h"
 #include "services/ads/ads_manager.h"
@@ -56,6 +57,8 @@ void PreviewMenu(const std::string& _name, const std::string& _screenshot) {
     const Menus::KnownMenu* menu = Menus::FindMenu(_name);
     Engine::SceneManager::LoadAsync(
         std::string(Scenes::Game), Engine::LoadMode::Replace, [menu, _screenshot](Engine::Scene&) {
+            // An empty level of its own: the session's first frame starts none over the menu.
+            Levels::PreviewLevel::Install();
             menu->open([_screenshot] {
                 if (_screenshot.empty())
                     return;
