@@ -130,6 +130,7 @@ void Common::RemoveListeners() {
 }
 
 void Common::Retire() {
+    retired = true;
     RemoveListeners();
 }
 
@@ -164,7 +165,7 @@ void Common::LoadNextCharacter(std::function<void()> _callback) {
     // The pictures of the coming customer may still be on their way from the image worker:
     // they are waited for here rather than decoded in one long frame.
     queue->AddWaitCondition([] { return !CharacterTemplates::Prefetching(); });
-    queue->AddTaskCondition(Hold([](Common& _level, Vesk::TaskCondition& _task) {
+    queue->AddTaskCondition(HoldActive([](Common& _level, Vesk::TaskCondition& _task) {
         Decors::SetBackground(PlayerLevel());
         const CharacterTemplate* character = _level.GetCharacter();
         if (!character) {
@@ -184,14 +185,18 @@ void Common::LoadNextCharacter(std::function<void()> _callback) {
                 // Nothing owns the creation: a level that was replaced meanwhile gets no
                 // customer, and the customer goes again.
                 if (!level || !level->IsCurrent()) {
-                    if (_character)
+                    if (_character) {
+                        Engine::Log::Info(
+                            "A customer made for a level that was replaced goes "
+                            "again");
                         _character->DestroyCharacter();
+                    }
                     return;
                 }
                 level->OnCharacterMade(_character, done);
             });
     }));
-    queue->AddTaskCondition(Hold([](Common& _level, Vesk::TaskCondition& _task) {
+    queue->AddTaskCondition(HoldActive([](Common& _level, Vesk::TaskCondition& _task) {
         Character* character = _level.currentCharacter.Get();
         if (!character) {
             _task.CheckCondition();
@@ -202,14 +207,14 @@ void Common::LoadNextCharacter(std::function<void()> _callback) {
         SlideX(*character, character->GetNode().Position().x, 0.0f, Engine::Ease::OutBack)
             .OnComplete(_task.Condition());
     }));
-    queue->AddTask(Hold([](Common& _level) {
+    queue->AddTask(HoldActive([](Common& _level) {
         Character* character = _level.currentCharacter.Get();
         if (character && character->IsTuto()) {
             Engine::Ref<Character> ref(character);
             Menus::Tuto::Loader().AtInit([ref] { Menus::Tuto::SetCharacter(ref.Get()); }).Start();
         }
     }));
-    queue->Ended.Add(nullptr, Hold([callback = std::move(_callback)](Common& _level) {
+    queue->Ended.Add(nullptr, HoldActive([callback = std::move(_callback)](Common& _level) {
                          if (!_level.currentCharacter.Get() || !_level.listening)
                              return;
                          _level.phase = Phase::Cutting;
@@ -307,7 +312,7 @@ void Common::StepFinishComplete() {
     }
     const bool perfect = character && character->Perfect();
     auto queue = Vesk::TaskQueue::Create();
-    queue->AddTask(Hold(
+    queue->AddTask(HoldActive(
         [](Common& _level) { Menus::Progress::ProgressBarDotDone(_level.numberOfCharacterDone); }));
     if (perfect && !Menus::Perfect::IsLoaded()) {
         queue->AddTask([] { Menus::Perfect::Loader().Start(); });
@@ -323,7 +328,7 @@ void Common::StepFinishComplete() {
                                         Vesk::ColorList::GetColor("UI_Secondary"));
     });
     queue->AddWait(1.0f);
-    queue->AddTask(Hold([](Common& _level) { _level.NextSubLevel(); }));
+    queue->AddTask(HoldActive([](Common& _level) { _level.NextSubLevel(); }));
     queue->Start();
 }
 
@@ -343,14 +348,14 @@ void Common::StepFinishFail() {
     phase = Phase::Outcome;
     auto queue = Vesk::TaskQueue::Create();
     queue->AddWait(0.5f);
-    queue->AddTask(Hold([](Common& _level) {
+    queue->AddTask(HoldActive([](Common& _level) {
         Character* character = _level.currentCharacter.Get();
         if (character && character->Lose())
             character->Cry();
         Menus::Fail::Loader().Start();
     }));
     queue->AddWait(1.0f);
-    queue->AddTask(Hold([](Common& _level) {
+    queue->AddTask(HoldActive([](Common& _level) {
         // The offer may never be answered (the screen closed by something else): the answers
         // do not keep this copy alive.
         Menus::Continue::YesCallback() =
@@ -363,7 +368,7 @@ void Common::StepFinishFail() {
 }
 
 void Common::StepFinishFailContinueYes() {
-    Engine::Tweens::DelayedCall(kContinueResetDelay, Hold([](Common& _level) {
+    Engine::Tweens::DelayedCall(kContinueResetDelay, HoldActive([](Common& _level) {
                                     Character* character = _level.currentCharacter.Get();
                                     if (!character || !_level.listening)
                                         return;
@@ -386,7 +391,7 @@ void Common::RestartLevel() {
     queue->AddTaskCondition(Hold([](Common& _level, Vesk::TaskCondition& _task) {
         _level.UnloadCharacter(_task.Condition());
     }));
-    queue->Ended.Add(nullptr, Hold([](Common& _level) {
+    queue->Ended.Add(nullptr, HoldActive([](Common& _level) {
                          _level.RemoveListeners();
                          // Replaces this copy, which lives on until this queue has let go of it.
                          Game::NextLevel();
@@ -403,7 +408,7 @@ void Common::StepFinishResetTutorial() {
         return;
     if (Engine::Animator* arm = character->TutoArmAnimator())
         arm->SetTrigger("Show");
-    Engine::Tweens::DelayedCall(kTutorialResetDelay, Hold([](Common& _level) {
+    Engine::Tweens::DelayedCall(kTutorialResetDelay, HoldActive([](Common& _level) {
                                     Character* customer = _level.currentCharacter.Get();
                                     if (!customer || !_level.listening)
                                         return;
@@ -414,7 +419,7 @@ void Common::StepFinishResetTutorial() {
                                 }),
                                 /*_realTime=*/true);
     Engine::Tweens::DelayedCall(
-        kTutorialReadyDelay, Hold([](Common& _level) {
+        kTutorialReadyDelay, HoldActive([](Common& _level) {
             Character* customer = _level.currentCharacter.Get();
             if (!customer || !_level.listening)
                 return;

@@ -42,6 +42,7 @@ class Common : public Level {
     int32_t NumberOfCharacterDone() const { return numberOfCharacterDone; }
     Phase CurrentPhase() const { return phase; }
     bool Listening() const { return listening; }
+    bool Retired() const { return retired; }
 
     void StartLevel() override;
     void RestartLevel() override;
@@ -97,11 +98,20 @@ class Common : public Level {
                 call(*level, std::forward<decltype(_args)>(_args)...);
         };
     }
+    // The same, for the steps that drive the game on: a copy that has been replaced skips
+    // them, so it never opens a screen, pays or starts a level for the copy that replaced it.
+    template <class F>
+    auto HoldActive(F _call) {
+        return Hold([call = std::move(_call)](Common& _level, auto&&... _args) {
+            if (!_level.retired)
+                call(_level, std::forward<decltype(_args)>(_args)...);
+        });
+    }
     template <class F>
     auto Maybe(F _call) {
         return [life = std::weak_ptr<Life>(life), call = std::move(_call)](auto&&... _args) {
             if (auto held = life.lock()) {
-                if (Common* level = held->level)
+                if (Common* level = held->level; level && !level->retired)
                     call(*level, std::forward<decltype(_args)>(_args)...);
             }
         };
@@ -117,6 +127,7 @@ class Common : public Level {
     std::string characterName;  // the template of the customer being made, for the log
     Phase phase = Phase::NotStarted;
     bool listening = false;
+    bool retired = false;
 };
 
 }  // namespace Games::Levels
