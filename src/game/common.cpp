@@ -311,6 +311,9 @@ void Common::StepFinishComplete() {
         progress->Save();
     }
     const bool perfect = character && character->Perfect();
+    Engine::Log::Info("Customer " + std::to_string(numberOfCharacterDone + 1) + " pays " +
+                      std::to_string(coins) + " coin" + (coins == 1 ? "" : "s") +
+                      (perfect ? ", a perfect cut" : ""));
     auto queue = Vesk::TaskQueue::Create();
     queue->AddTask(HoldActive(
         [](Common& _level) { Menus::Progress::ProgressBarDotDone(_level.numberOfCharacterDone); }));
@@ -346,6 +349,8 @@ void Common::NextSubLevel() {
 
 void Common::StepFinishFail() {
     phase = Phase::Outcome;
+    Engine::Log::Info("Customer " + std::to_string(numberOfCharacterDone + 1) +
+                      " is lost: a second chance is offered");
     auto queue = Vesk::TaskQueue::Create();
     queue->AddWait(0.5f);
     queue->AddTask(HoldActive([](Common& _level) {
@@ -385,6 +390,7 @@ void Common::StepFinishFailContinueNo() {
 
 void Common::RestartLevel() {
     phase = Phase::Restarting;
+    Engine::Log::Info(LevelName(PlayerLevel()) + " starts again");
     Analytics().ProgressionStart();
     Analytics().ProgressionFailed();
     auto queue = Vesk::TaskQueue::Create();
@@ -403,6 +409,7 @@ void Common::RestartLevel() {
 
 void Common::StepFinishResetTutorial() {
     phase = Phase::Outcome;
+    Engine::Log::Info("The tutorial customer is lost: the same haircut again");
     Character* character = currentCharacter.Get();
     if (!character)
         return;
@@ -437,6 +444,9 @@ void Common::FinishLevel() {
     if (phase == Phase::Ending || phase == Phase::Ended)
         return;
     phase = Phase::Ending;
+    Engine::Log::Info(LevelName(PlayerLevel()) + " is done: " + std::to_string(coinWin) +
+                      " coins from " + std::to_string(numberOfCharacterDone) + " customer" +
+                      (numberOfCharacterDone == 1 ? "" : "s"));
     Analytics().ProgressionComplete();
     if (Saves::PlayerProgress* progress = Game::PlayerProgress()) {
         progress->IncrementLevel();

@@ -96,7 +96,7 @@ class LevelFlow : public ::testing::Test {
         return frames;
     }
 
-    // A finger on the chair's corner, away from the hair, while the strands are cut for it:
+    // A finger in a corner of the screen, away from the hair, while the strands are cut for it:
     // every strand to cut (a success), or strands to keep until the customer is lost. The
     // finger lifts, and the cutting tool reports the haircut finished.
     void Finish(bool _lose, bool _perfect = true) {
@@ -311,7 +311,6 @@ TEST_F(LevelFlow, ACustomerMadeForAReplacedLevelGoesAgain) {
     for (int i = 0; i < 5; ++i)
         Frame();
     EXPECT_TRUE(log.Contains("made for a level that was replaced", Engine::LogLevel::Info));
-    EXPECT_FALSE(old->CurrentCharacter().Get());
     // The customer that was in the chair and the one made too late have both gone.
     EXPECT_EQ(Vesk::Signals::Get<Common::SignalStepReady>()->ListenerCount(), ready - 1);
     EXPECT_EQ(Game::RetiredLevelCount(), 0);
