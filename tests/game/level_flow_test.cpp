@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <thread>
 
@@ -12,6 +13,7 @@
 #include "economy/player_progress.h"
 #include "engine/app/host.h"
 #include "engine/app/platform.h"
+#include "engine/assets/json.h"
 #include "engine/assets/temp_folder.h"
 #include "engine/input/input.h"
 #include "engine/log/log.h"
@@ -33,6 +35,9 @@
 #include "screens/perfect.h"
 #include "screens/rate_app.h"
 #include "screens/screens.h"
+#include "services/consent/desktop_promotion.h"
+#include "services/local/journal.h"
+#include "services/sdk/vantor_sdk.h"
 
 namespace {
 
@@ -59,6 +64,8 @@ class LevelFlow : public ::testing::Test {
         }
         Menus::RegisterScreens();
         Games::RegisterGameScene();
+        Vantor::DesktopPromotion::SetPreset(Vantor::ConsentPreset::Accepted);
+        Vantor::VantorSDK::Create();
         Engine::SceneManager::LoadAsync(std::string(Games::Scenes::Game),
                                         Engine::LoadMode::Replace);
         ASSERT_TRUE(RunUntil([this] { return Cutting(); }, 5.0f));
@@ -125,6 +132,19 @@ class LevelFlow : public ::testing::Test {
         Frame();
     }
 
+    // The progression events sent so far, as "start Level_0001".
+    std::vector<std::string> Progressions() const {
+        std::vector<std::string> out;
+        std::istringstream in(folder.Read(Vantor::Local::Journal::kFileName));
+        for (std::string line; std::getline(in, line);) {
+            auto json = Engine::Json::Parse(line, "analytics.jsonl");
+            if (json && json->value("backend", "") == "analytics" &&
+                json->value("kind", "") == "progression")
+                out.push_back(json->value("status", "") + " " + json->value("name", ""));
+        }
+        return out;
+    }
+
     static int Listeners() {
         return Vesk::Signals::Get<Common::SignalStepFinish>()->ListenerCount() +
                Vesk::Signals::Get<Common::SignalStepStart>()->ListenerCount() +
@@ -158,6 +178,9 @@ TEST_F(LevelFlow, ALevelPaysEachCustomerAndEndsOnTheVip) {
     EXPECT_EQ(Money(), paid);
     EXPECT_EQ(level->CoinWin(), paid);
     EXPECT_TRUE(log.Contains("Customer 3 of 3 sits: vip_mayor (VIP)", Engine::LogLevel::Info));
+    // Completed under the number just played.
+    EXPECT_EQ(Progressions(),
+              (std::vector<std::string>{"start Level_0001", "complete Level_0001"}));
 
     // The panel's continue starts the next level with a new copy.
     ASSERT_TRUE(RunUntil([level] { return level->CurrentPhase() == Phase::Ended; }, 5.0f));
@@ -222,6 +245,8 @@ TEST_F(LevelFlow, TheSecondChanceRestartsOrRetriesTheCustomer) {
     EXPECT_EQ(Level()->NumberOfCharacterDone(), 0);
     EXPECT_EQ(Money(), earned);
     EXPECT_EQ(Game::PlayerProgress()->Level(), 1);
+    EXPECT_EQ(Progressions(), (std::vector<std::string>{"start Level_0001", "start Level_0001",
+                                                        "fail Level_0001", "start Level_0001"}));
     Frame();
     // Nothing of the old copy is left: its customer, listeners and queues have all gone.
     EXPECT_EQ(Game::RetiredLevelCount(), 0);
