@@ -57,8 +57,6 @@ void PreviewMenu(const std::string& _name, const std::string& _screenshot) {
     const Menus::KnownMenu* menu = Menus::FindMenu(_name);
     Engine::SceneManager::LoadAsync(
         std::string(Scenes::Game), Engine::LoadMode::Replace, [menu, _screenshot](Engine::Scene&) {
-            // An empty level of its own: the session's first frame starts none over the menu.
-            Levels::PreviewLevel::Install();
             menu->open([_screenshot] {
                 if (_screenshot.empty())
                     return;
@@ -247,6 +245,9 @@ Engine::AppHooks AppHooks() {
             Previews::StartCustomerPreview(preview);
         } else if (_cl.Has("--menu")) {
             PreviewMenu(_cl.Value("--menu"), _cl.Value("--screenshot"));
+            // An empty level of its own, in place before the game scene's first frame, which
+            // then starts none under the menu.
+            Levels::PreviewLevel::Install();
         } else if (_cl.Has("--gallery")) {
             Engine::SceneManager::LoadAsync(Engine::UI::Gallery::kSceneName,
                                             Engine::LoadMode::Replace);

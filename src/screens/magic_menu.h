@@ -6,8 +6,8 @@
 
 namespace Menus {
 
-// The end-of-level panel: its continue button ("ButtonContinue") closes the screens of the
-// level end and starts the next level.
+// The end-of-level panel: its continue button closes the screens of the level end and
+// starts the next level.
 class MagicMenu : public Vesk::Menu<MagicMenu> {
   public:
     static constexpr std::string_view kClassName = "Menus.MagicMenu";

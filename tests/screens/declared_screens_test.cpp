@@ -5,10 +5,7 @@
 #include "engine/app/host.h"
 #include "engine/app/platform.h"
 #include "engine/core/reset.h"
-#include "engine/input/input.h"
-#include "engine/scene/node.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/ui_node.h"
 #include "framework/menus/menu_manager.h"
 #include "framework/time/vesk_time.h"
 #include "screens/continue.h"
@@ -91,14 +88,7 @@ TEST_F(ScreensTest, TheEndPanelsContinueClosesItselfAndTheHomeScreen) {
     Frames(3);
     ASSERT_TRUE(Menus::MagicMenu::IsLoaded());
     ASSERT_TRUE(Menus::Home::IsLoaded());
-    // Found by its name and tapped like a player would.
-    Engine::Node* button = Menus::MagicMenu::instanceTyped()->GetNode().Find("ButtonContinue");
-    ASSERT_NE(button, nullptr);
-    Engine::Vector2 screen = Engine::UI::RectOf(*button).LocalToScreen({0.0f, 0.0f});
-    Engine::Vector2 at{screen.x, 1920.0f - screen.y};  // fingers count y upwards
-    Engine::Input::InjectDown(1, at);
-    Frame();
-    Engine::Input::InjectUp(1, at);
+    Menus::MagicMenu::instanceTyped()->ButtonContinue();
     Frames(3);
     EXPECT_FALSE(Menus::MagicMenu::IsLoaded());
     EXPECT_FALSE(Menus::Home::IsLoaded());

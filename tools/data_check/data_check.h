@@ -20,12 +20,12 @@ std::vector<std::string> Run();
 // in data/cutters/ that no item uses.
 std::vector<std::string> CheckTools(const std::string& _shopAsset);
 
+// The pattern image rules alone, for one PNG file.
+std::vector<std::string> CheckPatternImage(const std::string& _file, const std::string& _name);
+
 // The level catalogue at _poolAsset (a data path) and every level asset in data/levels/: the
 // catalogue has a default level and loops, every loop steps, every step candidates, every
 // level a kind and templates, and every template it names is in the data folder and decodes.
 std::vector<std::string> CheckLevels(const std::string& _poolAsset);
-
-// The pattern image rules alone, for one PNG file.
-std::vector<std::string> CheckPatternImage(const std::string& _file, const std::string& _name);
 
 }  // namespace DataCheck
