@@ -47,8 +47,12 @@ int32_t PlayerLevel() {
     return progress ? progress->Level() : 0;
 }
 
-Vantor::Level& Analytics() {
-    return Vantor::VantorSDK::Analytics().GetLevel(PlayerLevel());
+// The progression events of the player's level. The game starts the SDK before its first
+// scene; a session without one (a test of the flow alone) sends none rather than starting it.
+template <class F>
+void Analytics(F _send) {
+    if (Vantor::VantorSDK::Instance())
+        _send(Vantor::VantorSDK::Analytics().GetLevel(PlayerLevel()));
 }
 
 float Offscreen() {
@@ -129,9 +133,26 @@ void Common::RemoveListeners() {
     Vesk::Signals::Get<SignalStepFinish>()->RemoveListener(this, &Common::StepFinish);
 }
 
+std::function<void()> Common::AwaitScreen(std::function<void()> _completion) {
+    auto once = [done = std::make_shared<bool>(false), completion = std::move(_completion)] {
+        if (*done)
+            return;
+        *done = true;
+        completion();
+    };
+    screensAwaited.push_back(once);
+    return once;
+}
+
 void Common::Retire() {
     retired = true;
     RemoveListeners();
+    // The panel's continue can come before the panel or the home screen has finished opening,
+    // and then closes them before they answer: the level end goes on without them.
+    std::vector<std::function<void()>> awaited = std::move(screensAwaited);
+    screensAwaited.clear();
+    for (const auto& screen : awaited)
+        screen();
 }
 
 // ---- level start ----
@@ -139,7 +160,7 @@ void Common::Retire() {
 void Common::StartLevel() {
     AddListeners();
     Game::LevelsPlayedDuringSessionIncrement();
-    Analytics().ProgressionStart();
+    Analytics([](Vantor::Level& _level) { _level.ProgressionStart(); });
     const std::string name = LevelName(PlayerLevel());
     const int32_t count = numberOfCharacterToDo;
     if (Menus::Progress::IsLoaded()) {
@@ -391,8 +412,10 @@ void Common::StepFinishFailContinueNo() {
 void Common::RestartLevel() {
     phase = Phase::Restarting;
     Engine::Log::Info(LevelName(PlayerLevel()) + " starts again");
-    Analytics().ProgressionStart();
-    Analytics().ProgressionFailed();
+    Analytics([](Vantor::Level& _level) {
+        _level.ProgressionStart();
+        _level.ProgressionFailed();
+    });
     auto queue = Vesk::TaskQueue::Create();
     queue->AddTaskCondition(Hold([](Common& _level, Vesk::TaskCondition& _task) {
         _level.UnloadCharacter(_task.Condition());
@@ -447,7 +470,7 @@ void Common::FinishLevel() {
     Engine::Log::Info(LevelName(PlayerLevel()) + " is done: " + std::to_string(coinWin) +
                       " coins from " + std::to_string(numberOfCharacterDone) + " customer" +
                       (numberOfCharacterDone == 1 ? "" : "s"));
-    Analytics().ProgressionComplete();
+    Analytics([](Vantor::Level& _level) { _level.ProgressionComplete(); });
     if (Saves::PlayerProgress* progress = Game::PlayerProgress()) {
         progress->IncrementLevel();
         progress->Save();
@@ -459,7 +482,7 @@ void Common::FinishLevel() {
         Menus::Picture::PictureCallback().Add(nullptr, _task.Condition());
         Menus::Picture::Loader().Start();
     });
-    queue->AddTaskCondition([](Vesk::TaskCondition& _task) {
+    queue->AddTaskCondition(Hold([](Common& _level, Vesk::TaskCondition& _task) {
         // Every completion is handed out before anything starts: a screen that answers at
         // once must not end the step while the others are still to come.
         auto photoClosed = _task.Condition();
@@ -467,9 +490,9 @@ void Common::FinishLevel() {
         const bool panel = !Menus::MagicMenu::IsLoaded();
         const bool home = !Menus::Home::IsLoaded();
         if (panel)
-            panelOpened = _task.Condition();
+            panelOpened = _level.AwaitScreen(_task.Condition());
         if (home)
-            homeOpened = _task.Condition();
+            homeOpened = _level.AwaitScreen(_task.Condition());
         Menus::Picture::Unloader().AtEnd(std::move(photoClosed)).Start();
         if (panel)
             Menus::MagicMenu::Loader().AtEnd(std::move(panelOpened)).Start();
@@ -480,8 +503,9 @@ void Common::FinishLevel() {
         } else {
             Menus::Wallet::Loader().AtEnd([] { Menus::Wallet::Show(0.0f); }).Start();
         }
-    });
+    }));
     queue->AddTaskCondition(Hold([](Common& _level, Vesk::TaskCondition& _task) {
+        _level.screensAwaited.clear();
         _level.UnloadCharacter(_task.Condition());
     }));
     queue->AddTask([] {

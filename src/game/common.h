@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "characters/character_template.h"
 #include "framework/signals/signal.h"
@@ -122,8 +123,11 @@ class Common : public Level {
     bool IsCurrent() const;
     void OnCharacterMade(class Character* _character, std::function<void()> _completion);
     void LogCustomer() const;
+    // A level end's wait for a screen to open, answered once: by the screen, or by Retire.
+    std::function<void()> AwaitScreen(std::function<void()> _completion);
 
     std::shared_ptr<Life> life;
+    std::vector<std::function<void()>> screensAwaited;
     std::string characterName;  // the template of the customer being made, for the log
     Phase phase = Phase::NotStarted;
     bool listening = false;

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -15,12 +16,16 @@
 #include "engine/app/platform.h"
 #include "engine/assets/json.h"
 #include "engine/assets/temp_folder.h"
+#include "engine/capture/capture.h"
 #include "engine/input/input.h"
 #include "engine/log/log.h"
 #include "engine/random/random.h"
+#include "engine/render/frame.h"
+#include "engine/render/render_fixture.h"
 #include "engine/render/texture_cache.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
+#include "framework/device/event_system_manager.h"
 #include "framework/menus/menu_manager.h"
 #include "framework/saves/save_writer.h"
 #include "framework/signals/signal_hub.h"
@@ -33,6 +38,7 @@
 #include "screens/fail.h"
 #include "screens/magic_menu.h"
 #include "screens/perfect.h"
+#include "screens/picture.h"
 #include "screens/rate_app.h"
 #include "screens/screens.h"
 #include "services/consent/desktop_promotion.h"
@@ -48,14 +54,20 @@ using Games::Levels::Common;
 using Phase = Common::Phase;
 
 constexpr float kFrame = 1.0f / 60.0f;
+// A small phone-shaped screen that really draws: the photo waits for a drawn frame to capture.
+constexpr int kWidth = 270;
+constexpr int kHeight = 480;
 
 class LevelFlow : public ::testing::Test {
   protected:
     // The game scene of a player at _level, run until its first customer may be cut.
     void Start(int32_t _level) {
         Engine::Random::SetSeed(27);
-        Engine::Platform::SetScreenSize(1080, 1920);
-        Engine::UI::Canvas::SetScreenSize({1080, 1920});
+        device = std::make_unique<RenderTests::HeadlessDevice>(kWidth, kHeight,
+                                                               Engine::Render::Backend::OpenGL);
+        ASSERT_TRUE(device->Open());
+        Engine::Platform::SetScreenSize(kWidth, kHeight);
+        Engine::UI::Canvas::SetScreenSize({kWidth, kHeight});
         if (_level > 0) {
             auto progress = Saves::PlayerProgress::Create(Saves::PlayerProgress::kSaveName);
             progress->ResetLevel(_level);
@@ -106,10 +118,11 @@ class LevelFlow : public ::testing::Test {
     // A finger in a corner of the screen, away from the hair, while the strands are cut for it:
     // every strand to cut (a success), or strands to keep until the customer is lost. The
     // finger lifts, and the cutting tool reports the haircut finished.
+    static constexpr Engine::Vector2 kCorner{10.0f, kHeight - 10.0f};
     void Finish(bool _lose, bool _perfect = true) {
         ASSERT_TRUE(Cutting());
         Character* customer = Customer();
-        Engine::Input::InjectDown(1, {60.0f, 1860.0f});
+        Engine::Input::InjectDown(1, kCorner);
         Frame();
         if (!_perfect || _lose) {
             for (const auto& ref : std::vector<Engine::Ref<HairMesh>>(customer->HairMeshes())) {
@@ -128,7 +141,7 @@ class LevelFlow : public ::testing::Test {
             customer->AnalyseHairCut();
         }
         ASSERT_EQ(customer->Lose(), _lose);
-        Engine::Input::InjectUp(1, {60.0f, 1860.0f});
+        Engine::Input::InjectUp(1, kCorner);
         Frame();
     }
 
@@ -145,6 +158,24 @@ class LevelFlow : public ::testing::Test {
         return out;
     }
 
+    // Runs the level end up to its panel, drawing each frame so the photo is taken, and
+    // dismissing the photo as a player would once it takes taps.
+    static bool ThroughThePhoto(float _seconds) {
+        for (int i = 0; i < static_cast<int>(_seconds / kFrame); ++i) {
+            if (Menus::MagicMenu::IsLoaded())
+                return true;
+            Menus::Picture* photo = Menus::Picture::instanceTyped();
+            if (photo && !photo->IsUnloading() && Vesk::EventSystemManager::ClickEnabled())
+                photo->ButtonNo();
+            Engine::Render::Frame::RequestDraw();
+            Frame();
+            Engine::Render::Frame::DrawIfNeeded();
+            Engine::Capture::RunPending();
+            Engine::Render::Frame::PresentIfDrawn();
+        }
+        return Menus::MagicMenu::IsLoaded();
+    }
+
     static int Listeners() {
         return Vesk::Signals::Get<Common::SignalStepFinish>()->ListenerCount() +
                Vesk::Signals::Get<Common::SignalStepStart>()->ListenerCount() +
@@ -152,6 +183,7 @@ class LevelFlow : public ::testing::Test {
     }
 
     TestSupport::TempFolder folder;
+    std::unique_ptr<RenderTests::HeadlessDevice> device;
 };
 
 // A whole ordinary level: every customer paid and saved as they go, the VIP last, the level
@@ -173,7 +205,7 @@ TEST_F(LevelFlow, ALevelPaysEachCustomerAndEndsOnTheVip) {
                   Common::CoinsFor(Customer() ? Customer()->Score01() : 1.0f, 10));
         paid += Money() - before;
     }
-    ASSERT_TRUE(RunUntil([] { return Menus::MagicMenu::IsLoaded(); }, 10.0f));
+    ASSERT_TRUE(ThroughThePhoto(10.0f));
     EXPECT_EQ(Game::PlayerProgress()->Level(), 2);
     EXPECT_EQ(Money(), paid);
     EXPECT_EQ(level->CoinWin(), paid);
@@ -283,6 +315,7 @@ TEST_F(LevelFlow, TheRatingPromptFollowsTheThirdLevelOnly) {
     for (int32_t levelNumber : {3, 4}) {
         Common* level = Level();
         Game::instance()->DebugEndCurrentLevel();
+        ASSERT_TRUE(ThroughThePhoto(10.0f));
         ASSERT_TRUE(RunUntil([level] { return level->CurrentPhase() == Phase::Ended; }, 10.0f));
         for (int i = 0; i < 3; ++i)  // the prompt's scene loads
             Frame();
@@ -304,13 +337,13 @@ TEST_F(LevelFlow, AContinueDuringTheLevelEndLeavesNothingOfTheOldCopyBehind) {
     Common* old = Level();
     Engine::Ref<Character> lastCustomer(Customer());
     Game::instance()->DebugEndCurrentLevel();
-    ASSERT_TRUE(RunUntil([] { return Menus::MagicMenu::IsLoaded(); }, 10.0f));
+    ASSERT_TRUE(ThroughThePhoto(10.0f));
     ASSERT_EQ(old->CurrentPhase(), Phase::Ending)
         << "the continue comes before the end's last steps";
     ASSERT_TRUE(lastCustomer);
     Menus::MagicMenu::instanceTyped()->ButtonContinue();
     ASSERT_TRUE(RunUntil([old] { return Level() != old; }, 1.0f));
-    EXPECT_EQ(Game::RetiredLevelCount(), 1);
+    ASSERT_EQ(Game::RetiredLevelCount(), 1) << "its slide-out still runs";
     EXPECT_FALSE(old->Listening());
     ASSERT_TRUE(RunUntil(Cutting, 5.0f));
     EXPECT_FALSE(lastCustomer) << "the old customer slid out and went";
