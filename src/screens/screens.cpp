@@ -2,6 +2,10 @@
 
 #include <memory>
 
+#include "economy/desk.h"
+#include "economy/open_the_pig.h"
+#include "economy/pig_ceremony.h"
+#include "economy/piggy_bank.h"
 #include "economy/wallet.h"
 #include "screens/ads.h"
 #include "screens/continue.h"
@@ -95,6 +99,17 @@ void OpenFreeTool(std::function<void()> _atEnd) {
     Engine::Routines::Start(PreviewFreeTool(opened, std::move(_atEnd)));
 }
 
+// The claim over the burst pig: a pig of savings breaks on the desk, and the preview ends once
+// the claim has opened. Without a desk the claim opens alone.
+void OpenPigClaim(std::function<void()> _atEnd) {
+    constexpr int kPreviewSavings = 480;
+    Economy::PiggyBank* pig = Economy::CurrentDesk().piggyBank;
+    if (pig)
+        pig->AddMoneyAnimation(kPreviewSavings, 1.0f, 0.01f);
+    Engine::Routines::Start(Economy::BreakThePig(Engine::Ref<Economy::PiggyBank>(pig),
+                                                 kPreviewSavings, {}, nullptr, std::move(_atEnd)));
+}
+
 void OpenVignette(std::function<void()> _atEnd) {
     Vignette::SetVignetteStrenghtNow(1.0f);
     Engine::Routines::Start(PreviewVignette(std::move(_atEnd)));
@@ -120,6 +135,7 @@ void RegisterScreens() {
     RegisterHomeScene();
     RegisterWalletScene();
     RegisterRateAppScene();
+    RegisterOpenThePigScene();
 }
 
 const std::vector<KnownMenu>& KnownMenus() {
@@ -142,6 +158,7 @@ const std::vector<KnownMenu>& KnownMenus() {
         {"Home", &Open<Home>},
         {"Wallet", &Open<Wallet>},
         {"RateApp", &Open<RateApp>},
+        {"OpenThePig", &OpenPigClaim},
     };
     return menus;
 }
