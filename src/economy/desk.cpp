@@ -41,8 +41,11 @@ constexpr int kLabelCanvasOrder = -20;
 
 constexpr float kCounterTop = 2.2f;  // the top board's surface above the view's bottom
 constexpr Vesk::Range kRatioRange{0.45f, 0.75f};
-constexpr Vesk::Range kPigPositions{4.9f, 6.4f};
-constexpr Vesk::Range kCalendarPositions{-4.5f, -6.0f};
+// The world is drawn in a portrait strip at most 9:16 wide, so a wider screen's view is
+// narrower in world units (11.5 x 0.5625 each side at 0.75) than a phone's: the objects come
+// in a little at both ends of the range.
+constexpr Vesk::Range kPigPositions{4.9f, 4.55f};
+constexpr Vesk::Range kCalendarPositions{-4.5f, -4.05f};
 constexpr float kPigHalfHeight = 1.45f;
 constexpr float kCalendarHalfHeight = 1.75f;
 // The floor's line in the backdrop, where the carpet lies.

@@ -213,20 +213,27 @@ TEST_P(DeskPlacement, PlacesAcrossByRatioAndAlongTheViewBottom) {
         camera->ViewRect({static_cast<float>(c.width), static_cast<float>(c.height)});
     EXPECT_NEAR(desk.root->Position().y, view.y, 1e-3f)
         << "the counter stands on the view's bottom";
-    // Both objects are wholly in view.
+    // Both objects are wholly inside the strip the world is drawn in.
+    Engine::Rect strip = Engine::Render::Frame::WorldViewport(
+        {static_cast<float>(c.width), static_cast<float>(c.height)});
+    float half = view.width * (strip.width / static_cast<float>(c.width)) * 0.5f;
+    float centre = view.x + view.width * 0.5f;
+    const float halfWidths[] = {1.8f, 2.3f};
+    int i = 0;
     for (Engine::Node* n : {&Pig()->GetNode(), &Sheet()->GetNode()}) {
-        EXPECT_GT(n->Position().x - 2.0f, view.x) << n->Name();
-        EXPECT_LT(n->Position().x + 2.0f, view.x + view.width) << n->Name();
+        EXPECT_GT(n->Position().x - halfWidths[i], centre - half) << n->Name();
+        EXPECT_LT(n->Position().x + halfWidths[i], centre + half) << n->Name();
+        ++i;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Ratios, DeskPlacement,
                          ::testing::Values(PlacementCase{"Tall", 1080, 2400, 4.9f, -4.5f},
                                            PlacementCase{"Narrowest", 900, 2000, 4.9f, -4.5f},
-                                           PlacementCase{"Phone", 1080, 1920, 5.4625f, -5.0625f},
-                                           PlacementCase{"Widest", 1500, 2000, 6.4f, -6.0f},
-                                           PlacementCase{"Tablet", 1536, 2048, 6.4f, -6.0f},
-                                           PlacementCase{"Square", 2000, 2000, 6.4f, -6.0f}),
+                                           PlacementCase{"Phone", 1080, 1920, 4.76875f, -4.33125f},
+                                           PlacementCase{"Widest", 1500, 2000, 4.55f, -4.05f},
+                                           PlacementCase{"Tablet", 1536, 2048, 4.55f, -4.05f},
+                                           PlacementCase{"Square", 2000, 2000, 4.55f, -4.05f}),
                          [](const auto& _info) { return std::string(_info.param.name); });
 
 TEST_F(DeskTest, ARatioChangeMovesNeitherACentredPigNorAHiddenSheet) {
