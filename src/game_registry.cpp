@@ -26,6 +26,7 @@
 #include "game/game_scene.h"
 #include "game/names/layers.h"
 #include "game/names/scenes.h"
+#include "game/preview_level.h"
 #include "game/sandbox.h"
 #include "screens/screens.h"
 #include "services/ads/ads_manager.h"
@@ -277,6 +278,9 @@ Engine::AppHooks AppHooks() {
             Previews::StartCustomerPreview(preview);
         } else if (_cl.Has("--menu")) {
             PreviewMenu(_cl.Value("--menu"), _cl.Value("--screenshot"));
+            // An empty level of its own, in place before the game scene's first frame, which
+            // then starts none under the menu.
+            Levels::PreviewLevel::Install();
         } else if (_cl.Has("--gallery")) {
             Engine::SceneManager::LoadAsync(Engine::UI::Gallery::kSceneName,
                                             Engine::LoadMode::Replace);

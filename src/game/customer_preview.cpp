@@ -65,6 +65,7 @@ void StartCustomerPreview(const CustomerPreview& _preview) {
             auto character = CharacterAssets::LoadCharacter(CharacterAssets::PathOf(_preview.name));
             if (!character) {
                 Engine::Log::Error("Customer " + _preview.name + " could not be read");
+                Levels::PreviewLevel::Install();
                 Engine::Host::SetExitStatus(1);
                 Quit();
                 return;

@@ -5,17 +5,22 @@
 #include "screens/splash_screen.h"
 #include "screens/vignette.h"
 
+#include "characters/character.h"
 #include "cutters/cutter.h"
 #include "cutters/vibration.h"
 #include "economy/app_version.h"
 #include "economy/player_progress.h"
 #include "economy/player_setting.h"
+#include "engine/app/host.h"
 #include "engine/core/reset.h"
 #include "engine/log/log.h"
 #include "engine/tween/tween.h"
 #include "engine/tween/tween_log.h"
 #include "framework/saves/leftovers.h"
 #include "game/character_vip_list.h"
+#include "game/common.h"
+#include "game/level_pool.h"
+#include "game/preview_level.h"
 #include "game/setting.h"
 #include "shop/catalogue.h"
 #include "shop/catalogue_loader.h"
@@ -26,6 +31,8 @@ namespace {
 // Process-wide: they outlive a reload of the game scene.
 struct Statics {
     std::unique_ptr<Levels::Level> currentLevel;
+    // Replaced copies kept until nothing under way refers to them.
+    std::vector<std::unique_ptr<Levels::Level>> retiredLevels;
     std::unique_ptr<Saves::PlayerProgress> playerProgress;
     std::unique_ptr<Saves::PlayerSetting> playerSetting;
     int32_t levelsPlayedDuringSession = 0;
@@ -46,9 +53,31 @@ Statics& S() {
     return statics;
 }
 
-// No level catalogue is authored yet, so there is no level to start.
-std::unique_ptr<Levels::Level> CopyLevelFor(int32_t) {
-    return nullptr;
+// Two keys of the window for trying the flow out, while a customer is being cut: end the
+// level, or pay the customer.
+constexpr SDL_Keycode kDebugEndLevelKey = SDLK_F8;
+constexpr SDL_Keycode kDebugNextCharacterKey = SDLK_F9;
+
+void HandleDebugKeys(const SDL_Event& _event) {
+    if (_event.type != SDL_KEYDOWN || _event.key.repeat)
+        return;
+    Game* game = Game::instance();
+    if (!game)
+        return;
+    if (_event.key.keysym.sym == kDebugEndLevelKey)
+        game->DebugEndCurrentLevel();
+    else if (_event.key.keysym.sym == kDebugNextCharacterKey)
+        game->DebugNextCharacter();
+}
+
+// The level controller of the current level while a customer is in the chair and being cut;
+// none during a hand-over, an outcome or the level end.
+Levels::Common* CuttingLevel() {
+    auto* level = dynamic_cast<Levels::Common*>(S().currentLevel.get());
+    if (!level || level->CurrentPhase() != Levels::Common::Phase::Cutting ||
+        !level->CurrentCharacter().Get())
+        return nullptr;
+    return level;
 }
 
 }  // namespace
@@ -86,7 +115,14 @@ std::function<void(std::string_view)>& Game::OnStep() {
 
 Game::Game() {
     S();
+    static bool wired = [] {
+        Engine::Host::AddStage(Engine::HostStage::EndOfFrame, RetireIdleLevels);
+        Engine::Host::AddEventHandler(HandleDebugKeys);
+        return true;
+    }();
+    (void)wired;
     shop = Shops::LoadShop();
+    levelPool = Levels::LevelPool::Load();
     for (const auto& category : shop->Categories()) {
         if (!shopCutter)
             shopCutter = dynamic_cast<Shops::Selectable*>(category.get());
@@ -184,26 +220,59 @@ void Game::UnloadSplashScreen() {
     }
 }
 
+// A preview shows only itself.
 void Game::OpenWallet() {
+    if (dynamic_cast<Levels::PreviewLevel*>(S().currentLevel.get()))
+        return;
     if (!Vesk::MenuManager::MenuIsLoadedOrInLoad(Vesk::ClassNameOf<Menus::Wallet>()))
         Menus::Wallet::Loader().Start();
 }
 
+// A preview put its own level in place before this first frame: it keeps it.
 void Game::StartNextLevel() {
+    if (dynamic_cast<Levels::PreviewLevel*>(S().currentLevel.get()))
+        return;
     NextLevel();
 }
 
 void Game::NextLevel() {
-    int32_t level = S().playerProgress ? S().playerProgress->Level() : 0;
-    std::unique_ptr<Levels::Level> copy = CopyLevelFor(level);
-    if (!copy)
+    Game* game = instance();
+    if (!game || !game->levelPool) {
+        Engine::Log::Error("No level catalogue is loaded: no level can start");
         return;
-    S().currentLevel = std::move(copy);  // the previous copy is released here
+    }
+    int32_t number = S().playerProgress ? S().playerProgress->Level() : 0;
+    const Levels::Level* asset = game->levelPool->GetLevel(number);
+    if (!asset) {
+        Engine::Log::Error("The level catalogue has no level for level " + std::to_string(number) +
+                           " and no default level");
+        return;
+    }
+    ReplaceLevel(asset->Copy());
     S().currentLevel->StartLevel();
 }
 
 void Game::InstallLevel(std::unique_ptr<Levels::Level> _level) {
+    ReplaceLevel(std::move(_level));
+}
+
+// NextLevel may run inside the old copy's own queues (a restart's end action), so the old copy
+// is never destroyed here.
+void Game::ReplaceLevel(std::unique_ptr<Levels::Level> _level) {
+    if (S().currentLevel) {
+        S().currentLevel->Retire();
+        S().retiredLevels.push_back(std::move(S().currentLevel));
+    }
     S().currentLevel = std::move(_level);
+}
+
+void Game::RetireIdleLevels() {
+    std::erase_if(S().retiredLevels,
+                  [](const std::unique_ptr<Levels::Level>& _level) { return _level->IsIdle(); });
+}
+
+int Game::RetiredLevelCount() {
+    return static_cast<int>(S().retiredLevels.size());
 }
 
 void Game::LevelsPlayedDuringSessionIncrement() {
@@ -211,12 +280,14 @@ void Game::LevelsPlayedDuringSessionIncrement() {
 }
 
 void Game::DebugEndCurrentLevel() {
-    if (S().currentLevel)
-        S().currentLevel->FinishLevel();
+    if (Levels::Common* level = CuttingLevel())
+        level->FinishLevel();
 }
 
-// Completing the customer in the chair is the level controller's; without one there is none.
-void Game::DebugNextCharacter() {}
+void Game::DebugNextCharacter() {
+    if (Levels::Common* level = CuttingLevel())
+        level->StepFinishComplete();
+}
 
 int32_t Game::CrossPromoEvery() {
     return S().crossPromoEvery;

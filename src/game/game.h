@@ -24,8 +24,9 @@ class Poolable;
 namespace Games {
 
 namespace Levels {
+class LevelPool;
 class PreviewLevel;
-}
+}  // namespace Levels
 
 // The session object of the game scene: loads the tuning, the player records, the shop and the
 // VIP list in a fixed order, starts the first level, and is where every other part finds them.
@@ -68,6 +69,10 @@ class Game : public Vesk::SceneSingle<Game> {
     std::unique_ptr<Shops::Shop> shop;
     Shops::Selectable* shopCutter = nullptr;
     Shops::Poolable* shopVip = nullptr;
+    std::unique_ptr<Levels::LevelPool> levelPool;
+
+    // Copies replaced by a newer one that still have work under way (tests).
+    static int RetiredLevelCount();
 
   protected:
     void OnCreate() override;
@@ -78,6 +83,9 @@ class Game : public Vesk::SceneSingle<Game> {
     friend class Levels::PreviewLevel;
     // Replaces the current level with the given one (the preview level's way in).
     static void InstallLevel(std::unique_ptr<Levels::Level> _level);
+    // Makes _level the current one; the copy it replaces goes once its work is done.
+    static void ReplaceLevel(std::unique_ptr<Levels::Level> _level);
+    static void RetireIdleLevels();
 
     void RunSteps(const std::vector<Step>& _steps);
 

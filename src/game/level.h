@@ -27,6 +27,12 @@ class Level {
     // The runtime copy the session plays.
     virtual std::unique_ptr<Level> Copy() const = 0;
 
+    // The session has replaced this copy: it stops answering the step signals at once, while
+    // what it has under way (a customer sliding out, its last queues) runs on.
+    virtual void Retire() {}
+    // Nothing under way refers to this copy any longer: it can go.
+    virtual bool IsIdle() const { return true; }
+
   protected:
     Level() = default;
     Level(const Level&) = default;

@@ -63,13 +63,11 @@ Engine::Routine Run(Sandbox _sandbox, std::string _toolPath) {
     // The session equips the selected tool on its first frame; the sandbox's tool comes after.
     co_await Engine::NextFrame{};
     co_await Engine::NextFrame{};
-    auto character = CharacterAssets::LoadCharacter(CharacterAssets::PathOf(_sandbox.name));
-    if (!character) {
-        Engine::Log::Error("Customer " + _sandbox.name + " could not be read");
+    auto* level = dynamic_cast<Levels::PreviewLevel*>(Game::CurrentLevel());
+    if (!level || !level->GetCharacter()) {
         Quit();
         co_return;
     }
-    Levels::PreviewLevel* level = Levels::PreviewLevel::Install(*character);
     Saves::PlayerProgress* progress = Game::PlayerProgress();
     Decors::SetBackground(progress ? progress->Level() : 0);
     Engine::Node::Create("SandboxFlow")->AddComponent<SandboxFlow>();
@@ -135,8 +133,18 @@ void StartSandbox(const Sandbox& _sandbox) {
     if (_sandbox.screenshotFrame > 1)
         Engine::Routines::Start(DrawBefore(_sandbox.screenshotFrame));
     Engine::SceneManager::LoadAsync(
-        std::string(Scenes::Game), Engine::LoadMode::Replace,
-        [_sandbox, toolPath](Engine::Scene&) { Engine::Routines::Start(Run(_sandbox, toolPath)); });
+        std::string(Scenes::Game), Engine::LoadMode::Replace, [_sandbox, toolPath](Engine::Scene&) {
+            // In place before the session's first frame, which then starts no level of its own.
+            auto character = CharacterAssets::LoadCharacter(CharacterAssets::PathOf(_sandbox.name));
+            if (!character) {
+                Engine::Log::Error("Customer " + _sandbox.name + " could not be read");
+                Levels::PreviewLevel::Install();
+                Quit();
+                return;
+            }
+            Levels::PreviewLevel::Install(*character);
+            Engine::Routines::Start(Run(_sandbox, toolPath));
+        });
 }
 
 void SandboxFlow::OnEnable() {

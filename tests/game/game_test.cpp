@@ -16,6 +16,7 @@
 #include "framework/menus/menu_manager.h"
 #include "framework/saves/hex_text.h"
 #include "framework/saves/save_writer.h"
+#include "game/common.h"
 #include "game/game_scene.h"
 #include "game/setting.h"
 #include "screens/screens.h"
@@ -65,7 +66,11 @@ TEST(Game, StartsUpInOrderAndWritesOnlyTheVersionAndTheShop) {
     ASSERT_NE(Game::ShopCutter()->SelectedItem(), nullptr);
     EXPECT_EQ(Game::ShopCutter()->SelectedItem()->ID(), kClippers);
     EXPECT_EQ(haptics.prepared, 1);
-    EXPECT_EQ(Game::CurrentLevel(), nullptr);  // no level catalogue yet
+    // A first start plays the tutorial level.
+    auto* level = dynamic_cast<Games::Levels::Common*>(Game::CurrentLevel());
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->NumberOfCharacterDone(), 0);
+    EXPECT_EQ(Game::LevelsPlayedDuringSession(), 1);
     EXPECT_EQ(Game::CrossPromoEvery(), 3);
     EXPECT_EQ(Game::BonusCoin(), 200);
     Engine::Host::RunFrame(0.02f);
@@ -90,8 +95,7 @@ TEST(Game, ASecondStartReadsWhatTheFirstSaved) {
     Game::PlayerProgress()->AddMoney(35);
     Game::PlayerProgress()->IncrementLevel();
     Game::PlayerProgress()->Save();
-    Game::LevelsPlayedDuringSessionIncrement();
-    EXPECT_EQ(Game::LevelsPlayedDuringSession(), 1);
+    EXPECT_EQ(Game::LevelsPlayedDuringSession(), 1);  // the tutorial level started
     node->Destroy();
     Engine::Host::RunFrame(0.02f);
 
@@ -99,7 +103,7 @@ TEST(Game, ASecondStartReadsWhatTheFirstSaved) {
     StartGame(node);
     EXPECT_EQ(Game::PlayerProgress()->Money(), 35);
     EXPECT_EQ(Game::PlayerProgress()->Level(), 1);
-    EXPECT_EQ(Game::LevelsPlayedDuringSession(), 1);
+    EXPECT_EQ(Game::LevelsPlayedDuringSession(), 2);
     EXPECT_FALSE(Saves::AppVersion::VersionUpdated());
 
     // A new process: the session counter starts again at 0.
@@ -108,7 +112,7 @@ TEST(Game, ASecondStartReadsWhatTheFirstSaved) {
     EXPECT_EQ(Game::LevelsPlayedDuringSession(), 0);
     StartGame(node);
     EXPECT_EQ(Game::PlayerProgress()->Money(), 35);
-    node->GetComponent<Game>()->DebugEndCurrentLevel();  // no level: nothing happens
+    node->GetComponent<Game>()->DebugEndCurrentLevel();  // during the hand-over: nothing happens
     node->GetComponent<Game>()->DebugNextCharacter();
 }
 

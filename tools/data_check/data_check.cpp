@@ -16,6 +16,10 @@
 #include "shop/catalogue.h"
 #include "shop/catalogue_loader.h"
 
+#include "game/default_level.h"
+#include "game/level_pool.h"
+#include "game/tutorial_level.h"
+
 namespace DataCheck {
 namespace {
 
@@ -187,8 +191,44 @@ std::vector<std::string> CheckPatternImage(const std::string& _file, const std::
     return problems;
 }
 
+std::vector<std::string> CheckLevels(const std::string& _poolAsset) {
+    using Games::Levels::LevelPool;
+    std::vector<std::string> problems;
+    Logged(_poolAsset, problems, [&] {
+        std::unique_ptr<LevelPool> pool = LevelPool::Load(_poolAsset);
+        if (pool->loops.empty())
+            Engine::Log::Warning("has no loops: every level would be the default level");
+    });
+    // Every level asset of the folder, also those the catalogue does not name yet.
+    const std::string folder = fs::path(_poolAsset).parent_path().generic_string();
+    std::error_code error;
+    std::set<std::string> templates;
+    for (const auto& entry : fs::directory_iterator(Engine::Paths::Data(folder), error)) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".json" ||
+            folder + "/" + entry.path().filename().string() == _poolAsset)
+            continue;
+        const std::string path = folder + "/" + entry.path().filename().string();
+        Logged(path, problems, [&] {
+            auto level = Games::Levels::LoadLevel(path);
+            if (auto* ordinary = dynamic_cast<const Games::Levels::Default*>(level.get()))
+                templates.insert(ordinary->characters.begin(), ordinary->characters.end());
+            if (auto* tutorial = dynamic_cast<const Games::Levels::Tutorial*>(level.get()))
+                templates.insert(tutorial->characters.begin(), tutorial->characters.end());
+        });
+    }
+    for (const std::string& path : templates) {
+        Logged(path, problems, [&] {
+            if (!Games::CharacterAssets::LoadCharacter(path))
+                Engine::Log::Warning("is named by a level but does not decode");
+        });
+    }
+    return problems;
+}
+
 std::vector<std::string> Run() {
     std::vector<std::string> problems;
+    for (std::string& p : CheckLevels(Games::Levels::LevelPool::kAssetPath))
+        problems.push_back(std::move(p));
     const std::vector<std::string> names = Games::CharacterAssets::AuthoredNames();
     if (names.empty())
         problems.push_back("No customer templates in " +

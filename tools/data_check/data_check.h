@@ -27,4 +27,9 @@ std::vector<std::string> CheckScreens(const std::string& _file);
 // The pattern image rules alone, for one PNG file.
 std::vector<std::string> CheckPatternImage(const std::string& _file, const std::string& _name);
 
+// The level catalogue at _poolAsset (a data path) and every level asset in data/levels/: the
+// catalogue has a default level and loops, every loop steps, every step candidates, every
+// level a kind and templates, and every template it names is in the data folder and decodes.
+std::vector<std::string> CheckLevels(const std::string& _poolAsset);
+
 }  // namespace DataCheck

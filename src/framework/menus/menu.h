@@ -95,6 +95,16 @@ class Loader {
              closing = MenuManager::GetLoadedMenu<T>()) {
             co_await Engine::NextFrame{};
         }
+        if (MenuManager::MenuIsLoadedOrInLoad(_data.type) && !MenuManager::GetLoadedMenu<T>()) {
+            // An earlier request is loading it: this one's actions join that instance, so a
+            // caller waiting on them is answered once its load ends.
+            while (!MenuManager::GetLoadedMenu<T>() &&
+                   MenuManager::MenuIsLoadedOrInLoad(_data.type))
+                co_await Engine::NextFrame{};
+            if (T* menu = MenuManager::GetLoadedMenu<T>())
+                menu->Join(std::move(_loadData), std::move(_loaded));
+            co_return;
+        }
         if (!MenuManager::MenuIsLoadedOrInLoad(_data.type)) {
             MenuManager::AddMenuInLoad(_data.type);
             if (!_onScene.empty()) {
@@ -108,7 +118,6 @@ class Loader {
             if (!MenuManager::GetLoadedMenu<T>())
                 MenuManager::RemoveMenuInLoad(_data.type);
         }
-        // Still being loaded by an earlier request: this one ends here.
         if (T* menu = MenuManager::GetLoadedMenu<T>()) {
             if (_loaded)
                 menu->OnEventLoadEnded.Add(nullptr, _loaded);

@@ -46,11 +46,13 @@ void MenuNotTyped::Load(std::function<void()> _menuLoadData) {
         !Engine::SceneManager::IsUnloading(data.scene)) {
         Engine::SceneManager::UnloadAsync(data.scene);
     }
+    loadEnded = false;
     if (_menuLoadData)
         _menuLoadData();
     if (animationAtLoad)
         SetTrigger("Load");
     auto finish = [](MenuNotTyped& _menu) {
+        _menu.loadEnded = true;
         _menu.OnLoadEnded();
         _menu.OnEventLoadEnded.Invoke();
     };
@@ -61,6 +63,16 @@ void MenuNotTyped::Load(std::function<void()> _menuLoadData) {
     Engine::Routines::Start(
         FinishAfter(Engine::Ref<MenuNotTyped>(this), animationAtLoadTime, finish),
         Engine::Ref<Engine::Node>(&GetNode()));
+}
+
+void MenuNotTyped::Join(std::function<void()> _menuLoadData, std::function<void()> _loaded) {
+    if (_menuLoadData)
+        _menuLoadData();
+    if (!_loaded)
+        return;
+    OnEventLoadEnded.Add(nullptr, _loaded);
+    if (loadEnded)
+        _loaded();
 }
 
 void MenuNotTyped::Unload() {

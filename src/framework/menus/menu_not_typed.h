@@ -25,6 +25,11 @@ class MenuNotTyped : public Engine::Component {
     virtual const std::type_info& TypeId() const = 0;
 
     void Load(std::function<void()> _menuLoadData);
+    // A request that came while another was loading this instance: its data step runs now
+    // and its end action when the load ends (at once if it has ended).
+    void Join(std::function<void()> _menuLoadData, std::function<void()> _loaded);
+    // From the end of the open animation of the latest load.
+    bool LoadEnded() const { return loadEnded; }
     void Unload();
     // Destroys the menu at once: no callback, no event, no animation; it stays in the loaded
     // list until ForceUnloadAll removes it.
@@ -66,6 +71,7 @@ class MenuNotTyped : public Engine::Component {
     Engine::Ref<Engine::Component> animator;  // the node's Engine::Animator, when it has one
     MenuManagers::Data data;
     bool unloading = false;
+    bool loadEnded = false;
 };
 
 }  // namespace Vesk

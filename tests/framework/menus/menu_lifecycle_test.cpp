@@ -106,12 +106,46 @@ TEST_F(Menus, OpenAnimationDelaysTheEndByItsTime) {
     EXPECT_EQ(Vesk::MenuNotTyped::instance(), nullptr);
 }
 
-TEST_F(Menus, TwoLoadersInOneFrameRunOnlyTheFirstOnesActions) {
-    Popup::Loader().AtInit([] { Note("first init"); }).AtEnd([] { Note("first end"); }).Start();
-    Popup::Loader().AtInit([] { Note("second init"); }).AtEnd([] { Note("second end"); }).Start();
-    Frames(2);
-    EXPECT_EQ(g_log, (std::vector<std::string>{"OnLoadStarted loaded=1@2", "first init@2",
-                                               "OnLoadEnded@2", "first end@2"}));
+// A request that comes while an earlier one is still loading the menu joins it: its actions
+// run on that one instance, so a caller waiting on them is never left waiting.
+TEST_F(Menus, ALoaderWhileTheMenuStillLoadsRunsItsActionsOnThatInstance) {
+    for (bool animated : {false, true}) {
+        SCOPED_TRACE(animated ? "with an open animation" : "without");
+        g_log.clear();
+        g_animation = {animated, 0.5f, false, 0.0f};
+        Popup::Loader().AtInit([] { Note("first init"); }).AtEnd([] { Note("first end"); }).Start();
+        Popup::Loader()
+            .AtInit([] { Note("second init"); })
+            .AtEnd([] { Note("second end"); })
+            .Start();
+        const int open = Engine::Time::FrameCount() + 1;
+        Frames(4);
+        auto at = [](const char* _what, int _frame) {
+            return std::string(_what) + "@" + std::to_string(_frame);
+        };
+        // Without an animation the load has ended when the second request joins it.
+        std::vector<std::string> expected =
+            animated ? std::vector<std::string>{at("OnLoadStarted loaded=1", open),
+                                                at("first init", open),
+                                                at("trigger Load", open),
+                                                at("second init", open),
+                                                at("OnLoadEnded", open + 2),
+                                                at("first end", open + 2),
+                                                at("second end", open + 2)}
+                     : std::vector<std::string>{at("OnLoadStarted loaded=1", open),
+                                                at("first init", open),
+                                                at("OnLoadEnded", open),
+                                                at("first end", open),
+                                                at("second init", open),
+                                                at("second end", open)};
+        EXPECT_EQ(g_log, expected);
+        // Once open, a join that comes late is answered at once, and only once.
+        g_log.clear();
+        Popup::instanceTyped()->Join(nullptr, [] { Note("late end"); });
+        EXPECT_EQ(g_log.size(), 1u);
+        Vesk::MenuManager::ForceUnloadAll();
+        Frame();
+    }
 }
 
 TEST_F(Menus, NoAnimationWaitsExactlyOneFrameAndSticksToTheInstance) {

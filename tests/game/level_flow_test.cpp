@@ -1,0 +1,407 @@
+// The level controller on the real game scene: seeded runs, fingers injected through the
+// input layer, outcomes decided by which strands are cut.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "characters/character.h"
+#include "characters/hair_mesh.h"
+#include "economy/player_progress.h"
+#include "engine/app/host.h"
+#include "engine/app/platform.h"
+#include "engine/assets/json.h"
+#include "engine/assets/temp_folder.h"
+#include "engine/capture/capture.h"
+#include "engine/input/input.h"
+#include "engine/log/log.h"
+#include "engine/random/random.h"
+#include "engine/render/frame.h"
+#include "engine/render/render_fixture.h"
+#include "engine/render/texture_cache.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
+#include "framework/device/event_system_manager.h"
+#include "framework/menus/menu_manager.h"
+#include "framework/saves/save_writer.h"
+#include "framework/signals/signal_hub.h"
+#include "game/common.h"
+#include "game/game.h"
+#include "game/game_scene.h"
+#include "game/names/scenes.h"
+#include "game/preview_level.h"
+#include "screens/continue.h"
+#include "screens/fail.h"
+#include "screens/magic_menu.h"
+#include "screens/perfect.h"
+#include "screens/picture.h"
+#include "screens/rate_app.h"
+#include "screens/screens.h"
+#include "services/consent/desktop_promotion.h"
+#include "services/local/journal.h"
+#include "services/sdk/vantor_sdk.h"
+
+namespace {
+
+using Games::Character;
+using Games::Game;
+using Games::HairMesh;
+using Games::Levels::Common;
+using Phase = Common::Phase;
+
+constexpr float kFrame = 1.0f / 60.0f;
+// A small phone-shaped screen that really draws: the photo waits for a drawn frame to capture.
+constexpr int kWidth = 270;
+constexpr int kHeight = 480;
+
+class LevelFlow : public ::testing::Test {
+  protected:
+    // The game scene of a player at _level, run until its first customer may be cut.
+    void Start(int32_t _level) {
+        Engine::Random::SetSeed(27);
+        device = std::make_unique<RenderTests::HeadlessDevice>(kWidth, kHeight,
+                                                               Engine::Render::Backend::OpenGL);
+        ASSERT_TRUE(device->Open());
+        Engine::Platform::SetScreenSize(kWidth, kHeight);
+        Engine::UI::Canvas::SetScreenSize({kWidth, kHeight});
+        if (_level > 0) {
+            auto progress = Saves::PlayerProgress::Create(Saves::PlayerProgress::kSaveName);
+            progress->ResetLevel(_level);
+            progress->Save();
+            Vesk::Saves::SaveWriter::Flush();
+        }
+        Menus::RegisterScreens();
+        Games::RegisterGameScene();
+        Vantor::DesktopPromotion::SetPreset(Vantor::ConsentPreset::Accepted);
+        Vantor::VantorSDK::Create();
+        Engine::SceneManager::LoadAsync(std::string(Games::Scenes::Game),
+                                        Engine::LoadMode::Replace);
+        ASSERT_TRUE(RunUntil([this] { return Cutting(); }, 5.0f));
+    }
+
+    static Common* Level() { return dynamic_cast<Common*>(Game::CurrentLevel()); }
+    static Character* Customer() { return Level() ? Level()->CurrentCharacter().Get() : nullptr; }
+    static bool Cutting() { return Level() && Level()->CurrentPhase() == Phase::Cutting; }
+    static int32_t Money() { return Game::PlayerProgress()->Money(); }
+
+    // Pictures asked for ahead decode on a worker at its own pace: a test frame, far quicker
+    // than a real one, waits for them so that runs count the same frames on every machine.
+    static void Frame() {
+        while (Engine::Render::Textures::PendingPreloads() > 0) {
+            Engine::Render::Textures::UploadPreloaded(4);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        Engine::Host::RunFrame(kFrame);
+    }
+    // Frames until _done holds; false when _seconds pass first.
+    static bool RunUntil(const std::function<bool()>& _done, float _seconds) {
+        for (int i = 0; i < static_cast<int>(_seconds / kFrame); ++i) {
+            if (_done())
+                return true;
+            Frame();
+        }
+        return _done();
+    }
+    static int FramesUntil(const std::function<bool()>& _done) {
+        int frames = 0;
+        while (!_done() && frames < 600) {
+            Frame();
+            ++frames;
+        }
+        return frames;
+    }
+
+    // A finger in a corner of the screen, away from the hair, while the strands are cut for it:
+    // every strand to cut (a success), or strands to keep until the customer is lost. The
+    // finger lifts, and the cutting tool reports the haircut finished.
+    static constexpr Engine::Vector2 kCorner{10.0f, kHeight - 10.0f};
+    void Finish(bool _lose, bool _perfect = true) {
+        ASSERT_TRUE(Cutting());
+        Character* customer = Customer();
+        Engine::Input::InjectDown(1, kCorner);
+        Frame();
+        if (!_perfect || _lose) {
+            for (const auto& ref : std::vector<Engine::Ref<HairMesh>>(customer->HairMeshes())) {
+                HairMesh* strand = ref.Get();
+                if (strand && strand->CutType() == HairMesh::CutTypes::No) {
+                    strand->Cut();
+                    if (!_lose || customer->Lose())
+                        break;
+                }
+            }
+        }
+        if (!_lose) {
+            for (const auto& ref : std::vector<Engine::Ref<HairMesh>>(customer->HairMeshToCuts()))
+                if (HairMesh* strand = ref.Get(); strand && strand->GetNode().ActiveSelf())
+                    strand->Cut();
+            customer->AnalyseHairCut();
+        }
+        ASSERT_EQ(customer->Lose(), _lose);
+        Engine::Input::InjectUp(1, kCorner);
+        Frame();
+    }
+
+    // The progression events sent so far, as "start Level_0001".
+    std::vector<std::string> Progressions() const {
+        std::vector<std::string> out;
+        std::istringstream in(folder.Read(Vantor::Local::Journal::kFileName));
+        for (std::string line; std::getline(in, line);) {
+            auto json = Engine::Json::Parse(line, "analytics.jsonl");
+            if (json && json->value("backend", "") == "analytics" &&
+                json->value("kind", "") == "progression")
+                out.push_back(json->value("status", "") + " " + json->value("name", ""));
+        }
+        return out;
+    }
+
+    // Runs the level end up to its panel, drawing each frame so the photo is taken, and
+    // dismissing the photo as a player would once it takes taps.
+    static bool ThroughThePhoto(float _seconds) {
+        for (int i = 0; i < static_cast<int>(_seconds / kFrame); ++i) {
+            if (Menus::MagicMenu::IsLoaded())
+                return true;
+            Menus::Picture* photo = Menus::Picture::instanceTyped();
+            if (photo && !photo->IsUnloading() && Vesk::EventSystemManager::ClickEnabled())
+                photo->ButtonNo();
+            Engine::Render::Frame::RequestDraw();
+            Frame();
+            Engine::Render::Frame::DrawIfNeeded();
+            Engine::Capture::RunPending();
+            Engine::Render::Frame::PresentIfDrawn();
+        }
+        return Menus::MagicMenu::IsLoaded();
+    }
+
+    static int Listeners() {
+        return Vesk::Signals::Get<Common::SignalStepFinish>()->ListenerCount() +
+               Vesk::Signals::Get<Common::SignalStepStart>()->ListenerCount() +
+               Vesk::Signals::Get<Common::SignalStepReady>()->ListenerCount();
+    }
+
+    TestSupport::TempFolder folder;
+    std::unique_ptr<RenderTests::HeadlessDevice> device;
+};
+
+// A whole ordinary level: every customer paid and saved as they go, the VIP last, the level
+// number raised, and the money the sum of the payments.
+TEST_F(LevelFlow, ALevelPaysEachCustomerAndEndsOnTheVip) {
+    Start(1);
+    Engine::LogCapture log;
+    Common* level = Level();
+    const int32_t customers = level->NumberOfCharacterToDo();
+    int32_t paid = 0;
+    for (int32_t place = 0; place < customers; ++place) {
+        ASSERT_TRUE(RunUntil(Cutting, 5.0f)) << place;
+        ASSERT_EQ(Level(), level);
+        EXPECT_EQ(level->NumberOfCharacterDone(), place);
+        EXPECT_EQ(Customer()->IsVip(), place == customers - 1) << place;
+        const int32_t before = Money();
+        Finish(/*_lose=*/false, /*_perfect=*/place % 2 == 0);
+        EXPECT_EQ(Money() - before,
+                  Common::CoinsFor(Customer() ? Customer()->Score01() : 1.0f, 10));
+        paid += Money() - before;
+    }
+    ASSERT_TRUE(ThroughThePhoto(10.0f));
+    EXPECT_EQ(Game::PlayerProgress()->Level(), 2);
+    EXPECT_EQ(Money(), paid);
+    EXPECT_EQ(level->CoinWin(), paid);
+    EXPECT_TRUE(log.Contains("Customer 3 of 3 sits: vip_mayor (VIP)", Engine::LogLevel::Info));
+    // Completed under the number just played.
+    EXPECT_EQ(Progressions(),
+              (std::vector<std::string>{"start Level_0001", "complete Level_0001"}));
+
+    // The panel's continue starts the next level with a new copy.
+    ASSERT_TRUE(RunUntil([level] { return level->CurrentPhase() == Phase::Ended; }, 5.0f));
+    Menus::MagicMenu::instanceTyped()->ButtonContinue();
+    ASSERT_TRUE(RunUntil(Cutting, 5.0f));
+    EXPECT_NE(Level(), level);
+    EXPECT_TRUE(log.Contains("Level 2 starts: 4 customers", Engine::LogLevel::Info));
+    EXPECT_EQ(Game::RetiredLevelCount(), 0);
+}
+
+// A perfect haircut shows the success banner and waits 1 s before the gift, 0.5 s when the
+// banner is still up from before.
+TEST_F(LevelFlow, APerfectSuccessWaitsLessWhileItsBannerIsStillUp) {
+    Start(1);
+    Finish(false);
+    const int withBanner =
+        FramesUntil([] { return !Cutting() && Level()->CurrentPhase() == Phase::HandOver; });
+    EXPECT_TRUE(RunUntil(Cutting, 5.0f));
+    // A banner that is up and stays up for the next customer.
+    Engine::Node::Create("Banner")->AddComponent<Menus::Perfect>();
+    ASSERT_TRUE(Menus::Perfect::IsLoaded());
+    Finish(false);
+    const int stillUp = FramesUntil([] { return Level()->CurrentPhase() == Phase::HandOver; });
+    EXPECT_NEAR(withBanner * kFrame, 2.0f, 0.05f);
+    EXPECT_NEAR(stillUp * kFrame, 1.5f, 0.05f);
+}
+
+// Declining the second chance restarts the level from its first customer with a new copy; the
+// money earned stays earned. Taking it keeps the customer and its place.
+TEST_F(LevelFlow, TheSecondChanceRestartsOrRetriesTheCustomer) {
+    Start(1);
+    Finish(false);
+    const int32_t earned = Money();
+    ASSERT_GT(earned, 0);
+    ASSERT_TRUE(RunUntil(Cutting, 5.0f));
+
+    // Taken: the same customer in the same place, cut again from a fresh head.
+    Character* customer = Customer();
+    Finish(/*_lose=*/true);
+    ASSERT_TRUE(RunUntil([] { return Menus::Fail::IsLoaded(); }, 1.0f));
+    ASSERT_TRUE(RunUntil([] { return Menus::Continue::IsLoaded(); }, 2.0f));
+    // The video watched to the end: the screen has gone when the answer comes.
+    std::function<void()> yes = std::move(Menus::Continue::YesCallback());
+    Menus::Continue::YesCallback() = nullptr;
+    ASSERT_TRUE(yes);
+    Menus::Continue::Unloader().Start();
+    yes();
+    ASSERT_TRUE(RunUntil(Cutting, 1.0f));
+    EXPECT_EQ(Customer(), customer);
+    EXPECT_EQ(Level()->NumberOfCharacterDone(), 1);
+    EXPECT_FALSE(customer->Lose());
+    EXPECT_EQ(customer->Score(), 0.0f);
+
+    // Declined: a new copy from the first customer, the money kept.
+    Common* first = Level();
+    const int listeners = Listeners();
+    Finish(/*_lose=*/true);
+    ASSERT_TRUE(RunUntil([] { return Menus::Continue::IsLoaded(); }, 3.0f));
+    Menus::Continue::instanceTyped()->ButtonNo();
+    ASSERT_TRUE(RunUntil(Cutting, 5.0f));
+    EXPECT_NE(Level(), first);
+    EXPECT_EQ(Level()->NumberOfCharacterDone(), 0);
+    EXPECT_EQ(Money(), earned);
+    EXPECT_EQ(Game::PlayerProgress()->Level(), 1);
+    EXPECT_EQ(Progressions(), (std::vector<std::string>{"start Level_0001", "start Level_0001",
+                                                        "fail Level_0001", "start Level_0001"}));
+    Frame();
+    // Nothing of the old copy is left: its customer, listeners and queues have all gone.
+    EXPECT_EQ(Game::RetiredLevelCount(), 0);
+    EXPECT_EQ(Listeners(), listeners);
+}
+
+// A lost tutorial customer is no failure: no banner, no offer; the arm shows, the hair comes
+// back after 0.5 s and the customer is ready again after 1 s, taking no cut in between.
+TEST_F(LevelFlow, ALostTutorialCustomerIsResetWithoutAnOffer) {
+    Start(0);
+    Character* customer = Customer();
+    ASSERT_TRUE(customer->IsTuto());
+    Finish(/*_lose=*/true);
+    const size_t lostStrands = customer->HairMeshes().size();
+    EXPECT_TRUE(RunUntil(
+        [customer, lostStrands] { return customer->HairMeshes().size() > lostStrands; }, 0.6f));
+    EXPECT_FALSE(customer->Lose());
+    EXPECT_FALSE(customer->OnStateReady() || customer->OnStateCutStarted())
+        << "between its reset and its ready signal the customer takes no cut";
+    ASSERT_TRUE(RunUntil(Cutting, 0.6f));
+    EXPECT_TRUE(customer->OnStateReady());
+    EXPECT_EQ(Customer(), customer);
+    EXPECT_EQ(Level()->NumberOfCharacterDone(), 0);
+    for (int i = 0; i < 120; ++i) {
+        Frame();
+        ASSERT_FALSE(Menus::Fail::IsLoaded());
+        ASSERT_FALSE(Menus::Continue::IsLoaded());
+    }
+}
+
+// The rating prompt comes after the level whose end makes the level number 3, and only then.
+TEST_F(LevelFlow, TheRatingPromptFollowsTheThirdLevelOnly) {
+    Start(2);
+    for (int32_t levelNumber : {3, 4}) {
+        Common* level = Level();
+        Game::instance()->DebugEndCurrentLevel();
+        ASSERT_TRUE(ThroughThePhoto(10.0f));
+        ASSERT_TRUE(RunUntil([level] { return level->CurrentPhase() == Phase::Ended; }, 10.0f));
+        for (int i = 0; i < 3; ++i)  // the prompt's scene loads
+            Frame();
+        EXPECT_EQ(Game::PlayerProgress()->Level(), levelNumber);
+        EXPECT_EQ(Menus::RateApp::IsLoaded(), levelNumber == 3) << levelNumber;
+        if (Menus::RateApp::IsLoaded())
+            Menus::RateApp::instanceTyped()->ButtonNo();
+        Menus::MagicMenu::instanceTyped()->ButtonContinue();
+        ASSERT_TRUE(RunUntil(Cutting, 5.0f));
+    }
+}
+
+// The panel's continue tapped while the level end still runs (its last customer sliding out,
+// the rating prompt and the listener removal to come): the old copy stops listening at once,
+// finishes what it started while the next customer slides in, and goes.
+TEST_F(LevelFlow, AContinueDuringTheLevelEndLeavesNothingOfTheOldCopyBehind) {
+    Start(2);
+    const int listeners = Listeners();
+    Common* old = Level();
+    Engine::Ref<Character> lastCustomer(Customer());
+    Game::instance()->DebugEndCurrentLevel();
+    ASSERT_TRUE(ThroughThePhoto(10.0f));
+    ASSERT_EQ(old->CurrentPhase(), Phase::Ending)
+        << "the continue comes before the end's last steps";
+    ASSERT_TRUE(lastCustomer);
+    Menus::MagicMenu::instanceTyped()->ButtonContinue();
+    ASSERT_TRUE(RunUntil([old] { return Level() != old; }, 1.0f));
+    ASSERT_EQ(Game::RetiredLevelCount(), 1) << "its slide-out still runs";
+    EXPECT_FALSE(old->Listening());
+    ASSERT_TRUE(RunUntil(Cutting, 5.0f));
+    EXPECT_FALSE(lastCustomer) << "the old customer slid out and went";
+    EXPECT_TRUE(Menus::RateApp::IsLoaded()) << "the old copy's last steps still ran";
+    Frame();
+    EXPECT_EQ(Game::RetiredLevelCount(), 0);
+    EXPECT_EQ(Listeners(), listeners);
+}
+
+// A customer is made one frame after it is asked for, by nothing that owns it: if its level
+// was replaced meanwhile, it goes again instead of sitting in nobody's chair.
+TEST_F(LevelFlow, ACustomerMadeForAReplacedLevelGoesAgain) {
+    Start(1);
+    const int ready = Vesk::Signals::Get<Common::SignalStepReady>()->ListenerCount();
+    Common* old = Level();
+    Finish(false);
+    // The slide-out has ended and the next customer is on its way.
+    ASSERT_TRUE(RunUntil(
+        [old] { return old->CurrentPhase() == Phase::HandOver && !old->CurrentCharacter().Get(); },
+        5.0f));
+    Engine::LogCapture log;
+    Games::Levels::PreviewLevel::Install();
+    for (int i = 0; i < 5; ++i)
+        Frame();
+    EXPECT_TRUE(log.Contains("made for a level that was replaced", Engine::LogLevel::Info));
+    // The customer that was in the chair and the one made too late have both gone.
+    EXPECT_EQ(Vesk::Signals::Get<Common::SignalStepReady>()->ListenerCount(), ready - 1);
+    EXPECT_EQ(Game::RetiredLevelCount(), 0);
+}
+
+// A preview puts its level in place from the game scene's load callback: the session's first
+// frame starts no level of its own over it, and opens no wallet.
+TEST(Previews, KeepTheLevelTheyInstallAtLoad) {
+    TestSupport::TempFolder folder;
+    Menus::RegisterScreens();
+    Games::RegisterGameScene();
+    Games::Levels::PreviewLevel* installed = nullptr;
+    Engine::SceneManager::LoadAsync(
+        std::string(Games::Scenes::Game), Engine::LoadMode::Replace,
+        [&](Engine::Scene&) { installed = Games::Levels::PreviewLevel::Install(); });
+    for (int i = 0; i < 10; ++i)
+        Engine::Host::RunFrame(kFrame);
+    ASSERT_NE(installed, nullptr);
+    EXPECT_EQ(Game::CurrentLevel(), installed);
+    EXPECT_EQ(Game::LevelsPlayedDuringSession(), 0);
+    EXPECT_FALSE(Vesk::MenuManager::MenuIsLoadedOrInLoad("Menus.Wallet"));
+}
+
+// The debug keys do nothing during a hand-over.
+TEST_F(LevelFlow, TheDebugKeysWaitForACustomerInTheChair) {
+    Start(1);
+    Game::instance()->DebugNextCharacter();
+    EXPECT_TRUE(RunUntil([] { return Level()->CurrentPhase() == Phase::HandOver; }, 3.0f));
+    Game::instance()->DebugNextCharacter();
+    Game::instance()->DebugEndCurrentLevel();
+    ASSERT_TRUE(RunUntil(Cutting, 5.0f));
+    EXPECT_EQ(Level()->NumberOfCharacterDone(), 1);
+    EXPECT_EQ(Game::PlayerProgress()->Level(), 1);
+}
+
+}  // namespace
