@@ -101,6 +101,7 @@ void Calendar::OnCreate() {
 
 void Calendar::OnStart() {
     ResetSheet();
+    started = true;
     OnRatioChanged();
     onRatioChanged = Vesk::Delegate<>::Bind(this, &Calendar::OnRatioChanged);
     Vesk::Device::AddOnRatioChanged(onRatioChanged);

@@ -55,6 +55,8 @@ class Calendar : public Engine::Component {
     Engine::Vector3 defaultPositionOnTable;
 
     int Count() const { return static_cast<int>(calendarToggles.size()); }
+    // Its start step has blanked the boxes: marks set before then would be wiped.
+    bool Started() const { return started; }
     void ResetSheet();
     void SetToggle(int _index, ToggleStates _toggleState);
     void OnRatioChanged();
@@ -69,6 +71,7 @@ class Calendar : public Engine::Component {
   private:
     Vesk::Delegate<> onRatioChanged;
     bool subscribed = false;
+    bool started = false;
     Engine::Tween slide;
 };
 
