@@ -18,7 +18,7 @@ namespace Economy {
 // multiplier of its claim.
 namespace DeskFlow {
 // Share of a customer's coins that goes into the pig.
-inline constexpr float kPigShare = 0.5f;
+inline constexpr float kPigShare = 0.2f;
 // Boxes in a week; the desk's sheet has this many.
 inline constexpr int32_t kWeekLength = 6;
 
