@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 
 #include "economy/open_the_pig.h"
@@ -28,6 +29,9 @@ constexpr float kLoadTime = 0.4f;
 constexpr float kUnloadTime = 0.3f;
 constexpr Engine::Vector2 kBandSize{920.0f, 300.0f};
 constexpr Engine::Vector2 kPanelSize{760.0f, 240.0f};
+constexpr float kContentY = -420.0f;
+constexpr float kContentReachBelow = 310.0f;  // "No thanks" under the answers' centre
+constexpr float kBottomMargin = 80.0f;
 
 void Build(Engine::Scene&) {
     const Color primary = Vesk::ColorList::GetColor("UI_Primary");
@@ -48,7 +52,11 @@ void Build(Engine::Scene&) {
     auto* bandText = Label(Centred("Title", band, 0.0f, {860.0f, 260.0f}), "LEVEL 1\n COMPLETED!",
                            96.0f, Color::White(), Engine::Render::FontFace::Title, 8.0f);
 
-    Node* content = Centred("Claim", root, -420.0f, {kPanelSize.x, 700.0f});
+    // Short screens (tablets) lift the answers so "No thanks" keeps clear of the bottom edge.
+    const Engine::Vector2 pixels = Engine::UI::Canvas::ScreenSize();
+    const float halfHeight = pixels.y / Engine::UI::Canvas::ScaleFor(pixels) * 0.5f;
+    const float contentY = std::max(kContentY, -halfHeight + kContentReachBelow + kBottomMargin);
+    Node* content = Centred("Claim", root, contentY, {kPanelSize.x, 700.0f});
     auto* contentGroup = content->AddComponent<Engine::UI::CanvasGroup>();
     Node* panel = Centred("Amount", content, 200.0f, kPanelSize);
     Raised(panel, light, outline, 60.0f);
