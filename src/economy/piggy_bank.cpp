@@ -290,8 +290,8 @@ void PiggyBank::GoToTable(float _d) {
     mask.Insert(0.0f, SpriteAlpha(cochonouBackgroundMaskRainSprite, 0.0f, _d * 0.75f));
     Restart(maskTween, mask, owner);
 
-    // The label comes back to its full size with the pig: the authored 0.01 would leave it a
-    // speck (noted); its scale follows the fade.
+    // The label comes back to its full size with the pig: centring shrank it to nothing, and
+    // a hundredth would leave it a speck for good.
     Tween label = Tweens::Sequence();
     label.Insert(0.0f, ScaleTo(canvasOnPigTransform, 1.0f, _d).SetEase(Ease::InOutBack));
     label.Insert(0.0f, GroupAlpha(canvasOnPigCanvasGroup, 1.0f, _d * 0.5f));
