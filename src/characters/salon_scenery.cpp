@@ -9,6 +9,7 @@
 #include "engine/render/texture_cache.h"
 #include "engine/render/virtual_camera.h"
 #include "engine/scene/node.h"
+#include "framework/cameras/vesk_camera.h"
 
 namespace Games {
 namespace {
@@ -46,6 +47,7 @@ SalonScenery BuildSalonScenery() {
     main->MakeMain();
     auto* brain = camera->AddComponent<Engine::Render::CameraBrain>();
     brain->defaultBlend = 0.0f;
+    camera->AddComponent<Vesk::VeskCamera>();
     scenery.mainCamera = camera;
 
     Engine::Node* rig = Engine::Node::Create("Character Camera");

@@ -5,6 +5,7 @@
 
 #include "characters/character.h"
 #include "characters/decors.h"
+#include "economy/desk_flow.h"
 #include "economy/player_progress.h"
 #include "economy/wallet.h"
 #include "engine/app/platform.h"
@@ -172,6 +173,7 @@ void Common::StartLevel() {
     }
     Engine::Log::Info(name + " starts: " + std::to_string(count) + " customer" +
                       (count == 1 ? "" : "s"));
+    Economy::DeskFlow::LevelStarts(PlayerLevel());  // desk: today's box, the pig's savings
     LoadNextCharacter(nullptr);
 }
 
@@ -223,8 +225,10 @@ void Common::LoadNextCharacter(std::function<void()> _callback) {
             _task.CheckCondition();
             return;
         }
-        if (character->IsVip())
+        if (character->IsVip()) {
             Menus::Vip::Loader().Start();
+            Economy::DeskFlow::VipArrives(PlayerLevel());  // desk: the VIP's box and carpet
+        }
         SlideX(*character, character->GetNode().Position().x, 0.0f, Engine::Ease::OutBack)
             .OnComplete(_task.Condition());
     }));
@@ -312,6 +316,8 @@ void Common::StepFinish() {
     }
     if (Menus::Vip::IsLoaded())
         Menus::Vip::Unloader().Start();
+    if (character->IsVip())
+        Economy::DeskFlow::VipLeaves();  // desk: the carpet rolls away
     Menus::Tuto::HideTuto();
     if (character->Lose()) {
         StepFinishFail();
@@ -331,6 +337,9 @@ void Common::StepFinishComplete() {
         coinWin += coins;
         progress->Save();
     }
+    // desk: a share of the coins into the pig, on top of the payment
+    Economy::DeskFlow::CustomerPaid(coins, PlayerLevel(), numberOfCharacterDone + 1,
+                                    numberOfCharacterToDo);
     const bool perfect = character && character->Perfect();
     Engine::Log::Info("Customer " + std::to_string(numberOfCharacterDone + 1) + " pays " +
                       std::to_string(coins) + " coin" + (coins == 1 ? "" : "s") +
@@ -412,6 +421,7 @@ void Common::StepFinishFailContinueNo() {
 void Common::RestartLevel() {
     phase = Phase::Restarting;
     Engine::Log::Info(LevelName(PlayerLevel()) + " starts again");
+    Economy::DeskFlow::LevelRestarts(PlayerLevel());  // desk: the box is played again
     Analytics([](Vantor::Level& _level) {
         _level.ProgressionStart();
         _level.ProgressionFailed();
@@ -478,6 +488,10 @@ void Common::FinishLevel() {
     auto queue = Vesk::TaskQueue::Create();
     queue->AddWait(0.5f);
     queue->AddTask([] { Menus::Progress::Unloader().Start(); });
+    // desk: the level's box is done; the week's last one breaks the pig before the photo
+    queue->AddTaskCondition([](Vesk::TaskCondition& _task) {
+        Economy::DeskFlow::LevelFinished(PlayerLevel() - 1, _task.Condition());
+    });
     queue->AddTaskCondition([](Vesk::TaskCondition& _task) {
         Menus::Picture::PictureCallback().Add(nullptr, _task.Condition());
         Menus::Picture::Loader().Start();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "characters/salon_scenery.h"
+#include "economy/desk.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "framework/screenshots/vesk_screen_shot.h"
@@ -12,7 +13,9 @@
 namespace Games {
 
 void BuildGameScene(Engine::Scene&) {
-    BuildSalonScenery();
+    SalonScenery scenery = BuildSalonScenery();
+    // The counter with the piggy bank and the week's calendar, and the VIP carpet.
+    Economy::BuildDesk(scenery.characterCamera);
     Engine::Node::Create(std::string(Game::kClassName))->AddComponent<Game>();
     Engine::Node::Create("VeskScreenShot")->AddComponent<Vesk::VeskScreenShot>();
 }

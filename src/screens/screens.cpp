@@ -4,6 +4,10 @@
 
 #include "characters/character.h"
 #include "characters/tuto_manager.h"
+#include "economy/desk.h"
+#include "economy/open_the_pig.h"
+#include "economy/pig_ceremony.h"
+#include "economy/piggy_bank.h"
 #include "economy/wallet.h"
 #include "engine/ui/animator.h"
 #include "engine/ui/canvas_group.h"
@@ -323,6 +327,17 @@ void OpenRateAppPreview(std::function<void()> _atEnd) {
         .Start();
 }
 
+// The claim over the burst pig: a pig of savings breaks on the desk, and the preview ends once
+// the claim has opened. Without a desk the claim opens alone.
+void OpenPigClaim(std::function<void()> _atEnd) {
+    constexpr int kPreviewSavings = 480;
+    Economy::PiggyBank* pig = Economy::CurrentDesk().piggyBank;
+    if (pig)
+        pig->AddMoneyAnimation(kPreviewSavings, 1.0f, 0.01f);
+    Engine::Routines::Start(Economy::BreakThePig(Engine::Ref<Economy::PiggyBank>(pig),
+                                                 kPreviewSavings, {}, nullptr, std::move(_atEnd)));
+}
+
 void OpenVignette(std::function<void()> _atEnd) {
     Vignette::SetVignetteStrenghtNow(1.0f);
     Engine::Routines::Start(PreviewVignette(std::move(_atEnd)));
@@ -350,6 +365,7 @@ void RegisterScreens() {
     RegisterSpeakingBubbleScene();
     RegisterRateAppScene();
     RegisterShopScene();
+    RegisterOpenThePigScene();
 }
 
 const std::vector<KnownMenu>& KnownMenus() {
@@ -375,6 +391,7 @@ const std::vector<KnownMenu>& KnownMenus() {
         {"RateApp", &OpenRateAppPreview},
         {"Shop", &OpenShopCutter},
         {"ShopVip", &OpenShopVip},
+        {"OpenThePig", &OpenPigClaim},
     };
     return menus;
 }

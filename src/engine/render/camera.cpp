@@ -53,7 +53,11 @@ void Camera::OnDisable() {
 }
 
 Vector2 Camera::ViewPosition() const {
-    return m_viewOverride ? *m_viewOverride : GetNode().Position().XY();
+    Vector2 node = GetNode().Position().XY();
+    if (!m_viewShake)
+        return node;
+    // The view-space origin maps back to the world through the shake's inverse.
+    return node + m_viewShake->Inverse().Apply({0.0f, 0.0f});
 }
 
 Vector2 Camera::FrameSize() {
@@ -70,13 +74,18 @@ float Camera::PixelsPerUnit(Vector2 _screenSize) const {
 
 Transform2D Camera::WorldToScreenMatrix(Vector2 _screenSize) const {
     float ppu = PixelsPerUnit(_screenSize);
-    Vector2 view = ViewPosition();
-    Transform2D t;
-    t.a = ppu;
-    t.d = ppu;
-    t.tx = _screenSize.x * 0.5f - view.x * ppu;
-    t.ty = _screenSize.y * 0.5f - view.y * ppu;
-    return t;
+    Vector2 node = GetNode().Position().XY();
+    Transform2D toView;  // world to view space: the node's position at the origin
+    toView.tx = -node.x;
+    toView.ty = -node.y;
+    if (m_viewShake)
+        toView = *m_viewShake * toView;
+    Transform2D toScreen;
+    toScreen.a = ppu;
+    toScreen.d = ppu;
+    toScreen.tx = _screenSize.x * 0.5f;
+    toScreen.ty = _screenSize.y * 0.5f;
+    return toScreen * toView;
 }
 
 Vector2 Camera::WorldToScreen(Vector3 _world, Vector2 _screenSize) const {
@@ -98,8 +107,21 @@ Vector3 Camera::ScreenToWorld(Vector2 _screen) const {
 Rect Camera::ViewRect(Vector2 _screenSize) const {
     float ppu = PixelsPerUnit(_screenSize);
     float w = _screenSize.x / ppu, h = _screenSize.y / ppu;
-    Vector2 view = ViewPosition();
-    return {view.x - w * 0.5f, view.y - h * 0.5f, w, h};
+    if (!m_viewShake) {
+        Vector2 view = GetNode().Position().XY();
+        return {view.x - w * 0.5f, view.y - h * 0.5f, w, h};
+    }
+    // A turned view sees past the upright rectangle at its corners: cull by its bounds.
+    Transform2D toWorld = WorldToScreenMatrix(_screenSize).Inverse();
+    const Vector2 corners[] = {
+        {0.0f, 0.0f}, {_screenSize.x, 0.0f}, {0.0f, _screenSize.y}, {_screenSize.x, _screenSize.y}};
+    Vector2 lo = toWorld.Apply(corners[0]), hi = lo;
+    for (Vector2 c : corners) {
+        Vector2 p = toWorld.Apply(c);
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+    }
+    return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
 }
 
 Vector2 Camera::ScreenFromWindow(Vector2 _window, float _frameHeight) {

@@ -24,12 +24,15 @@ class Camera : public Component {
     static Camera* Main();
     void MakeMain();
 
-    // While set, the camera looks from here instead of its node's position (shakes add their
-    // offset this way without moving the node).
-    void SetViewOverride(Vector2 _position) { m_viewOverride = _position; }
-    void ClearViewOverride() { m_viewOverride.reset(); }
-    bool HasViewOverride() const { return m_viewOverride.has_value(); }
-    // Where the camera looks from now.
+    // While set, a transform in view space (turn about the depth axis, then offset, in world
+    // units) laid over the view. It is composed with the node's position whenever a
+    // conversion or a frame reads the camera, so whatever moves the node later in the frame
+    // (a rig blend) is followed without a frame's lag. Shakes move the view this way.
+    void SetViewShake(Transform2D _viewSpace) { m_viewShake = _viewSpace; }
+    void ClearViewShake() { m_viewShake.reset(); }
+    bool HasViewShake() const { return m_viewShake.has_value(); }
+    const std::optional<Transform2D>& ViewShake() const { return m_viewShake; }
+    // The world point at the centre of the screen now.
     Vector2 ViewPosition() const;
 
     // Conversions for a frame of the given size (the open device's frame by default).
@@ -41,7 +44,7 @@ class Camera : public Component {
     float PixelsPerUnit(Vector2 _screenSize) const;
     // The world transform to screen pixels.
     Transform2D WorldToScreenMatrix(Vector2 _screenSize) const;
-    // The visible world rectangle.
+    // The visible world rectangle: the bounds of the view, turned when a shake turns it.
     Rect ViewRect(Vector2 _screenSize) const;
     bool Sees(int _layer) const {
         return _layer >= 0 && _layer < 32 && (cullingMask >> _layer) & 1u;
@@ -55,7 +58,7 @@ class Camera : public Component {
     void OnDisable() override;
 
   private:
-    std::optional<Vector2> m_viewOverride;
+    std::optional<Transform2D> m_viewShake;
 };
 
 }  // namespace Engine::Render

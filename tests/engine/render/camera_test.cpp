@@ -51,15 +51,41 @@ TEST(Camera, WorldToScreenRoundTripsForSizesAndScreenShapes) {
     }
 }
 
-TEST(Camera, ViewOverrideMovesTheViewNotTheNode) {
+TEST(Camera, ViewShakeMovesTheViewNotTheNodeAndFollowsTheNode) {
     Camera* camera = MakeCamera(10.0f, {1.0f, 2.0f});
     const Vector2 screen{500.0f, 1000.0f};
-    camera->SetViewOverride({1.5f, 2.0f});
-    Vector2 s = camera->WorldToScreen(Vector3{1.5f, 2.0f, 0.0f}, screen);
-    EXPECT_NEAR(s.x, 250.0f, 1e-3f);
+    Transform2D offset;
+    offset.tx = -0.5f;  // view space: the world slides left, the view looks further right
+    camera->SetViewShake(offset);
+    EXPECT_NEAR(camera->WorldToScreen(Vector3{1.5f, 2.0f, 0.0f}, screen).x, 250.0f, 1e-3f);
+    EXPECT_NEAR(camera->ViewPosition().x, 1.5f, 1e-5f);
     EXPECT_EQ(camera->GetNode().Position().x, 1.0f);
-    camera->ClearViewOverride();
-    EXPECT_NEAR(camera->WorldToScreen(Vector3{1.0f, 2.0f, 0.0f}, screen).x, 250.0f, 1e-3f);
+    // Whatever moves the node afterwards is composed with the offset when it is read.
+    camera->GetNode().SetPosition({3.0f, 2.0f, -10.0f});
+    EXPECT_NEAR(camera->WorldToScreen(Vector3{3.5f, 2.0f, 0.0f}, screen).x, 250.0f, 1e-3f);
+    camera->ClearViewShake();
+    EXPECT_NEAR(camera->WorldToScreen(Vector3{3.0f, 2.0f, 0.0f}, screen).x, 250.0f, 1e-3f);
+}
+
+TEST(Camera, TurnedViewRoundTripsAndCullsByItsBounds) {
+    Camera* camera = MakeCamera(10.0f, {0.0f, 0.0f});
+    const Vector2 screen{500.0f, 1000.0f};
+    Rect upright = camera->ViewRect(screen);
+    camera->SetViewShake(Transform2D::Compose({}, 3.0f, {1.0f, 1.0f}));
+    const Vector2 points[] = {{0.0f, 0.0f}, {4.0f, 9.0f}, {-4.5f, -8.0f}};
+    for (Vector2 p : points) {
+        Vector3 back =
+            camera->ScreenToWorld(camera->WorldToScreen(Vector3{p.x, p.y, 0.0f}, screen), screen);
+        EXPECT_NEAR(back.x, p.x, 1e-3f);
+        EXPECT_NEAR(back.y, p.y, 1e-3f);
+    }
+    // A point on the upright top edge moves off the edge's line once turned.
+    Vector2 top = camera->WorldToScreen(Vector3{4.0f, 10.0f, 0.0f}, screen);
+    EXPECT_GT(std::fabs(top.y - 1000.0f), 5.0f);
+    Rect turned = camera->ViewRect(screen);
+    EXPECT_GT(turned.width, upright.width);
+    EXPECT_GT(turned.height, upright.height);
+    EXPECT_NEAR(turned.x + turned.width * 0.5f, 0.0f, 1e-3f);
 }
 
 TEST(Camera, WindowPixelsFlipToTheLowerLeftOrigin) {
