@@ -138,15 +138,11 @@ class PoolReader {
 }  // namespace
 
 std::string ResolveDataPath(const std::string& _path, std::string* _why) {
-    std::filesystem::path path(_path);
-    bool escapes = _path.empty() || path.is_absolute() || path.has_root_name();
-    for (const auto& part : path) {
-        if (part == "..")
-            escapes = true;
-    }
-    if (escapes) {
+    std::string why;
+    if (!Engine::Paths::ResolveData(_path, nullptr, &why)) {
         if (_why)
-            *_why = "names " + _path + ", which is not a path inside the data folder";
+            *_why =
+                "names " + _path + ", which is not a path inside the data folder (it " + why + ")";
         return {};
     }
     if (!Engine::Files::Exists(Engine::Paths::Data(_path))) {
@@ -154,7 +150,7 @@ std::string ResolveDataPath(const std::string& _path, std::string* _why) {
             *_why = "names " + _path + ", which is not in the data folder";
         return {};
     }
-    return path.lexically_normal().generic_string();
+    return std::filesystem::path(_path).lexically_normal().generic_string();
 }
 
 std::shared_ptr<const Level> LoadLevel(const std::string& _dataPath) {

@@ -60,19 +60,6 @@ constexpr float kVipBandsIn = 0.65f;
 // The customer of --customer may still be on its way when the screen is asked for.
 constexpr int kWaitForCustomerFrames = 30;
 
-// The overlay is transparent until a warning: the preview shows it at full strength, at the
-// top of its breath. The game opens it at start-up, so the preview may find it on its way.
-Engine::Routine PreviewVignette(std::function<void()> _atEnd) {
-    while (!Vignette::IsLoaded()) {
-        if (!Vesk::MenuManager::MenuIsLoadedOrInLoad(Vesk::ClassNameOf<Vignette>()))
-            Vignette::Loader().Start();
-        co_await Engine::NextFrame{};
-    }
-    co_await Engine::Seconds{Vignette::instanceTyped()->animationLoopDuration};
-    if (_atEnd)
-        _atEnd();
-}
-
 // The rewarded-video waiting screen belongs to the persistent ads manager rather than to a
 // scene of its own: its preview shows it there.
 void OpenWaitingScreen(std::function<void()> _atEnd) {
@@ -338,9 +325,20 @@ void OpenPigClaim(std::function<void()> _atEnd) {
                                                  kPreviewSavings, {}, nullptr, std::move(_atEnd)));
 }
 
+// The overlay is transparent until a warning: the preview shows it at full strength, at the
+// top of its breath. The game opens it at start-up: this request joins that one.
 void OpenVignette(std::function<void()> _atEnd) {
     Vignette::SetVignetteStrenghtNow(1.0f);
-    Engine::Routines::Start(PreviewVignette(std::move(_atEnd)));
+    Vignette::Loader()
+        .AtEnd([_atEnd] {
+            const Vignette* vignette = Vignette::instanceTyped();
+            Engine::Tweens::DelayedCall(vignette ? vignette->animationLoopDuration : 0.0f,
+                                        [_atEnd] {
+                                            if (_atEnd)
+                                                _atEnd();
+                                        });
+        })
+        .Start();
 }
 
 }  // namespace
