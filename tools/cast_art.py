@@ -14,10 +14,14 @@ OUT = os.path.join("data", "art", "characters")
 INK = "#3B2A4A"
 W = 6  # outline width in pixels
 
+# Light to deep; a template uses one tone for every skin part.
 TONES = {
     "light": dict(base="#F7D4B8", shade="#E6B393", light="#FFEADB", blush="#F29A9A"),
+    "golden": dict(base="#EDC194", shade="#D6A273", light="#F8D9B8", blush="#EB8F7E"),
     "tan": dict(base="#D9A06F", shade="#BD8352", light="#EBBE93", blush="#E0836E"),
+    "brown": dict(base="#B37B4F", shade="#966037", light="#C99469", blush="#C9654F"),
     "deep": dict(base="#8C5A3A", shade="#704429", light="#A6714D", blush="#B5574A"),
+    "ebony": dict(base="#603C27", shade="#4B2C1A", light="#7A5038", blush="#8E4436"),
 }
 
 
