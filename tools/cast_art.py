@@ -335,6 +335,27 @@ def hats():
 ''', "Bowler hat with a gold band; pivot at the brim."))
 
 
+def more_hats():
+    write("hat_beret", svg(720, 380, f'''  <path d="M60 250 C40 150 200 60 380 60 C560 60 690 140 660 240 C640 300 560 310 360 310 C170 310 76 300 60 250 Z" fill="#C9475E" stroke="{INK}" stroke-width="{W}" stroke-linejoin="round"/>
+  <path d="M150 200 C190 140 280 110 360 104" fill="none" stroke="#E07087" stroke-width="26" stroke-linecap="round"/>
+  <path d="M372 60 C372 30 392 14 410 18" fill="none" stroke="{INK}" stroke-width="14" stroke-linecap="round"/>
+  <rect x="130" y="280" width="460" height="56" rx="26" fill="#A83249" stroke="{INK}" stroke-width="{W}"/>
+''', "Beret, worn at a slant; pivot at the band."))
+    write("hat_toque", svg(620, 720, f'''  <path d="M130 560 L130 360 C40 340 20 230 80 170 C130 120 190 130 220 150 C230 70 290 30 350 40 C410 48 450 100 450 150 C500 120 580 140 596 220 C610 300 560 350 490 360 L490 560 Z" fill="#FFFFFF" stroke="{INK}" stroke-width="{W}" stroke-linejoin="round"/>
+  <path d="M210 540 L210 380 M310 540 L310 360 M410 540 L410 380" fill="none" stroke="#D8D0C8" stroke-width="12" stroke-linecap="round"/>
+  <path d="M120 230 C130 190 160 170 200 172" fill="none" stroke="#E8E4EE" stroke-width="22" stroke-linecap="round"/>
+  <rect x="110" y="540" width="400" height="120" rx="30" fill="#F7F3EE" stroke="{INK}" stroke-width="{W}"/>
+  <rect x="110" y="580" width="400" height="26" fill="#6FC2B0"/>
+''', "Chef's toque; pivot at the band."))
+    write("hat_cap", svg(820, 420, f'''  <path d="M120 330 C110 140 230 50 380 50 C530 50 640 140 630 330 Z" fill="#3F8FD9" stroke="{INK}" stroke-width="{W}"/>
+  <path d="M380 56 L380 320 M250 90 C228 170 222 250 226 330 M510 90 C532 170 538 250 534 330" fill="none" stroke="#2F6FAE" stroke-width="10" stroke-linecap="round"/>
+  <circle cx="380" cy="50" r="22" fill="#2F6FAE" stroke="{INK}" stroke-width="{W}"/>
+  <path d="M190 150 C220 100 280 80 330 76" fill="none" stroke="#7FB8EC" stroke-width="24" stroke-linecap="round"/>
+  <path d="M560 300 C660 290 760 300 800 340 C800 370 760 380 700 372 C650 366 600 360 560 360 Z" fill="#2F6FAE" stroke="{INK}" stroke-width="{W}" stroke-linejoin="round"/>
+  <rect x="110" y="310" width="540" height="50" rx="22" fill="#F2C14E" stroke="{INK}" stroke-width="{W}"/>
+''', "Sports cap, the peak to the right; pivot at the band."))
+
+
 def props():
     write("strand", svg(100, 100, '''  <circle cx="50" cy="50" r="48" fill="#CFCFCF"/>
   <circle cx="50" cy="46" r="42" fill="#FFFFFF"/>
@@ -359,20 +380,51 @@ def props():
 ''', "The tutorial's guiding hand, the fingertip at the top."))
 
 
-def vip_icon(name, tone, hat):
-    # 256 x 256 shop icon: the VIP's face in a gold badge.
+ICON_HATS = {
+    # a small hat over the badge's face, drawn for 256 x 256
+    "bowler": f'''  <path d="M78 96 C78 40 178 40 178 96 Z" fill="#4A5B7A" stroke="{INK}" stroke-width="{W}"/>
+  <rect x="78" y="84" width="100" height="14" fill="#F2C14E" stroke="{INK}" stroke-width="4"/>
+  <path d="M52 106 C80 90 176 90 204 106 C206 116 196 118 186 116 C150 108 106 108 70 116 C60 118 50 116 52 106 Z" fill="#3E4D69" stroke="{INK}" stroke-width="{W}"/>
+''',
+    "beret": f'''  <path d="M58 100 C50 66 100 40 140 40 C190 40 214 64 206 92 C200 108 170 110 130 110 C90 110 62 112 58 100 Z" fill="#C9475E" stroke="{INK}" stroke-width="{W}" stroke-linejoin="round"/>
+  <rect x="78" y="98" width="104" height="16" rx="8" fill="#A83249" stroke="{INK}" stroke-width="4"/>
+''',
+    "toque": f'''  <path d="M86 100 L86 60 C62 56 58 30 76 20 C90 12 104 16 110 22 C114 6 140 2 150 10 C160 16 164 24 162 30 C176 20 200 28 198 48 C196 62 184 66 172 66 L172 100 Z" fill="#FFFFFF" stroke="{INK}" stroke-width="{W}" stroke-linejoin="round"/>
+  <rect x="80" y="94" width="98" height="20" rx="6" fill="#6FC2B0" stroke="{INK}" stroke-width="4"/>
+''',
+    "beanie": f'''  <path d="M72 104 C72 56 100 36 128 36 C156 36 184 56 184 104 Z" fill="#E85D75" stroke="{INK}" stroke-width="{W}"/>
+  <rect x="66" y="94" width="124" height="24" rx="10" fill="#F7F3EE" stroke="{INK}" stroke-width="4"/>
+  <circle cx="128" cy="34" r="14" fill="#F7F3EE" stroke="{INK}" stroke-width="4"/>
+''',
+    "cap": f'''  <path d="M74 104 C72 60 98 38 128 38 C158 38 184 60 182 104 Z" fill="#3F8FD9" stroke="{INK}" stroke-width="{W}"/>
+  <path d="M170 96 C196 94 220 98 228 108 C226 116 214 118 200 116 L170 112 Z" fill="#2F6FAE" stroke="{INK}" stroke-width="{W}" stroke-linejoin="round"/>
+  <rect x="72" y="96" width="112" height="14" rx="6" fill="#F2C14E" stroke="{INK}" stroke-width="4"/>
+''',
+}
+
+
+def vip_icon(name, tone, hat, hair, beard=False):
+    # 256 x 256 shop icon: the VIP's face in a gold badge, in its skin, hair and hat.
     t = TONES[tone]
+    whiskers = (f'  <path d="M96 176 Q128 160 160 176 Q128 186 96 176 Z" fill="{hair}" stroke="{INK}" stroke-width="4"/>\n'
+                if beard else "")
     return svg(256, 256, f'''  <circle cx="128" cy="128" r="120" fill="#F2C14E" stroke="{INK}" stroke-width="{W}"/>
   <circle cx="128" cy="128" r="100" fill="#FFF1D6"/>
   <ellipse cx="128" cy="150" rx="58" ry="66" fill="{t["base"]}" stroke="{INK}" stroke-width="{W}"/>
-  <path d="M70 130 C60 70 196 70 186 130 C170 104 86 104 70 130 Z" fill="#8A8A99" stroke="{INK}" stroke-width="{W}" stroke-linejoin="round"/>
+  <path d="M70 130 C60 70 196 70 186 130 C170 104 86 104 70 130 Z" fill="{hair}" stroke="{INK}" stroke-width="{W}" stroke-linejoin="round"/>
   <circle cx="106" cy="148" r="9" fill="{INK}"/><circle cx="150" cy="148" r="9" fill="{INK}"/>
   <path d="M100 184 Q128 204 156 184" fill="none" stroke="{INK}" stroke-width="{W}" stroke-linecap="round"/>
-  <path d="M96 176 Q128 160 160 176 Q128 186 96 176 Z" fill="#8A8A99" stroke="{INK}" stroke-width="4"/>
-  <path d="M78 96 C78 40 178 40 178 96 Z" fill="#4A5B7A" stroke="{INK}" stroke-width="{W}"/>
-  <rect x="78" y="84" width="100" height="14" fill="#F2C14E" stroke="{INK}" stroke-width="4"/>
-  <path d="M52 106 C80 90 176 90 204 106 C206 116 196 118 186 116 C150 108 106 108 70 116 C60 118 50 116 52 106 Z" fill="#3E4D69" stroke="{INK}" stroke-width="{W}"/>
-''', f"Shop icon of the VIP {name}.")
+{whiskers}{ICON_HATS[hat]}''', f"Shop icon of the VIP {name}.")
+
+
+# The VIPs' badges: file stem, name, tone, hat, hair colour, whether a moustache shows.
+VIPS = [
+    ("mayor", "The Mayor", "deep", "bowler", "#8A8A99", True),
+    ("film_star", "The Film Star", "light", "beret", "#E8B43A", False),
+    ("chef", "The Chef", "golden", "toque", "#4A3026", True),
+    ("rock_legend", "The Rock Legend", "ebony", "beanie", "#D9434F", False),
+    ("champion", "The Champion", "brown", "cap", "#2B232E", False),
+]
 
 
 def background():
@@ -455,8 +507,10 @@ def main():
         write(f"cloth_{style}", cloth(style))
     write("chair", chair())
     hats()
+    more_hats()
     props()
-    write("icon_vip_mayor", vip_icon("The Mayor", "deep", "bowler"))
+    for stem, name, tone, hat, hair, beard in VIPS:
+        write(f"icon_vip_{stem}", vip_icon(name, tone, hat, hair, beard))
     os.makedirs(os.path.join("data", "art", "decor"), exist_ok=True)
     with open(os.path.join("data", "art", "decor", "salon.svg"), "w") as f:
         f.write(background())
