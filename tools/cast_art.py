@@ -8,6 +8,7 @@ that sit on any skin. Sprites are drawn at 100 pixels per unit; the build raster
 
 Run from the repository root: python3 tools/cast_art.py
 """
+import math
 import os
 
 OUT = os.path.join("data", "art", "characters")
@@ -37,80 +38,155 @@ def write(name, text):
 
 # ---------------------------------------------------------------- skin parts, per tone
 
+# One head: the face and the scalp share the sides of one ellipse (centre 1.3 units above the
+# face's centre, 3.62 x 4.4 units), so where they meet there is no seam. The scalp is that
+# ellipse from the ears up, under a crown of its own; the face is the same ellipse from the
+# hairline down to the ears, then a jaw to the chin. Only the face draws the outline below the
+# hairline, and it stops there: the hair and the scalp's outline take over.
+HEAD_RX, HEAD_RY, HEAD_CY = 3.62, 4.4, 3.0  # in customer units, the head centre 3 units up
+HAIRLINE, EARS = 5.3, 1.9
+
+
+def head_x(y):
+    return HEAD_RX * math.sqrt(max(0.0, 1.0 - ((y - HEAD_CY) / HEAD_RY) ** 2))
+
+
+def side(y_from, y_to, sign, steps=14):
+    # points down (or up) one side of the head ellipse, world units
+    return [(sign * head_x(y_from + (y_to - y_from) * k / steps), y_from + (y_to - y_from) * k / steps)
+            for k in range(steps + 1)]
+
+
+def poly(points, to_px):
+    return " ".join(f"L{x:.1f} {y:.1f}" for x, y in (to_px(p) for p in points))
+
+
 FACES = {
-    # 620 x 720, placed with its centre 1.7 units above the customer's origin; the top edge is
-    # the hairline.
-    "round": "M310 34 C470 34 588 112 590 282 C592 476 486 686 310 686 "
-             "C134 686 28 476 30 282 C32 112 150 34 310 34 Z",
-    "long": "M310 26 C450 26 550 106 552 296 C554 500 460 698 310 698 "
-            "C160 698 66 500 68 296 C70 106 170 26 310 26 Z",
+    # the jaw, right half: two control points and the chin's height, from the ears down
+    "round": ((3.50, 0.6), (2.3, -1.55), -1.55),
+    "long": ((3.46, 0.2), (1.9, -1.85), -1.85),
+    "square": ((3.52, -0.3), (2.9, -1.55), -1.62),
+    "heart": ((3.38, 0.9), (1.1, -1.25), -1.8),
 }
 
 
 def face(shape, tone):
+    # 760 x 720, placed with its centre 1.7 units above the customer's origin: y 5.3 (the
+    # hairline, the top edge) down to -1.9.
     t = TONES[tone]
-    d = FACES[shape]
+    (c1x, c1y), (c2x, c2y), chin = FACES[shape]
+
+    def px(p):
+        return (380 + p[0] * 100, (HAIRLINE - p[1]) * 100)
+
+    def pt(x, y):
+        a, b = px((x, y))
+        return f"{a:.1f} {b:.1f}"
+
+    ex = head_x(EARS)
+    temple = HAIRLINE - 0.45  # the hairline arches from the temples up to the top edge
+    left = side(temple, EARS, -1)
+    right = side(EARS, temple, 1)
+    arch = f"Q{pt(0, 2 * HAIRLINE - temple)} {pt(*left[0])}"
+    outline = (f"M{pt(*left[0])} {poly(left[1:], px)} "
+               f"C{pt(-c1x, c1y)} {pt(-c2x, c2y)} {pt(0, chin)} "
+               f"C{pt(c2x, c2y)} {pt(c1x, c1y)} {pt(ex, EARS)} {poly(right[1:], px)}")
+    d = outline + " " + arch + " Z"
     body = f'''  <defs><clipPath id="skin"><path d="{d}"/></clipPath></defs>
   <path d="{d}" fill="{t["base"]}"/>
   <g clip-path="url(#skin)">
-    <ellipse cx="310" cy="800" rx="300" ry="150" fill="{t["shade"]}"/>
-    <ellipse cx="400" cy="150" rx="90" ry="60" fill="{t["light"]}" opacity="0.8"/>
-    <ellipse cx="160" cy="470" rx="62" ry="36" fill="{t["blush"]}" opacity="0.45"/>
-    <ellipse cx="460" cy="470" rx="62" ry="36" fill="{t["blush"]}" opacity="0.45"/>
+    <ellipse cx="380" cy="{(HAIRLINE - chin) * 100 + 60:.0f}" rx="260" ry="110" fill="{t["shade"]}"/>
+    <ellipse cx="470" cy="110" rx="90" ry="46" fill="{t["light"]}" opacity="0.7"/>
+    <ellipse cx="200" cy="470" rx="62" ry="36" fill="{t["blush"]}" opacity="0.45"/>
+    <ellipse cx="560" cy="470" rx="62" ry="36" fill="{t["blush"]}" opacity="0.45"/>
   </g>
-  <path d="{d}" fill="none" stroke="{INK}" stroke-width="{W}"/>
+  <path d="{outline}" fill="none" stroke="{INK}" stroke-width="{W}" stroke-linecap="round"/>
 '''
-    return svg(620, 720, body, f"{shape.capitalize()} face, {tone} skin; the top edge is the hairline.")
+    return svg(760, 720, body, f"{shape.capitalize()} face, {tone} skin; the top edge is the hairline.")
 
 
 CRANES = {
-    # 860 x 940, centred on the head centre; the ears sit 1.1 units below it.
-    "wide": dict(rx=372, ry=436, ear_rx=58, ear_ry=84, ear_x=66),
-    "tall": dict(rx=350, ry=450, ear_rx=52, ear_ry=72, ear_x=86),
+    # the crown above the hairline: its top, the half-width of its flat, how far the curve
+    # leaves the temples; and the ears (half-width, half-height)
+    "wide": dict(top=7.4, flat=2.0, reach=1.0, ear=(0.58, 0.84)),
+    "tall": dict(top=7.62, flat=1.5, reach=1.3, ear=(0.52, 0.72)),
+    "flat": dict(top=7.1, flat=2.5, reach=0.8, ear=(0.6, 0.8)),
+    "round": dict(top=7.5, flat=2.2, reach=1.25, ear=(0.5, 0.78)),
 }
 
 
 def crane(shape, tone):
+    # 860 x 940, centred on the head centre (3 units up): y 7.7 down to -1.7. Drawn from the
+    # ears up; the face covers the rest.
     t = TONES[tone]
     c = CRANES[shape]
+
+    def px(p):
+        return (430 + p[0] * 100, (7.7 - p[1]) * 100)
+
+    def pt(x, y):
+        a, b = px((x, y))
+        return f"{a:.1f} {b:.1f}"
+
+    low = 1.7
+    tx = head_x(HAIRLINE)
+    # the tangent of the head ellipse at the temple, going up
+    dx, dy = head_x(HAIRLINE + 0.01) - tx, 0.01
+    n = math.hypot(dx, dy)
+    dx, dy = dx / n * c["reach"], dy / n * c["reach"]
+    left = side(low, HAIRLINE, -1)
+    right = side(HAIRLINE, low, 1)
+    d = (f"M{pt(*left[0])} {poly(left[1:], px)} "
+         f"C{pt(-tx - dx, HAIRLINE + dy)} {pt(-c['flat'], c['top'])} {pt(0, c['top'])} "
+         f"C{pt(c['flat'], c['top'])} {pt(tx + dx, HAIRLINE + dy)} {pt(tx, HAIRLINE)} "
+         f"{poly(right[1:], px)} Z")
     ears = ""
-    for side in (-1, 1):
-        x = 430 + side * (430 - c["ear_x"])
-        ears += (f'  <ellipse cx="{x}" cy="580" rx="{c["ear_rx"]}" ry="{c["ear_ry"]}" '
+    erx, ery = c["ear"][0] * 100, c["ear"][1] * 100
+    for sgn in (-1, 1):
+        x = 430 + sgn * (head_x(EARS) * 100 + 8)
+        y = (7.7 - EARS) * 100
+        ears += (f'  <ellipse cx="{x:.1f}" cy="{y:.1f}" rx="{erx:.0f}" ry="{ery:.0f}" '
                  f'fill="{t["base"]}" stroke="{INK}" stroke-width="{W}"/>\n'
-                 f'  <path d="M{x - side * 10} {580 - c["ear_ry"] * 0.5} '
-                 f'Q{x + side * c["ear_rx"] * 0.55} 580 {x - side * 8} {580 + c["ear_ry"] * 0.5}" '
+                 f'  <path d="M{x - sgn * 10:.1f} {y - ery * 0.5:.1f} '
+                 f'Q{x + sgn * erx * 0.55:.1f} {y:.1f} {x - sgn * 8:.1f} {y + ery * 0.5:.1f}" '
                  f'fill="none" stroke="{t["shade"]}" stroke-width="12" stroke-linecap="round"/>\n')
-    body = f'''{ears}  <defs><clipPath id="skull"><ellipse cx="430" cy="470" rx="{c["rx"]}" ry="{c["ry"]}"/></clipPath></defs>
-  <ellipse cx="430" cy="470" rx="{c["rx"]}" ry="{c["ry"]}" fill="{t["base"]}"/>
+    body = f'''{ears}  <defs><clipPath id="skull"><path d="{d}"/></clipPath></defs>
+  <path d="{d}" fill="{t["base"]}"/>
   <g clip-path="url(#skull)">
-    <ellipse cx="430" cy="940" rx="{c["rx"] + 40}" ry="260" fill="{t["shade"]}"/>
-    <ellipse cx="540" cy="150" rx="120" ry="70" fill="{t["light"]}" opacity="0.8"/>
+    <ellipse cx="540" cy="{(7.7 - c["top"]) * 100 + 90:.0f}" rx="120" ry="60" fill="{t["light"]}" opacity="0.8"/>
   </g>
-  <ellipse cx="430" cy="470" rx="{c["rx"]}" ry="{c["ry"]}" fill="none" stroke="{INK}" stroke-width="{W}"/>
+  <path d="{d}" fill="none" stroke="{INK}" stroke-width="{W}"/>
 '''
     return svg(860, 940, body, f"Scalp and ears ({shape}), {tone} skin; shows where hair is cut.")
 
 
+TORSOS = {"broad": (132, 400), "slim": (108, 330), "sturdy": (150, 440), "lean": (96, 300)}
+
+
 def torso(shape, tone):
-    # 1400 x 1000, centred 7 units below the customer's origin: the neck and the top of the
-    # chest, under the cape.
+    # 1400 x 1300, centred 5.5 units below the customer's origin: the neck from behind the jaw
+    # (its top is hidden by the face) and the top of the chest, under the cape.
     t = TONES[tone]
-    neck = 108 if shape == "slim" else 132
-    chest = 330 if shape == "slim" else 400
-    d = (f"M{700 - neck} 0 L{700 + neck} 0 L{700 + neck + 8} 330 "
-         f"C{700 + chest} 360 {700 + chest + 60} 420 {700 + chest + 80} 560 L{700 - chest - 80} 560 "
-         f"C{700 - chest - 60} 420 {700 - chest} 360 {700 - neck - 8} 330 Z")
+    neck, chest = TORSOS[shape]
+    top = 0
+    o = 300  # the neck reaches this far above where the jaw's shadow begins
+    sides = (f"M{700 - neck} {top} L{700 - neck - 8} {o + 330} "
+             f"C{700 - chest} {o + 360} {700 - chest - 60} {o + 420} {700 - chest - 80} {o + 560} "
+             f"M{700 + neck} {top} L{700 + neck + 8} {o + 330} "
+             f"C{700 + chest} {o + 360} {700 + chest + 60} {o + 420} {700 + chest + 80} {o + 560}")
+    d = (f"M{700 - neck} {top} L{700 + neck} {top} L{700 + neck + 8} {o + 330} "
+         f"C{700 + chest} {o + 360} {700 + chest + 60} {o + 420} {700 + chest + 80} {o + 560} L{700 - chest - 80} {o + 560} "
+         f"C{700 - chest - 60} {o + 420} {700 - chest} {o + 360} {700 - neck - 8} {o + 330} Z")
     body = f'''  <defs><clipPath id="neck"><path d="{d}"/></clipPath></defs>
   <path d="{d}" fill="{t["base"]}"/>
   <g clip-path="url(#neck)">
-    <rect x="0" y="0" width="1400" height="140" fill="{t["shade"]}"/>
-    <path d="M{700 - neck} 140 Q700 230 {700 + neck} 140 L{700 + neck} 0 L{700 - neck} 0 Z" fill="{t["shade"]}"/>
-    <rect x="{700 + neck - 40}" y="150" width="26" height="200" rx="13" fill="{t["light"]}" opacity="0.7"/>
+    <rect x="0" y="0" width="1400" height="{o + 140}" fill="{t["shade"]}"/>
+    <path d="M{700 - neck} {o + 140} Q700 {o + 230} {700 + neck} {o + 140} L{700 + neck} 0 L{700 - neck} 0 Z" fill="{t["shade"]}"/>
+    <rect x="{700 + neck - 40}" y="{o + 150}" width="26" height="200" rx="13" fill="{t["light"]}" opacity="0.7"/>
   </g>
-  <path d="{d}" fill="none" stroke="{INK}" stroke-width="{W}"/>
+  <path d="{sides}" fill="none" stroke="{INK}" stroke-width="{W}"/>
 '''
-    return svg(1400, 1000, body, f"Neck and chest ({shape}), {tone} skin.")
+    return svg(1400, 1300, body, f"Neck and chest ({shape}), {tone} skin.")
 
 
 def arm(shape, tone):
@@ -489,7 +565,7 @@ def main():
             write(f"face_{shape}_{tone}", face(shape, tone))
         for shape in CRANES:
             write(f"crane_{shape}_{tone}", crane(shape, tone))
-        for shape in ("broad", "slim"):
+        for shape in TORSOS:
             write(f"torso_{shape}_{tone}", torso(shape, tone))
         for shape in ("sleeve", "cuff"):
             write(f"arm_{shape}_{tone}", arm(shape, tone))

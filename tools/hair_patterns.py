@@ -157,33 +157,32 @@ PATTERNS = {
                   above(-1.0)),
         cut=either(above(4.4), both(lambda x, y: abs(x) > 3.0, below(1.8))),
     ),
-    # The sides shaved but for two thin stripes running round the head.
+    # Shaved all over but for two thin stripes running front to back.
     "racing_stripes": dict(
         size=(12, 12),
         hair=both(ellipse(0, 0.5, 4.5, 5.1), above(-1.2)),
-        cut=both(below(3.0), lambda x, y: not (abs(x) > 1.6 and (abs(y - 0.3) <= 0.45 or
-                                                                 abs(y - 2.0) <= 0.45))),
+        cut=lambda x, y: abs(abs(x) - 1.5) > 0.5,
     ),
-    # A star shaved into the left side, the rest kept.
+    # A star shaved into the crown, the rest kept.
     "shaved_star": dict(
         size=(12, 12),
         hair=both(ellipse(0, 0.6, 4.7, 5.2), above(-1.4)),
-        cut=star(-2.3, 1.6, 2.0, 0.9),
+        cut=star(0, 3.7, 2.1, 0.95),
     ),
-    # A lightning bolt shaved down the right side, and the neck line cleaned.
+    # A lightning bolt shaved across the crown, and the sides cleaned.
     "shaved_bolt": dict(
         size=(12, 12),
         hair=both(ellipse(0, 0.6, 4.7, 5.2), above(-1.4)),
-        cut=either(polygon((2.0, 4.6), (3.6, 4.2), (2.9, 2.2), (4.0, 2.0), (2.3, -0.9),
-                           (2.6, 1.2), (1.4, 1.4)),
-                   below(-0.6)),
+        cut=either(polygon((-0.6, 5.6), (1.5, 5.6), (0.5, 4.1), (1.9, 4.1), (-1.2, 1.7),
+                           (-0.2, 3.5), (-1.5, 3.5)),
+                   lambda x, y: abs(x) > 3.7),
     ),
-    # A checkerboard of squares shaved over both sides.
+    # A checkerboard of squares shaved over the crown.
     "checker": dict(
         size=(12, 12),
         hair=both(ellipse(0, 0.6, 4.7, 5.2), above(-1.4)),
-        cut=lambda x, y: abs(x) > 1.5 and y < 3.5 and
-        (math.floor((x + 6) / 1.5) + math.floor((y + 6) / 1.5)) % 2 == 0,
+        cut=lambda x, y: y > 1.8 and
+        (math.floor((x + 6) / 1.6) + math.floor((y + 6.2) / 1.6)) % 2 == 0,
     ),
     # The second tutorial head: one side to take short, cut exactly where a level stroke
     # down the left side reaches. The stroke runs at x -5.7 (see hair/tuto_side.json): the
