@@ -64,9 +64,9 @@ def poly(points, to_px):
 FACES = {
     # the jaw, right half: two control points and the chin's height, from the ears down
     "round": ((3.50, 0.6), (2.3, -1.55), -1.55),
-    "long": ((3.46, 0.2), (1.9, -1.85), -1.85),
+    "long": ((3.46, 0.0), (2.3, -1.85), -1.85),
     "square": ((3.52, -0.3), (2.9, -1.55), -1.62),
-    "heart": ((3.38, 0.9), (1.1, -1.25), -1.8),
+    "heart": ((3.3, 0.5), (1.7, -1.75), -1.75),
 }
 
 
@@ -95,7 +95,7 @@ def face(shape, tone):
     body = f'''  <defs><clipPath id="skin"><path d="{d}"/></clipPath></defs>
   <path d="{d}" fill="{t["base"]}"/>
   <g clip-path="url(#skin)">
-    <ellipse cx="380" cy="{(HAIRLINE - chin) * 100 + 60:.0f}" rx="260" ry="110" fill="{t["shade"]}"/>
+    <ellipse cx="380" cy="{(HAIRLINE - chin) * 100 + 60:.0f}" rx="260" ry="110" fill="{t["shade"]}" opacity="0.7"/>
     <ellipse cx="470" cy="110" rx="90" ry="46" fill="{t["light"]}" opacity="0.7"/>
     <ellipse cx="200" cy="470" rx="62" ry="36" fill="{t["blush"]}" opacity="0.45"/>
     <ellipse cx="560" cy="470" rx="62" ry="36" fill="{t["blush"]}" opacity="0.45"/>
@@ -189,12 +189,15 @@ def torso(shape, tone):
     return svg(1400, 1300, body, f"Neck and chest ({shape}), {tone} skin.")
 
 
+ARMS = {"sleeve": ("#6FC2B0", "#4E9E8C"), "cuff": ("#F2C14E", "#D9A531"),
+        "denim": ("#5B7FC7", "#3F5FA3")}
+
+
 def arm(shape, tone):
     # 300 x 1300, pivot at the wrist (top centre): a forearm rising out of a long sleeve that
     # runs off the bottom of the screen.
     t = TONES[tone]
-    sleeve = "#6FC2B0" if shape == "sleeve" else "#F2C14E"
-    cuff = "#4E9E8C" if shape == "sleeve" else "#D9A531"
+    sleeve, cuff = ARMS[shape]
     body = f'''  <path d="M92 0 L208 0 L222 420 L78 420 Z" fill="{t["base"]}" stroke="{INK}" stroke-width="{W}" stroke-linejoin="round"/>
   <path d="M170 10 L196 10 L206 400 L180 400 Z" fill="{t["shade"]}"/>
   <path d="M40 426 C40 400 60 380 86 380 L214 380 C240 380 260 400 260 426 L276 1310 L24 1310 Z" fill="{sleeve}" stroke="{INK}" stroke-width="{W}" stroke-linejoin="round"/>
@@ -204,12 +207,15 @@ def arm(shape, tone):
     return svg(300, 1300, body, f"Arm ({shape}), {tone} skin; the wrist is at the top.")
 
 
+HANDS = {"open": 96, "cupped": 120, "relaxed": 108}
+
+
 def hand(shape, tone):
     # 420 x 300, pivot at the wrist (bottom centre): a cupped hand, palm up, seen from the
     # front; the coins rest on the palm line. The front copy of the hand shows only the rim
     # below the palm line (hand_front_mask), over the coins.
     t = TONES[tone]
-    tip = 96 if shape == "open" else 120
+    tip = HANDS[shape]
     body = f'''  <path d="M40 {tip + 14} C30 200 90 250 170 255 L170 300 L250 300 L250 255 C330 250 392 200 390 {tip} C392 {tip - 22} 366 {tip - 26} 358 {tip - 6} C350 150 310 170 250 172 L170 172 C110 170 80 150 72 {tip + 8} C66 {tip - 10} 42 {tip - 8} 40 {tip + 14} Z" fill="{t["base"]}" stroke="{INK}" stroke-width="{W}" stroke-linejoin="round"/>
   <path d="M90 200 C130 236 290 236 340 196" fill="none" stroke="{t["shade"]}" stroke-width="16" stroke-linecap="round"/>
   <path d="M330 {tip + 40} C340 {tip + 30} 346 {tip + 16} 350 {tip + 2} M300 {tip + 58} C314 {tip + 50} 324 {tip + 36} 330 {tip + 22}" fill="none" stroke="{INK}" stroke-width="5" stroke-linecap="round"/>
@@ -226,6 +232,24 @@ def nose(shape):
         body = f'''  <path d="M36 70 C30 40 48 30 60 30 C72 30 90 40 84 70 C80 88 40 88 36 70 Z" fill="#000000" opacity="0.12"/>
   <path d="M34 74 C40 92 80 92 86 74" fill="none" stroke="{INK}" stroke-width="{W}" stroke-linecap="round"/>
   <ellipse cx="70" cy="48" rx="9" ry="7" fill="#FFFFFF" opacity="0.5"/>
+'''
+    elif shape == "wide":
+        body = f'''  <path d="M24 72 C20 44 40 28 60 28 C80 28 100 44 96 72 C92 92 28 92 24 72 Z" fill="#000000" opacity="0.12"/>
+  <path d="M20 70 C22 88 36 92 46 84 M100 70 C98 88 84 92 74 84" fill="none" stroke="{INK}" stroke-width="{W}" stroke-linecap="round"/>
+  <ellipse cx="72" cy="46" rx="10" ry="7" fill="#FFFFFF" opacity="0.5"/>
+'''
+    elif shape == "long":
+        body = f'''  <path d="M56 4 C54 40 50 64 40 86 C48 100 76 100 84 88" fill="#000000" fill-opacity="0.12" stroke="{INK}" stroke-width="{W}" stroke-linecap="round" stroke-linejoin="round"/>
+  <ellipse cx="62" cy="56" rx="6" ry="14" fill="#FFFFFF" opacity="0.45"/>
+'''
+    elif shape == "snub":
+        body = f'''  <path d="M42 62 C42 46 52 40 60 40 C68 40 78 46 78 62 C78 74 42 74 42 62 Z" fill="#000000" opacity="0.12"/>
+  <circle cx="50" cy="70" r="5" fill="{INK}"/><circle cx="70" cy="70" r="5" fill="{INK}"/>
+  <ellipse cx="66" cy="50" rx="7" ry="5" fill="#FFFFFF" opacity="0.5"/>
+'''
+    elif shape == "hooked":
+        body = f'''  <path d="M50 6 C76 30 92 60 88 80 C84 94 60 96 44 86" fill="#000000" fill-opacity="0.12" stroke="{INK}" stroke-width="{W}" stroke-linecap="round" stroke-linejoin="round"/>
+  <ellipse cx="70" cy="50" rx="7" ry="11" fill="#FFFFFF" opacity="0.45"/>
 '''
     else:
         body = f'''  <path d="M62 8 C58 40 40 66 34 80 C40 96 80 96 88 82" fill="#000000" fill-opacity="0.12" stroke="{INK}" stroke-width="{W}" stroke-linecap="round" stroke-linejoin="round"/>
@@ -247,9 +271,15 @@ def tear(x, y, s=1.0):
             f'stroke="{INK}" stroke-width="4"/>\n')
 
 
+EYES = {  # half-width, half-height of the white, iris colour
+    "round": (58, 62, "#5B3A29"), "almond": (66, 50, "#2F6B5E"),
+    "big": (66, 68, "#3F7FC4"), "small": (48, 50, "#6B4A2A"),
+}
+
+
 def eye_set(style):
     # style "round": big round eyes; "almond": wider, softer.
-    rx, ry = (58, 62) if style == "round" else (66, 50)
+    rx, ry, colour = EYES[style]
     cx, cy = 80, 80
     full = (f"M{cx - rx} {cy} A{rx} {ry} 0 1 1 {cx + rx} {cy} A{rx} {ry} 0 1 1 {cx - rx} {cy} Z")
 
@@ -286,16 +316,19 @@ def eye_set(style):
     for mood, body in moods.items():
         write(f"eye_{style}_{mood}", svg(160, 160, body, f"Eye ({style}), mood {mood}."))
     # the pupil: dark iris with a highlight
-    colour = "#5B3A29" if style == "round" else "#2F6B5E"
     write(f"eye_{style}_pupil", svg(80, 80, f'''  <circle cx="40" cy="40" r="30" fill="{colour}"/>
   <circle cx="40" cy="40" r="17" fill="{INK}"/>
   <circle cx="30" cy="29" r="8" fill="#FFFFFF"/>
 ''', f"Pupil ({style}); follows the tool inside the eye's shape."))
 
 
+BROWS = {"bold": (22, "#5A3A2E", 0), "thin": (14, "#5A3A2E", 0), "arched": (16, "#3E2A24", -14),
+         "bushy": (32, "#4A3328", 4)}
+
+
 def brow_set(style):
     # 180 x 100, centred over the eye; left brow, the right one is the same mirrored.
-    thick = 22 if style == "bold" else 14
+    thick, colour, arch = BROWS[style]
     # (inner end height, middle lift, outer end height) in pixels from the centre line; the
     # inner end is to the right in the image (the left eye's brow, nose side right)
     shapes = {
@@ -308,16 +341,19 @@ def brow_set(style):
         "happy3": (-8, -36, -6),
     }
     for mood, (inner, lift, outer) in shapes.items():
-        d = f"M30 {50 + outer} Q90 {50 + lift - 10} 150 {50 + inner}"
+        d = f"M30 {50 + outer} Q90 {50 + lift - 10 + arch} 150 {50 + inner}"
         body = (f'  <path d="{d}" fill="none" stroke="{INK}" stroke-width="{thick + 2 * 4}" stroke-linecap="round"/>\n'
-                f'  <path d="{d}" fill="none" stroke="#5A3A2E" stroke-width="{thick}" stroke-linecap="round"/>\n')
+                f'  <path d="{d}" fill="none" stroke="{colour}" stroke-width="{thick}" stroke-linecap="round"/>\n')
         write(f"brow_{style}_{mood}", svg(180, 100, body, f"Eyebrow ({style}), mood {mood}."))
+
+
+MOUTHS = {"full": ("#C8506A", 80), "small": ("#B04A5E", 62), "wide": ("#D0607A", 96),
+          "tiny": ("#A8465A", 50)}
 
 
 def mouth_set(style):
     # 240 x 160, centred on the mouth.
-    lip = "#C8506A" if style == "full" else "#B04A5E"
-    w = 80 if style == "full" else 62
+    lip, w = MOUTHS[style]
 
     def curve(depth, width=w, thick=12):
         # a line whose middle sits depth pixels below (positive: smile) the corners
@@ -360,6 +396,34 @@ def cloth(style):
         for x in range(130, 1400, 120):
             deco += f'    <rect x="{x}" y="0" width="46" height="900" fill="#8ED3C3"/>\n'
         collar = "#F7F3EE"
+    elif style == "checks":
+        fill, shade, deco = "#E85D75", "#C9475E", ""
+        for x in range(0, 1500, 150):
+            for y in range(0, 900, 150):
+                if (x // 150 + y // 150) % 2 == 0:
+                    deco += f'    <rect x="{x}" y="{y}" width="150" height="150" fill="#F58C9F"/>\n'
+        collar = "#F7F3EE"
+    elif style == "waves":
+        fill, shade, deco = "#4F9ED9", "#3D84BD", ""
+        for y in range(160, 900, 130):
+            deco += (f'    <path d="M0 {y} ' + " ".join(f"q60 -40 120 0 q60 40 120 0" for _ in range(7)) +
+                     f'" fill="none" stroke="#8CC4EE" stroke-width="22"/>\n')
+        collar = "#FFD166"
+    elif style == "plain":
+        fill, shade, deco = "#F2A541", "#D98B2B", ""
+        deco += '    <rect x="0" y="700" width="1500" height="40" fill="#FFD8A0"/>\n'
+        collar = "#F7F3EE"
+    elif style == "stars":
+        fill, shade, deco = "#3E4D69", "#2F3B52", ""
+        for i, (x, y) in enumerate([(300, 400), (560, 300), (820, 420), (1080, 320), (1260, 480),
+                                    (420, 640), (700, 600), (960, 680), (1200, 700), (240, 760),
+                                    (560, 820), (860, 840)]):
+            r = 34 if i % 2 else 26
+            pts = " ".join(f"{x + (r if k % 2 == 0 else r * 0.45) * math.cos(math.pi / 2 + k * math.pi / 5):.1f},"
+                           f"{y - (r if k % 2 == 0 else r * 0.45) * math.sin(math.pi / 2 + k * math.pi / 5):.1f}"
+                           for k in range(10))
+            deco += f'    <polygon points="{pts}" fill="#FFD166"/>\n'
+        collar = "#E85D75"
     else:
         fill, shade, deco = "#8E6CC3", "#7556A8", ""
         for i, (x, y) in enumerate([(300, 420), (520, 300), (760, 420), (1000, 300), (1220, 430),
@@ -567,19 +631,19 @@ def main():
             write(f"crane_{shape}_{tone}", crane(shape, tone))
         for shape in TORSOS:
             write(f"torso_{shape}_{tone}", torso(shape, tone))
-        for shape in ("sleeve", "cuff"):
+        for shape in ARMS:
             write(f"arm_{shape}_{tone}", arm(shape, tone))
-        for shape in ("open", "cupped"):
+        for shape in HANDS:
             write(f"hand_{shape}_{tone}", hand(shape, tone))
-    for shape in ("button", "pointed"):
+    for shape in ("button", "pointed", "wide", "long", "snub", "hooked"):
         write(f"nose_{shape}", nose(shape))
-    for style in ("round", "almond"):
+    for style in EYES:
         eye_set(style)
-    for style in ("bold", "thin"):
+    for style in BROWS:
         brow_set(style)
-    for style in ("full", "small"):
+    for style in MOUTHS:
         mouth_set(style)
-    for style in ("stripes", "dots"):
+    for style in ("stripes", "dots", "checks", "waves", "plain", "stars"):
         write(f"cloth_{style}", cloth(style))
     write("chair", chair())
     hats()
