@@ -300,8 +300,8 @@ def eye_set(style):
                 f"A{rx} {ry} 0 0 1 {cx - rx} {cy + 6} Z")
 
     moods = {
-        "sad3": eye_white(sad_lid(0.7), tear(cx - rx * 0.3, cy + ry - 4, 1.0) + tear(cx + rx * 0.45, cy + ry + 6, 0.8)),
-        "sad2": eye_white(sad_lid(0.55), tear(cx - rx * 0.2, cy + ry - 2, 0.8)),
+        "sad3": eye_white(sad_lid(0.7), tear(cx - rx * 0.3, min(cy + ry - 4, 116), 1.0) + tear(cx + rx * 0.45, min(cy + ry + 6, 126), 0.8)),
+        "sad2": eye_white(sad_lid(0.55), tear(cx - rx * 0.2, min(cy + ry - 2, 120), 0.8)),
         "sad1": eye_white(sad_lid(0.3)),
         "normal": eye_white(full, ""),
         "happy1": eye_white(lidded(0, 0.35)),
