@@ -622,6 +622,112 @@ def background():
     return svg(1300, 1800, body, "Salon interior: wall, mirror, lamps, shelf, plant; hue-rotatable mid-tones.")
 
 
+def background_tiles():
+    # The second salon: a mauve wall over a tiled dado, a round mirror in a wooden frame, towel
+    # shelves, a clock and a hanging plant. Same frame and scale as the first.
+    dots = "".join(f'    <circle cx="{x}" cy="{y}" r="10"/>\n' for x in range(60, 1300, 120)
+                   for y in range(60, 1000, 120))
+    tiles = "".join(f'    <rect x="{x}" y="{y}" width="96" height="96" rx="8"/>\n'
+                    for x in range(4, 1300, 100) for y in range(1004, 1390, 100))
+    boards = "".join(f'    <rect x="{x}" y="{1440 + (i % 3) * 90}" width="220" height="30" rx="10"/>\n'
+                     for i, x in enumerate(range(-60, 1300, 180)))
+    towels = ""
+    for x0 in (70, 1040):
+        for i, colour in enumerate(("#F7F3EE", "#F2C14E", "#6FC2B0")):
+            towels += (f'    <rect x="{x0 + i * 64}" y="560" width="58" height="100" rx="16" '
+                       f'fill="{colour}"/>\n')
+    body = f'''  <rect width="1300" height="1800" fill="#A9879B"/>
+  <g fill="#9D7B8F">
+{dots}  </g>
+  <rect x="0" y="990" width="1300" height="400" fill="#6F9C98"/>
+  <g fill="#7DAAA5">
+{tiles}  </g>
+  <rect x="0" y="970" width="1300" height="30" fill="#C9B28E" stroke="{INK}" stroke-width="{W}"/>
+  <!-- floor -->
+  <rect x="0" y="1390" width="1300" height="410" fill="#7A6A80"/>
+  <g fill="#8C7B92">
+{boards}  </g>
+  <rect x="0" y="1390" width="1300" height="24" fill="{INK}"/>
+  <!-- round mirror -->
+  <circle cx="650" cy="640" r="420" fill="#B0733F" stroke="{INK}" stroke-width="{W}"/>
+  <circle cx="650" cy="640" r="372" fill="#C9E7F2" stroke="{INK}" stroke-width="{W}"/>
+  <path d="M400 560 Q430 400 560 330" fill="none" stroke="#FFFFFF" stroke-width="28" stroke-linecap="round" opacity="0.7"/>
+  <path d="M420 660 L450 610" fill="none" stroke="#FFFFFF" stroke-width="18" stroke-linecap="round" opacity="0.6"/>
+  <!-- towel shelves -->
+  <g stroke="{INK}" stroke-width="{W}">
+    <rect x="50" y="660" width="220" height="24" rx="8" fill="#C98B5A"/>
+    <rect x="1030" y="660" width="220" height="24" rx="8" fill="#C98B5A"/>
+{towels}  </g>
+  <!-- clock -->
+  <g stroke="{INK}" stroke-width="{W}">
+    <circle cx="1130" cy="220" r="80" fill="#F7F3EE"/>
+    <path d="M1130 220 L1130 170 M1130 220 L1168 236" fill="none" stroke-linecap="round"/>
+  </g>
+  <!-- hanging plant -->
+  <g stroke="{INK}" stroke-width="{W}">
+    <path d="M170 0 L170 180" fill="none"/>
+    <path d="M110 180 L230 180 L210 260 L130 260 Z" fill="#E07A5F"/>
+    <path d="M130 250 C90 320 80 400 96 470 C120 400 140 330 150 256 Z" fill="#6BBF73"/>
+    <path d="M210 250 C250 320 262 380 250 440 C226 380 206 320 190 256 Z" fill="#57A85F"/>
+    <path d="M170 256 C160 330 166 390 180 430 C192 380 190 320 180 256 Z" fill="#4F9A57"/>
+  </g>
+'''
+    return svg(1300, 1800, body, "Second salon: mauve wall, tiled dado, round mirror, towel "
+               "shelves, clock, hanging plant; hue-rotatable mid-tones.")
+
+
+def background_loft():
+    # The third salon: a sage wall with bare bricks, a tall mirror ringed with bulbs, a trolley
+    # with a dryer, a tall plant. Same frame and scale as the first.
+    bricks = ""
+    for (x0, y0, cols, rows) in ((60, 120, 3, 5), (1000, 860, 3, 4), (900, 140, 2, 3)):
+        for r in range(rows):
+            for c in range(cols):
+                x = x0 + c * 92 + (46 if r % 2 else 0)
+                bricks += f'    <rect x="{x}" y="{y0 + r * 46}" width="84" height="38" rx="6"/>\n'
+    planks = "".join(f'    <rect x="0" y="{y}" width="1300" height="10"/>\n'
+                     for y in range(1460, 1800, 80))
+    bulbs = ""
+    for k in range(9):
+        y = 300 + k * 95
+        bulbs += (f'    <circle cx="355" cy="{y}" r="22" fill="#FFE7A3"/>\n'
+                  f'    <circle cx="945" cy="{y}" r="22" fill="#FFE7A3"/>\n')
+    for k in range(6):
+        bulbs += f'    <circle cx="{430 + k * 88}" cy="235" r="22" fill="#FFE7A3"/>\n'
+    body = f'''  <rect width="1300" height="1800" fill="#8AA487"/>
+  <g fill="#B47B62" opacity="0.8">
+{bricks}  </g>
+  <!-- floor -->
+  <rect x="0" y="1390" width="1300" height="410" fill="#8A6A4E"/>
+  <g fill="#7A5C42">
+{planks}  </g>
+  <rect x="0" y="1390" width="1300" height="24" fill="{INK}"/>
+  <!-- tall mirror with bulbs -->
+  <rect x="320" y="200" width="660" height="1010" rx="40" fill="#3E4D69" stroke="{INK}" stroke-width="{W}"/>
+  <rect x="390" y="270" width="520" height="880" rx="24" fill="#C9E7F2" stroke="{INK}" stroke-width="{W}"/>
+  <path d="M450 520 Q470 390 560 330" fill="none" stroke="#FFFFFF" stroke-width="26" stroke-linecap="round" opacity="0.7"/>
+  <g stroke="{INK}" stroke-width="4">
+{bulbs}  </g>
+  <!-- trolley with a dryer -->
+  <g stroke="{INK}" stroke-width="{W}">
+    <rect x="1020" y="1080" width="200" height="24" rx="8" fill="#B8C4CF"/>
+    <rect x="1020" y="1250" width="200" height="24" rx="8" fill="#B8C4CF"/>
+    <path d="M1040 1104 L1040 1380 M1200 1104 L1200 1380" fill="none"/>
+    <path d="M1060 1000 C1060 950 1150 950 1170 990 L1210 990 L1210 1040 L1170 1040 C1150 1080 1060 1060 1060 1000 Z" fill="#E85D75"/>
+    <path d="M1110 1050 L1100 1080 L1130 1080 L1125 1050 Z" fill="#C9475E"/>
+  </g>
+  <!-- tall plant -->
+  <g stroke="{INK}" stroke-width="{W}">
+    <path d="M140 1240 C80 1080 90 900 150 820 C170 960 170 1100 140 1240 Z" fill="#6BBF73"/>
+    <path d="M150 1240 C180 1080 240 1000 300 980 C280 1080 230 1180 150 1240 Z" fill="#57A85F"/>
+    <path d="M140 1240 C110 1120 40 1080 0 1090 C30 1160 80 1220 140 1240 Z" fill="#7FD088"/>
+    <path d="M80 1230 L220 1230 L200 1390 L100 1390 Z" fill="#F2C14E"/>
+  </g>
+'''
+    return svg(1300, 1800, body, "Third salon: sage wall with bricks, mirror ringed with bulbs, "
+               "dryer trolley, tall plant; hue-rotatable mid-tones.")
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     for tone in TONES:
@@ -652,8 +758,10 @@ def main():
     for stem, name, tone, hat, hair, beard in VIPS:
         write(f"icon_vip_{stem}", vip_icon(name, tone, hat, hair, beard))
     os.makedirs(os.path.join("data", "art", "decor"), exist_ok=True)
-    with open(os.path.join("data", "art", "decor", "salon.svg"), "w") as f:
-        f.write(background())
+    for name, draw in (("salon", background), ("salon_tiles", background_tiles),
+                       ("salon_loft", background_loft)):
+        with open(os.path.join("data", "art", "decor", name + ".svg"), "w") as f:
+            f.write(draw())
 
 
 if __name__ == "__main__":
