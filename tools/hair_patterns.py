@@ -205,7 +205,7 @@ PATTERNS = {
     "beard_goatee": dict(
         size=(8, 8),
         hair=either(both(ellipse(0, -1.3, 1.5, 1.9), below(-0.5)),
-                    both(ellipse(0, 0.65, 1.9, 0.34), above(0.35))),
+                    both(ellipse(0, 0.88, 1.8, 0.32), above(0.6))),
         cut=either(below(-2.4), lambda x, y: abs(x) > 1.6),
     ),
     # A chinstrap along the jaw line: its lower half is cut back to a thin strap.
