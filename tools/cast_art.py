@@ -8,16 +8,21 @@ that sit on any skin. Sprites are drawn at 100 pixels per unit; the build raster
 
 Run from the repository root: python3 tools/cast_art.py
 """
+import math
 import os
 
 OUT = os.path.join("data", "art", "characters")
 INK = "#3B2A4A"
 W = 6  # outline width in pixels
 
+# Light to deep; a template uses one tone for every skin part.
 TONES = {
     "light": dict(base="#F7D4B8", shade="#E6B393", light="#FFEADB", blush="#F29A9A"),
+    "golden": dict(base="#EDC194", shade="#D6A273", light="#F8D9B8", blush="#EB8F7E"),
     "tan": dict(base="#D9A06F", shade="#BD8352", light="#EBBE93", blush="#E0836E"),
+    "brown": dict(base="#B37B4F", shade="#966037", light="#C99469", blush="#C9654F"),
     "deep": dict(base="#8C5A3A", shade="#704429", light="#A6714D", blush="#B5574A"),
+    "ebony": dict(base="#603C27", shade="#4B2C1A", light="#7A5038", blush="#8E4436"),
 }
 
 
@@ -33,88 +38,166 @@ def write(name, text):
 
 # ---------------------------------------------------------------- skin parts, per tone
 
+# One head: the face and the scalp share the sides of one ellipse (centre 1.3 units above the
+# face's centre, 3.62 x 4.4 units), so where they meet there is no seam. The scalp is that
+# ellipse from the ears up, under a crown of its own; the face is the same ellipse from the
+# hairline down to the ears, then a jaw to the chin. Only the face draws the outline below the
+# hairline, and it stops there: the hair and the scalp's outline take over.
+HEAD_RX, HEAD_RY, HEAD_CY = 3.62, 4.4, 3.0  # in customer units, the head centre 3 units up
+HAIRLINE, EARS = 5.3, 1.9
+
+
+def head_x(y):
+    return HEAD_RX * math.sqrt(max(0.0, 1.0 - ((y - HEAD_CY) / HEAD_RY) ** 2))
+
+
+def side(y_from, y_to, sign, steps=14):
+    # points down (or up) one side of the head ellipse, world units
+    return [(sign * head_x(y_from + (y_to - y_from) * k / steps), y_from + (y_to - y_from) * k / steps)
+            for k in range(steps + 1)]
+
+
+def poly(points, to_px):
+    return " ".join(f"L{x:.1f} {y:.1f}" for x, y in (to_px(p) for p in points))
+
+
 FACES = {
-    # 620 x 720, placed with its centre 1.7 units above the customer's origin; the top edge is
-    # the hairline.
-    "round": "M310 34 C470 34 588 112 590 282 C592 476 486 686 310 686 "
-             "C134 686 28 476 30 282 C32 112 150 34 310 34 Z",
-    "long": "M310 26 C450 26 550 106 552 296 C554 500 460 698 310 698 "
-            "C160 698 66 500 68 296 C70 106 170 26 310 26 Z",
+    # the jaw, right half: two control points and the chin's height, from the ears down
+    "round": ((3.50, 0.6), (2.3, -1.55), -1.55),
+    "long": ((3.46, 0.0), (2.3, -1.85), -1.85),
+    "square": ((3.52, -0.3), (2.9, -1.55), -1.62),
+    "heart": ((3.3, 0.5), (1.7, -1.75), -1.75),
 }
 
 
 def face(shape, tone):
+    # 760 x 720, placed with its centre 1.7 units above the customer's origin: y 5.3 (the
+    # hairline, the top edge) down to -1.9.
     t = TONES[tone]
-    d = FACES[shape]
+    (c1x, c1y), (c2x, c2y), chin = FACES[shape]
+
+    def px(p):
+        return (380 + p[0] * 100, (HAIRLINE - p[1]) * 100)
+
+    def pt(x, y):
+        a, b = px((x, y))
+        return f"{a:.1f} {b:.1f}"
+
+    ex = head_x(EARS)
+    temple = HAIRLINE - 0.45  # the hairline arches from the temples up to the top edge
+    left = side(temple, EARS, -1)
+    right = side(EARS, temple, 1)
+    arch = f"Q{pt(0, 2 * HAIRLINE - temple)} {pt(*left[0])}"
+    outline = (f"M{pt(*left[0])} {poly(left[1:], px)} "
+               f"C{pt(-c1x, c1y)} {pt(-c2x, c2y)} {pt(0, chin)} "
+               f"C{pt(c2x, c2y)} {pt(c1x, c1y)} {pt(ex, EARS)} {poly(right[1:], px)}")
+    d = outline + " " + arch + " Z"
     body = f'''  <defs><clipPath id="skin"><path d="{d}"/></clipPath></defs>
   <path d="{d}" fill="{t["base"]}"/>
   <g clip-path="url(#skin)">
-    <ellipse cx="310" cy="800" rx="300" ry="150" fill="{t["shade"]}"/>
-    <ellipse cx="400" cy="150" rx="90" ry="60" fill="{t["light"]}" opacity="0.8"/>
-    <ellipse cx="160" cy="470" rx="62" ry="36" fill="{t["blush"]}" opacity="0.45"/>
-    <ellipse cx="460" cy="470" rx="62" ry="36" fill="{t["blush"]}" opacity="0.45"/>
+    <ellipse cx="380" cy="{(HAIRLINE - chin) * 100 + 60:.0f}" rx="260" ry="110" fill="{t["shade"]}" opacity="0.7"/>
+    <ellipse cx="470" cy="110" rx="90" ry="46" fill="{t["light"]}" opacity="0.7"/>
+    <ellipse cx="200" cy="470" rx="62" ry="36" fill="{t["blush"]}" opacity="0.45"/>
+    <ellipse cx="560" cy="470" rx="62" ry="36" fill="{t["blush"]}" opacity="0.45"/>
   </g>
-  <path d="{d}" fill="none" stroke="{INK}" stroke-width="{W}"/>
+  <path d="{outline}" fill="none" stroke="{INK}" stroke-width="{W}" stroke-linecap="round"/>
 '''
-    return svg(620, 720, body, f"{shape.capitalize()} face, {tone} skin; the top edge is the hairline.")
+    return svg(760, 720, body, f"{shape.capitalize()} face, {tone} skin; the top edge is the hairline.")
 
 
 CRANES = {
-    # 860 x 940, centred on the head centre; the ears sit 1.1 units below it.
-    "wide": dict(rx=372, ry=436, ear_rx=58, ear_ry=84, ear_x=66),
-    "tall": dict(rx=350, ry=450, ear_rx=52, ear_ry=72, ear_x=86),
+    # the crown above the hairline: its top, the half-width of its flat, how far the curve
+    # leaves the temples; and the ears (half-width, half-height)
+    "wide": dict(top=7.4, flat=2.0, reach=1.0, ear=(0.58, 0.84)),
+    "tall": dict(top=7.62, flat=1.5, reach=1.3, ear=(0.52, 0.72)),
+    "flat": dict(top=7.1, flat=2.5, reach=0.8, ear=(0.6, 0.8)),
+    "round": dict(top=7.5, flat=2.2, reach=1.25, ear=(0.5, 0.78)),
 }
 
 
 def crane(shape, tone):
+    # 860 x 940, centred on the head centre (3 units up): y 7.7 down to -1.7. Drawn from the
+    # ears up; the face covers the rest.
     t = TONES[tone]
     c = CRANES[shape]
+
+    def px(p):
+        return (430 + p[0] * 100, (7.7 - p[1]) * 100)
+
+    def pt(x, y):
+        a, b = px((x, y))
+        return f"{a:.1f} {b:.1f}"
+
+    low = 1.7
+    tx = head_x(HAIRLINE)
+    # the tangent of the head ellipse at the temple, going up
+    dx, dy = head_x(HAIRLINE + 0.01) - tx, 0.01
+    n = math.hypot(dx, dy)
+    dx, dy = dx / n * c["reach"], dy / n * c["reach"]
+    left = side(low, HAIRLINE, -1)
+    right = side(HAIRLINE, low, 1)
+    d = (f"M{pt(*left[0])} {poly(left[1:], px)} "
+         f"C{pt(-tx - dx, HAIRLINE + dy)} {pt(-c['flat'], c['top'])} {pt(0, c['top'])} "
+         f"C{pt(c['flat'], c['top'])} {pt(tx + dx, HAIRLINE + dy)} {pt(tx, HAIRLINE)} "
+         f"{poly(right[1:], px)} Z")
     ears = ""
-    for side in (-1, 1):
-        x = 430 + side * (430 - c["ear_x"])
-        ears += (f'  <ellipse cx="{x}" cy="580" rx="{c["ear_rx"]}" ry="{c["ear_ry"]}" '
+    erx, ery = c["ear"][0] * 100, c["ear"][1] * 100
+    for sgn in (-1, 1):
+        x = 430 + sgn * (head_x(EARS) * 100 + 8)
+        y = (7.7 - EARS) * 100
+        ears += (f'  <ellipse cx="{x:.1f}" cy="{y:.1f}" rx="{erx:.0f}" ry="{ery:.0f}" '
                  f'fill="{t["base"]}" stroke="{INK}" stroke-width="{W}"/>\n'
-                 f'  <path d="M{x - side * 10} {580 - c["ear_ry"] * 0.5} '
-                 f'Q{x + side * c["ear_rx"] * 0.55} 580 {x - side * 8} {580 + c["ear_ry"] * 0.5}" '
+                 f'  <path d="M{x - sgn * 10:.1f} {y - ery * 0.5:.1f} '
+                 f'Q{x + sgn * erx * 0.55:.1f} {y:.1f} {x - sgn * 8:.1f} {y + ery * 0.5:.1f}" '
                  f'fill="none" stroke="{t["shade"]}" stroke-width="12" stroke-linecap="round"/>\n')
-    body = f'''{ears}  <defs><clipPath id="skull"><ellipse cx="430" cy="470" rx="{c["rx"]}" ry="{c["ry"]}"/></clipPath></defs>
-  <ellipse cx="430" cy="470" rx="{c["rx"]}" ry="{c["ry"]}" fill="{t["base"]}"/>
+    body = f'''{ears}  <defs><clipPath id="skull"><path d="{d}"/></clipPath></defs>
+  <path d="{d}" fill="{t["base"]}"/>
   <g clip-path="url(#skull)">
-    <ellipse cx="430" cy="940" rx="{c["rx"] + 40}" ry="260" fill="{t["shade"]}"/>
-    <ellipse cx="540" cy="150" rx="120" ry="70" fill="{t["light"]}" opacity="0.8"/>
+    <ellipse cx="540" cy="{(7.7 - c["top"]) * 100 + 90:.0f}" rx="120" ry="60" fill="{t["light"]}" opacity="0.8"/>
   </g>
-  <ellipse cx="430" cy="470" rx="{c["rx"]}" ry="{c["ry"]}" fill="none" stroke="{INK}" stroke-width="{W}"/>
+  <path d="{d}" fill="none" stroke="{INK}" stroke-width="{W}"/>
 '''
     return svg(860, 940, body, f"Scalp and ears ({shape}), {tone} skin; shows where hair is cut.")
 
 
+TORSOS = {"broad": (132, 400), "slim": (108, 330), "sturdy": (150, 440), "lean": (96, 300)}
+
+
 def torso(shape, tone):
-    # 1400 x 1000, centred 7 units below the customer's origin: the neck and the top of the
-    # chest, under the cape.
+    # 1400 x 1300, centred 5.5 units below the customer's origin: the neck from behind the jaw
+    # (its top is hidden by the face) and the top of the chest, under the cape.
     t = TONES[tone]
-    neck = 108 if shape == "slim" else 132
-    chest = 330 if shape == "slim" else 400
-    d = (f"M{700 - neck} 0 L{700 + neck} 0 L{700 + neck + 8} 330 "
-         f"C{700 + chest} 360 {700 + chest + 60} 420 {700 + chest + 80} 560 L{700 - chest - 80} 560 "
-         f"C{700 - chest - 60} 420 {700 - chest} 360 {700 - neck - 8} 330 Z")
+    neck, chest = TORSOS[shape]
+    top = 0
+    o = 300  # the neck reaches this far above where the jaw's shadow begins
+    sides = (f"M{700 - neck} {top} L{700 - neck - 8} {o + 330} "
+             f"C{700 - chest} {o + 360} {700 - chest - 60} {o + 420} {700 - chest - 80} {o + 560} "
+             f"M{700 + neck} {top} L{700 + neck + 8} {o + 330} "
+             f"C{700 + chest} {o + 360} {700 + chest + 60} {o + 420} {700 + chest + 80} {o + 560}")
+    d = (f"M{700 - neck} {top} L{700 + neck} {top} L{700 + neck + 8} {o + 330} "
+         f"C{700 + chest} {o + 360} {700 + chest + 60} {o + 420} {700 + chest + 80} {o + 560} L{700 - chest - 80} {o + 560} "
+         f"C{700 - chest - 60} {o + 420} {700 - chest} {o + 360} {700 - neck - 8} {o + 330} Z")
     body = f'''  <defs><clipPath id="neck"><path d="{d}"/></clipPath></defs>
   <path d="{d}" fill="{t["base"]}"/>
   <g clip-path="url(#neck)">
-    <rect x="0" y="0" width="1400" height="140" fill="{t["shade"]}"/>
-    <path d="M{700 - neck} 140 Q700 230 {700 + neck} 140 L{700 + neck} 0 L{700 - neck} 0 Z" fill="{t["shade"]}"/>
-    <rect x="{700 + neck - 40}" y="150" width="26" height="200" rx="13" fill="{t["light"]}" opacity="0.7"/>
+    <rect x="0" y="0" width="1400" height="{o + 140}" fill="{t["shade"]}"/>
+    <path d="M{700 - neck} {o + 140} Q700 {o + 230} {700 + neck} {o + 140} L{700 + neck} 0 L{700 - neck} 0 Z" fill="{t["shade"]}"/>
+    <rect x="{700 + neck - 40}" y="{o + 150}" width="26" height="200" rx="13" fill="{t["light"]}" opacity="0.7"/>
   </g>
-  <path d="{d}" fill="none" stroke="{INK}" stroke-width="{W}"/>
+  <path d="{sides}" fill="none" stroke="{INK}" stroke-width="{W}"/>
 '''
-    return svg(1400, 1000, body, f"Neck and chest ({shape}), {tone} skin.")
+    return svg(1400, 1300, body, f"Neck and chest ({shape}), {tone} skin.")
+
+
+ARMS = {"sleeve": ("#6FC2B0", "#4E9E8C"), "cuff": ("#F2C14E", "#D9A531"),
+        "denim": ("#5B7FC7", "#3F5FA3")}
 
 
 def arm(shape, tone):
     # 300 x 1300, pivot at the wrist (top centre): a forearm rising out of a long sleeve that
     # runs off the bottom of the screen.
     t = TONES[tone]
-    sleeve = "#6FC2B0" if shape == "sleeve" else "#F2C14E"
-    cuff = "#4E9E8C" if shape == "sleeve" else "#D9A531"
+    sleeve, cuff = ARMS[shape]
     body = f'''  <path d="M92 0 L208 0 L222 420 L78 420 Z" fill="{t["base"]}" stroke="{INK}" stroke-width="{W}" stroke-linejoin="round"/>
   <path d="M170 10 L196 10 L206 400 L180 400 Z" fill="{t["shade"]}"/>
   <path d="M40 426 C40 400 60 380 86 380 L214 380 C240 380 260 400 260 426 L276 1310 L24 1310 Z" fill="{sleeve}" stroke="{INK}" stroke-width="{W}" stroke-linejoin="round"/>
@@ -124,12 +207,15 @@ def arm(shape, tone):
     return svg(300, 1300, body, f"Arm ({shape}), {tone} skin; the wrist is at the top.")
 
 
+HANDS = {"open": 96, "cupped": 120, "relaxed": 108}
+
+
 def hand(shape, tone):
     # 420 x 300, pivot at the wrist (bottom centre): a cupped hand, palm up, seen from the
     # front; the coins rest on the palm line. The front copy of the hand shows only the rim
     # below the palm line (hand_front_mask), over the coins.
     t = TONES[tone]
-    tip = 96 if shape == "open" else 120
+    tip = HANDS[shape]
     body = f'''  <path d="M40 {tip + 14} C30 200 90 250 170 255 L170 300 L250 300 L250 255 C330 250 392 200 390 {tip} C392 {tip - 22} 366 {tip - 26} 358 {tip - 6} C350 150 310 170 250 172 L170 172 C110 170 80 150 72 {tip + 8} C66 {tip - 10} 42 {tip - 8} 40 {tip + 14} Z" fill="{t["base"]}" stroke="{INK}" stroke-width="{W}" stroke-linejoin="round"/>
   <path d="M90 200 C130 236 290 236 340 196" fill="none" stroke="{t["shade"]}" stroke-width="16" stroke-linecap="round"/>
   <path d="M330 {tip + 40} C340 {tip + 30} 346 {tip + 16} 350 {tip + 2} M300 {tip + 58} C314 {tip + 50} 324 {tip + 36} 330 {tip + 22}" fill="none" stroke="{INK}" stroke-width="5" stroke-linecap="round"/>
@@ -146,6 +232,24 @@ def nose(shape):
         body = f'''  <path d="M36 70 C30 40 48 30 60 30 C72 30 90 40 84 70 C80 88 40 88 36 70 Z" fill="#000000" opacity="0.12"/>
   <path d="M34 74 C40 92 80 92 86 74" fill="none" stroke="{INK}" stroke-width="{W}" stroke-linecap="round"/>
   <ellipse cx="70" cy="48" rx="9" ry="7" fill="#FFFFFF" opacity="0.5"/>
+'''
+    elif shape == "wide":
+        body = f'''  <path d="M24 72 C20 44 40 28 60 28 C80 28 100 44 96 72 C92 92 28 92 24 72 Z" fill="#000000" opacity="0.12"/>
+  <path d="M20 70 C22 88 36 92 46 84 M100 70 C98 88 84 92 74 84" fill="none" stroke="{INK}" stroke-width="{W}" stroke-linecap="round"/>
+  <ellipse cx="72" cy="46" rx="10" ry="7" fill="#FFFFFF" opacity="0.5"/>
+'''
+    elif shape == "long":
+        body = f'''  <path d="M56 4 C54 40 50 64 40 86 C48 100 76 100 84 88" fill="#000000" fill-opacity="0.12" stroke="{INK}" stroke-width="{W}" stroke-linecap="round" stroke-linejoin="round"/>
+  <ellipse cx="62" cy="56" rx="6" ry="14" fill="#FFFFFF" opacity="0.45"/>
+'''
+    elif shape == "snub":
+        body = f'''  <path d="M42 62 C42 46 52 40 60 40 C68 40 78 46 78 62 C78 74 42 74 42 62 Z" fill="#000000" opacity="0.12"/>
+  <circle cx="50" cy="70" r="5" fill="{INK}"/><circle cx="70" cy="70" r="5" fill="{INK}"/>
+  <ellipse cx="66" cy="50" rx="7" ry="5" fill="#FFFFFF" opacity="0.5"/>
+'''
+    elif shape == "hooked":
+        body = f'''  <path d="M50 6 C76 30 92 60 88 80 C84 94 60 96 44 86" fill="#000000" fill-opacity="0.12" stroke="{INK}" stroke-width="{W}" stroke-linecap="round" stroke-linejoin="round"/>
+  <ellipse cx="70" cy="50" rx="7" ry="11" fill="#FFFFFF" opacity="0.45"/>
 '''
     else:
         body = f'''  <path d="M62 8 C58 40 40 66 34 80 C40 96 80 96 88 82" fill="#000000" fill-opacity="0.12" stroke="{INK}" stroke-width="{W}" stroke-linecap="round" stroke-linejoin="round"/>
@@ -167,9 +271,15 @@ def tear(x, y, s=1.0):
             f'stroke="{INK}" stroke-width="4"/>\n')
 
 
+EYES = {  # half-width, half-height of the white, iris colour
+    "round": (58, 62, "#5B3A29"), "almond": (66, 50, "#2F6B5E"),
+    "big": (66, 68, "#3F7FC4"), "small": (48, 50, "#6B4A2A"),
+}
+
+
 def eye_set(style):
     # style "round": big round eyes; "almond": wider, softer.
-    rx, ry = (58, 62) if style == "round" else (66, 50)
+    rx, ry, colour = EYES[style]
     cx, cy = 80, 80
     full = (f"M{cx - rx} {cy} A{rx} {ry} 0 1 1 {cx + rx} {cy} A{rx} {ry} 0 1 1 {cx - rx} {cy} Z")
 
@@ -190,8 +300,8 @@ def eye_set(style):
                 f"A{rx} {ry} 0 0 1 {cx - rx} {cy + 6} Z")
 
     moods = {
-        "sad3": eye_white(sad_lid(0.7), tear(cx - rx * 0.3, cy + ry - 4, 1.0) + tear(cx + rx * 0.45, cy + ry + 6, 0.8)),
-        "sad2": eye_white(sad_lid(0.55), tear(cx - rx * 0.2, cy + ry - 2, 0.8)),
+        "sad3": eye_white(sad_lid(0.7), tear(cx - rx * 0.3, min(cy + ry - 4, 116), 1.0) + tear(cx + rx * 0.45, min(cy + ry + 6, 126), 0.8)),
+        "sad2": eye_white(sad_lid(0.55), tear(cx - rx * 0.2, min(cy + ry - 2, 120), 0.8)),
         "sad1": eye_white(sad_lid(0.3)),
         "normal": eye_white(full, ""),
         "happy1": eye_white(lidded(0, 0.35)),
@@ -206,16 +316,19 @@ def eye_set(style):
     for mood, body in moods.items():
         write(f"eye_{style}_{mood}", svg(160, 160, body, f"Eye ({style}), mood {mood}."))
     # the pupil: dark iris with a highlight
-    colour = "#5B3A29" if style == "round" else "#2F6B5E"
     write(f"eye_{style}_pupil", svg(80, 80, f'''  <circle cx="40" cy="40" r="30" fill="{colour}"/>
   <circle cx="40" cy="40" r="17" fill="{INK}"/>
   <circle cx="30" cy="29" r="8" fill="#FFFFFF"/>
 ''', f"Pupil ({style}); follows the tool inside the eye's shape."))
 
 
+BROWS = {"bold": (22, "#5A3A2E", 0), "thin": (14, "#5A3A2E", 0), "arched": (16, "#3E2A24", -14),
+         "bushy": (32, "#4A3328", 4)}
+
+
 def brow_set(style):
     # 180 x 100, centred over the eye; left brow, the right one is the same mirrored.
-    thick = 22 if style == "bold" else 14
+    thick, colour, arch = BROWS[style]
     # (inner end height, middle lift, outer end height) in pixels from the centre line; the
     # inner end is to the right in the image (the left eye's brow, nose side right)
     shapes = {
@@ -228,16 +341,19 @@ def brow_set(style):
         "happy3": (-8, -36, -6),
     }
     for mood, (inner, lift, outer) in shapes.items():
-        d = f"M30 {50 + outer} Q90 {50 + lift - 10} 150 {50 + inner}"
+        d = f"M30 {50 + outer} Q90 {50 + lift - 10 + arch} 150 {50 + inner}"
         body = (f'  <path d="{d}" fill="none" stroke="{INK}" stroke-width="{thick + 2 * 4}" stroke-linecap="round"/>\n'
-                f'  <path d="{d}" fill="none" stroke="#5A3A2E" stroke-width="{thick}" stroke-linecap="round"/>\n')
+                f'  <path d="{d}" fill="none" stroke="{colour}" stroke-width="{thick}" stroke-linecap="round"/>\n')
         write(f"brow_{style}_{mood}", svg(180, 100, body, f"Eyebrow ({style}), mood {mood}."))
+
+
+MOUTHS = {"full": ("#C8506A", 80), "small": ("#B04A5E", 62), "wide": ("#D0607A", 96),
+          "tiny": ("#A8465A", 50)}
 
 
 def mouth_set(style):
     # 240 x 160, centred on the mouth.
-    lip = "#C8506A" if style == "full" else "#B04A5E"
-    w = 80 if style == "full" else 62
+    lip, w = MOUTHS[style]
 
     def curve(depth, width=w, thick=12):
         # a line whose middle sits depth pixels below (positive: smile) the corners
@@ -280,6 +396,34 @@ def cloth(style):
         for x in range(130, 1400, 120):
             deco += f'    <rect x="{x}" y="0" width="46" height="900" fill="#8ED3C3"/>\n'
         collar = "#F7F3EE"
+    elif style == "checks":
+        fill, shade, deco = "#E85D75", "#C9475E", ""
+        for x in range(0, 1500, 150):
+            for y in range(0, 900, 150):
+                if (x // 150 + y // 150) % 2 == 0:
+                    deco += f'    <rect x="{x}" y="{y}" width="150" height="150" fill="#F58C9F"/>\n'
+        collar = "#F7F3EE"
+    elif style == "waves":
+        fill, shade, deco = "#4F9ED9", "#3D84BD", ""
+        for y in range(160, 900, 130):
+            deco += (f'    <path d="M0 {y} ' + " ".join(f"q60 -40 120 0 q60 40 120 0" for _ in range(7)) +
+                     f'" fill="none" stroke="#8CC4EE" stroke-width="22"/>\n')
+        collar = "#FFD166"
+    elif style == "plain":
+        fill, shade, deco = "#F2A541", "#D98B2B", ""
+        deco += '    <rect x="0" y="700" width="1500" height="40" fill="#FFD8A0"/>\n'
+        collar = "#F7F3EE"
+    elif style == "stars":
+        fill, shade, deco = "#3E4D69", "#2F3B52", ""
+        for i, (x, y) in enumerate([(300, 400), (560, 300), (820, 420), (1080, 320), (1260, 480),
+                                    (420, 640), (700, 600), (960, 680), (1200, 700), (240, 760),
+                                    (560, 820), (860, 840)]):
+            r = 34 if i % 2 else 26
+            pts = " ".join(f"{x + (r if k % 2 == 0 else r * 0.45) * math.cos(math.pi / 2 + k * math.pi / 5):.1f},"
+                           f"{y - (r if k % 2 == 0 else r * 0.45) * math.sin(math.pi / 2 + k * math.pi / 5):.1f}"
+                           for k in range(10))
+            deco += f'    <polygon points="{pts}" fill="#FFD166"/>\n'
+        collar = "#E85D75"
     else:
         fill, shade, deco = "#8E6CC3", "#7556A8", ""
         for i, (x, y) in enumerate([(300, 420), (520, 300), (760, 420), (1000, 300), (1220, 430),
@@ -331,6 +475,27 @@ def hats():
 ''', "Bowler hat with a gold band; pivot at the brim."))
 
 
+def more_hats():
+    write("hat_beret", svg(720, 380, f'''  <path d="M60 250 C40 150 200 60 380 60 C560 60 690 140 660 240 C640 300 560 310 360 310 C170 310 76 300 60 250 Z" fill="#C9475E" stroke="{INK}" stroke-width="{W}" stroke-linejoin="round"/>
+  <path d="M150 200 C190 140 280 110 360 104" fill="none" stroke="#E07087" stroke-width="26" stroke-linecap="round"/>
+  <path d="M372 60 C372 30 392 14 410 18" fill="none" stroke="{INK}" stroke-width="14" stroke-linecap="round"/>
+  <rect x="130" y="280" width="460" height="56" rx="26" fill="#A83249" stroke="{INK}" stroke-width="{W}"/>
+''', "Beret, worn at a slant; pivot at the band."))
+    write("hat_toque", svg(620, 720, f'''  <path d="M130 560 L130 360 C40 340 20 230 80 170 C130 120 190 130 220 150 C230 70 290 30 350 40 C410 48 450 100 450 150 C500 120 580 140 596 220 C610 300 560 350 490 360 L490 560 Z" fill="#FFFFFF" stroke="{INK}" stroke-width="{W}" stroke-linejoin="round"/>
+  <path d="M210 540 L210 380 M310 540 L310 360 M410 540 L410 380" fill="none" stroke="#D8D0C8" stroke-width="12" stroke-linecap="round"/>
+  <path d="M120 230 C130 190 160 170 200 172" fill="none" stroke="#E8E4EE" stroke-width="22" stroke-linecap="round"/>
+  <rect x="110" y="540" width="400" height="120" rx="30" fill="#F7F3EE" stroke="{INK}" stroke-width="{W}"/>
+  <rect x="110" y="580" width="400" height="26" fill="#6FC2B0"/>
+''', "Chef's toque; pivot at the band."))
+    write("hat_cap", svg(820, 420, f'''  <path d="M120 330 C110 140 230 50 380 50 C530 50 640 140 630 330 Z" fill="#3F8FD9" stroke="{INK}" stroke-width="{W}"/>
+  <path d="M380 56 L380 320 M250 90 C228 170 222 250 226 330 M510 90 C532 170 538 250 534 330" fill="none" stroke="#2F6FAE" stroke-width="10" stroke-linecap="round"/>
+  <circle cx="380" cy="50" r="22" fill="#2F6FAE" stroke="{INK}" stroke-width="{W}"/>
+  <path d="M190 150 C220 100 280 80 330 76" fill="none" stroke="#7FB8EC" stroke-width="24" stroke-linecap="round"/>
+  <path d="M560 300 C660 290 760 300 800 340 C800 370 760 380 700 372 C650 366 600 360 560 360 Z" fill="#2F6FAE" stroke="{INK}" stroke-width="{W}" stroke-linejoin="round"/>
+  <rect x="110" y="310" width="540" height="50" rx="22" fill="#F2C14E" stroke="{INK}" stroke-width="{W}"/>
+''', "Sports cap, the peak to the right; pivot at the band."))
+
+
 def props():
     write("strand", svg(100, 100, '''  <circle cx="50" cy="50" r="48" fill="#CFCFCF"/>
   <circle cx="50" cy="46" r="42" fill="#FFFFFF"/>
@@ -355,20 +520,51 @@ def props():
 ''', "The tutorial's guiding hand, the fingertip at the top."))
 
 
-def vip_icon(name, tone, hat):
-    # 256 x 256 shop icon: the VIP's face in a gold badge.
+ICON_HATS = {
+    # a small hat over the badge's face, drawn for 256 x 256
+    "bowler": f'''  <path d="M78 96 C78 40 178 40 178 96 Z" fill="#4A5B7A" stroke="{INK}" stroke-width="{W}"/>
+  <rect x="78" y="84" width="100" height="14" fill="#F2C14E" stroke="{INK}" stroke-width="4"/>
+  <path d="M52 106 C80 90 176 90 204 106 C206 116 196 118 186 116 C150 108 106 108 70 116 C60 118 50 116 52 106 Z" fill="#3E4D69" stroke="{INK}" stroke-width="{W}"/>
+''',
+    "beret": f'''  <path d="M58 100 C50 66 100 40 140 40 C190 40 214 64 206 92 C200 108 170 110 130 110 C90 110 62 112 58 100 Z" fill="#C9475E" stroke="{INK}" stroke-width="{W}" stroke-linejoin="round"/>
+  <rect x="78" y="98" width="104" height="16" rx="8" fill="#A83249" stroke="{INK}" stroke-width="4"/>
+''',
+    "toque": f'''  <path d="M86 100 L86 60 C62 56 58 30 76 20 C90 12 104 16 110 22 C114 6 140 2 150 10 C160 16 164 24 162 30 C176 20 200 28 198 48 C196 62 184 66 172 66 L172 100 Z" fill="#FFFFFF" stroke="{INK}" stroke-width="{W}" stroke-linejoin="round"/>
+  <rect x="80" y="94" width="98" height="20" rx="6" fill="#6FC2B0" stroke="{INK}" stroke-width="4"/>
+''',
+    "beanie": f'''  <path d="M72 104 C72 56 100 36 128 36 C156 36 184 56 184 104 Z" fill="#E85D75" stroke="{INK}" stroke-width="{W}"/>
+  <rect x="66" y="94" width="124" height="24" rx="10" fill="#F7F3EE" stroke="{INK}" stroke-width="4"/>
+  <circle cx="128" cy="34" r="14" fill="#F7F3EE" stroke="{INK}" stroke-width="4"/>
+''',
+    "cap": f'''  <path d="M74 104 C72 60 98 38 128 38 C158 38 184 60 182 104 Z" fill="#3F8FD9" stroke="{INK}" stroke-width="{W}"/>
+  <path d="M170 96 C196 94 220 98 228 108 C226 116 214 118 200 116 L170 112 Z" fill="#2F6FAE" stroke="{INK}" stroke-width="{W}" stroke-linejoin="round"/>
+  <rect x="72" y="96" width="112" height="14" rx="6" fill="#F2C14E" stroke="{INK}" stroke-width="4"/>
+''',
+}
+
+
+def vip_icon(name, tone, hat, hair, beard=False):
+    # 256 x 256 shop icon: the VIP's face in a gold badge, in its skin, hair and hat.
     t = TONES[tone]
+    whiskers = (f'  <path d="M96 176 Q128 160 160 176 Q128 186 96 176 Z" fill="{hair}" stroke="{INK}" stroke-width="4"/>\n'
+                if beard else "")
     return svg(256, 256, f'''  <circle cx="128" cy="128" r="120" fill="#F2C14E" stroke="{INK}" stroke-width="{W}"/>
   <circle cx="128" cy="128" r="100" fill="#FFF1D6"/>
   <ellipse cx="128" cy="150" rx="58" ry="66" fill="{t["base"]}" stroke="{INK}" stroke-width="{W}"/>
-  <path d="M70 130 C60 70 196 70 186 130 C170 104 86 104 70 130 Z" fill="#8A8A99" stroke="{INK}" stroke-width="{W}" stroke-linejoin="round"/>
+  <path d="M70 130 C60 70 196 70 186 130 C170 104 86 104 70 130 Z" fill="{hair}" stroke="{INK}" stroke-width="{W}" stroke-linejoin="round"/>
   <circle cx="106" cy="148" r="9" fill="{INK}"/><circle cx="150" cy="148" r="9" fill="{INK}"/>
   <path d="M100 184 Q128 204 156 184" fill="none" stroke="{INK}" stroke-width="{W}" stroke-linecap="round"/>
-  <path d="M96 176 Q128 160 160 176 Q128 186 96 176 Z" fill="#8A8A99" stroke="{INK}" stroke-width="4"/>
-  <path d="M78 96 C78 40 178 40 178 96 Z" fill="#4A5B7A" stroke="{INK}" stroke-width="{W}"/>
-  <rect x="78" y="84" width="100" height="14" fill="#F2C14E" stroke="{INK}" stroke-width="4"/>
-  <path d="M52 106 C80 90 176 90 204 106 C206 116 196 118 186 116 C150 108 106 108 70 116 C60 118 50 116 52 106 Z" fill="#3E4D69" stroke="{INK}" stroke-width="{W}"/>
-''', f"Shop icon of the VIP {name}.")
+{whiskers}{ICON_HATS[hat]}''', f"Shop icon of the VIP {name}.")
+
+
+# The VIPs' badges: file stem, name, tone, hat, hair colour, whether a moustache shows.
+VIPS = [
+    ("mayor", "The Mayor", "deep", "bowler", "#8A8A99", True),
+    ("film_star", "The Film Star", "light", "beret", "#E8B43A", False),
+    ("chef", "The Chef", "golden", "toque", "#4A3026", True),
+    ("rock_legend", "The Rock Legend", "ebony", "beanie", "#D9434F", False),
+    ("champion", "The Champion", "brown", "cap", "#2B232E", False),
+]
 
 
 def background():
@@ -426,6 +622,112 @@ def background():
     return svg(1300, 1800, body, "Salon interior: wall, mirror, lamps, shelf, plant; hue-rotatable mid-tones.")
 
 
+def background_tiles():
+    # The second salon: a mauve wall over a tiled dado, a round mirror in a wooden frame, towel
+    # shelves, a clock and a hanging plant. Same frame and scale as the first.
+    dots = "".join(f'    <circle cx="{x}" cy="{y}" r="10"/>\n' for x in range(60, 1300, 120)
+                   for y in range(60, 1000, 120))
+    tiles = "".join(f'    <rect x="{x}" y="{y}" width="96" height="96" rx="8"/>\n'
+                    for x in range(4, 1300, 100) for y in range(1004, 1390, 100))
+    boards = "".join(f'    <rect x="{x}" y="{1440 + (i % 3) * 90}" width="220" height="30" rx="10"/>\n'
+                     for i, x in enumerate(range(-60, 1300, 180)))
+    towels = ""
+    for x0 in (70, 1040):
+        for i, colour in enumerate(("#F7F3EE", "#F2C14E", "#6FC2B0")):
+            towels += (f'    <rect x="{x0 + i * 64}" y="560" width="58" height="100" rx="16" '
+                       f'fill="{colour}"/>\n')
+    body = f'''  <rect width="1300" height="1800" fill="#A9879B"/>
+  <g fill="#9D7B8F">
+{dots}  </g>
+  <rect x="0" y="990" width="1300" height="400" fill="#6F9C98"/>
+  <g fill="#7DAAA5">
+{tiles}  </g>
+  <rect x="0" y="970" width="1300" height="30" fill="#C9B28E" stroke="{INK}" stroke-width="{W}"/>
+  <!-- floor -->
+  <rect x="0" y="1390" width="1300" height="410" fill="#7A6A80"/>
+  <g fill="#8C7B92">
+{boards}  </g>
+  <rect x="0" y="1390" width="1300" height="24" fill="{INK}"/>
+  <!-- round mirror -->
+  <circle cx="650" cy="640" r="420" fill="#B0733F" stroke="{INK}" stroke-width="{W}"/>
+  <circle cx="650" cy="640" r="372" fill="#C9E7F2" stroke="{INK}" stroke-width="{W}"/>
+  <path d="M400 560 Q430 400 560 330" fill="none" stroke="#FFFFFF" stroke-width="28" stroke-linecap="round" opacity="0.7"/>
+  <path d="M420 660 L450 610" fill="none" stroke="#FFFFFF" stroke-width="18" stroke-linecap="round" opacity="0.6"/>
+  <!-- towel shelves -->
+  <g stroke="{INK}" stroke-width="{W}">
+    <rect x="50" y="660" width="220" height="24" rx="8" fill="#C98B5A"/>
+    <rect x="1030" y="660" width="220" height="24" rx="8" fill="#C98B5A"/>
+{towels}  </g>
+  <!-- clock -->
+  <g stroke="{INK}" stroke-width="{W}">
+    <circle cx="1130" cy="220" r="80" fill="#F7F3EE"/>
+    <path d="M1130 220 L1130 170 M1130 220 L1168 236" fill="none" stroke-linecap="round"/>
+  </g>
+  <!-- hanging plant -->
+  <g stroke="{INK}" stroke-width="{W}">
+    <path d="M170 0 L170 180" fill="none"/>
+    <path d="M110 180 L230 180 L210 260 L130 260 Z" fill="#E07A5F"/>
+    <path d="M130 250 C90 320 80 400 96 470 C120 400 140 330 150 256 Z" fill="#6BBF73"/>
+    <path d="M210 250 C250 320 262 380 250 440 C226 380 206 320 190 256 Z" fill="#57A85F"/>
+    <path d="M170 256 C160 330 166 390 180 430 C192 380 190 320 180 256 Z" fill="#4F9A57"/>
+  </g>
+'''
+    return svg(1300, 1800, body, "Second salon: mauve wall, tiled dado, round mirror, towel "
+               "shelves, clock, hanging plant; hue-rotatable mid-tones.")
+
+
+def background_loft():
+    # The third salon: a sage wall with bare bricks, a tall mirror ringed with bulbs, a trolley
+    # with a dryer, a tall plant. Same frame and scale as the first.
+    bricks = ""
+    for (x0, y0, cols, rows) in ((60, 120, 3, 5), (1000, 860, 3, 4), (900, 140, 2, 3)):
+        for r in range(rows):
+            for c in range(cols):
+                x = x0 + c * 92 + (46 if r % 2 else 0)
+                bricks += f'    <rect x="{x}" y="{y0 + r * 46}" width="84" height="38" rx="6"/>\n'
+    planks = "".join(f'    <rect x="0" y="{y}" width="1300" height="10"/>\n'
+                     for y in range(1460, 1800, 80))
+    bulbs = ""
+    for k in range(9):
+        y = 300 + k * 95
+        bulbs += (f'    <circle cx="355" cy="{y}" r="22" fill="#FFE7A3"/>\n'
+                  f'    <circle cx="945" cy="{y}" r="22" fill="#FFE7A3"/>\n')
+    for k in range(6):
+        bulbs += f'    <circle cx="{430 + k * 88}" cy="235" r="22" fill="#FFE7A3"/>\n'
+    body = f'''  <rect width="1300" height="1800" fill="#8AA487"/>
+  <g fill="#B47B62" opacity="0.8">
+{bricks}  </g>
+  <!-- floor -->
+  <rect x="0" y="1390" width="1300" height="410" fill="#8A6A4E"/>
+  <g fill="#7A5C42">
+{planks}  </g>
+  <rect x="0" y="1390" width="1300" height="24" fill="{INK}"/>
+  <!-- tall mirror with bulbs -->
+  <rect x="320" y="200" width="660" height="1010" rx="40" fill="#3E4D69" stroke="{INK}" stroke-width="{W}"/>
+  <rect x="390" y="270" width="520" height="880" rx="24" fill="#C9E7F2" stroke="{INK}" stroke-width="{W}"/>
+  <path d="M450 520 Q470 390 560 330" fill="none" stroke="#FFFFFF" stroke-width="26" stroke-linecap="round" opacity="0.7"/>
+  <g stroke="{INK}" stroke-width="4">
+{bulbs}  </g>
+  <!-- trolley with a dryer -->
+  <g stroke="{INK}" stroke-width="{W}">
+    <rect x="1020" y="1080" width="200" height="24" rx="8" fill="#B8C4CF"/>
+    <rect x="1020" y="1250" width="200" height="24" rx="8" fill="#B8C4CF"/>
+    <path d="M1040 1104 L1040 1380 M1200 1104 L1200 1380" fill="none"/>
+    <path d="M1060 1000 C1060 950 1150 950 1170 990 L1210 990 L1210 1040 L1170 1040 C1150 1080 1060 1060 1060 1000 Z" fill="#E85D75"/>
+    <path d="M1110 1050 L1100 1080 L1130 1080 L1125 1050 Z" fill="#C9475E"/>
+  </g>
+  <!-- tall plant -->
+  <g stroke="{INK}" stroke-width="{W}">
+    <path d="M140 1240 C80 1080 90 900 150 820 C170 960 170 1100 140 1240 Z" fill="#6BBF73"/>
+    <path d="M150 1240 C180 1080 240 1000 300 980 C280 1080 230 1180 150 1240 Z" fill="#57A85F"/>
+    <path d="M140 1240 C110 1120 40 1080 0 1090 C30 1160 80 1220 140 1240 Z" fill="#7FD088"/>
+    <path d="M80 1230 L220 1230 L200 1390 L100 1390 Z" fill="#F2C14E"/>
+  </g>
+'''
+    return svg(1300, 1800, body, "Third salon: sage wall with bricks, mirror ringed with bulbs, "
+               "dryer trolley, tall plant; hue-rotatable mid-tones.")
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     for tone in TONES:
@@ -433,29 +735,33 @@ def main():
             write(f"face_{shape}_{tone}", face(shape, tone))
         for shape in CRANES:
             write(f"crane_{shape}_{tone}", crane(shape, tone))
-        for shape in ("broad", "slim"):
+        for shape in TORSOS:
             write(f"torso_{shape}_{tone}", torso(shape, tone))
-        for shape in ("sleeve", "cuff"):
+        for shape in ARMS:
             write(f"arm_{shape}_{tone}", arm(shape, tone))
-        for shape in ("open", "cupped"):
+        for shape in HANDS:
             write(f"hand_{shape}_{tone}", hand(shape, tone))
-    for shape in ("button", "pointed"):
+    for shape in ("button", "pointed", "wide", "long", "snub", "hooked"):
         write(f"nose_{shape}", nose(shape))
-    for style in ("round", "almond"):
+    for style in EYES:
         eye_set(style)
-    for style in ("bold", "thin"):
+    for style in BROWS:
         brow_set(style)
-    for style in ("full", "small"):
+    for style in MOUTHS:
         mouth_set(style)
-    for style in ("stripes", "dots"):
+    for style in ("stripes", "dots", "checks", "waves", "plain", "stars"):
         write(f"cloth_{style}", cloth(style))
     write("chair", chair())
     hats()
+    more_hats()
     props()
-    write("icon_vip_mayor", vip_icon("The Mayor", "deep", "bowler"))
+    for stem, name, tone, hat, hair, beard in VIPS:
+        write(f"icon_vip_{stem}", vip_icon(name, tone, hat, hair, beard))
     os.makedirs(os.path.join("data", "art", "decor"), exist_ok=True)
-    with open(os.path.join("data", "art", "decor", "salon.svg"), "w") as f:
-        f.write(background())
+    for name, draw in (("salon", background), ("salon_tiles", background_tiles),
+                       ("salon_loft", background_loft)):
+        with open(os.path.join("data", "art", "decor", name + ".svg"), "w") as f:
+            f.write(draw())
 
 
 if __name__ == "__main__":

@@ -48,6 +48,32 @@ def either(*tests):
     return lambda x, y: any(t(x, y) for t in tests)
 
 
+def polygon(*points):
+    # even-odd point-in-polygon, for shaved shapes
+    def test(x, y):
+        inside = False
+        n = len(points)
+        for i in range(n):
+            (x0, y0), (x1, y1) = points[i], points[(i + 1) % n]
+            if (y0 > y) != (y1 > y) and x < x0 + (y - y0) * (x1 - x0) / (y1 - y0):
+                inside = not inside
+        return inside
+    return test
+
+
+def star(cx, cy, r_out, r_in, tips=5):
+    points = []
+    for k in range(2 * tips):
+        r = r_out if k % 2 == 0 else r_in
+        a = math.pi / 2 + k * math.pi / tips
+        points.append((cx + r * math.cos(a), cy + r * math.sin(a)))
+    return polygon(*points)
+
+
+def isnt(test):
+    return lambda x, y: not test(x, y)
+
+
 def rounded_rect(x0, y0, x1, y1, r):
     def test(x, y):
         if not (x0 <= x <= x1 and y0 <= y <= y1):
@@ -98,12 +124,96 @@ PATTERNS = {
                     rounded_rect(-1.3, 0.0, 1.3, 5.9, 1.1)),
         cut=lambda x, y: abs(x) > 1.45,
     ),
+    # Short all over, long at the sides: everything under the temples is taken off.
+    "undercut": dict(
+        size=(12, 12),
+        hair=both(ellipse(0, 0.5, 4.5, 5.1), above(-1.2)),
+        cut=below(1.6),
+    ),
+    # A tall round crop: both sides squared off up to the crown, a box left on top.
+    "clean_sides": dict(
+        size=(12, 12),
+        hair=both(ellipse(0, 0.9, 5.0, 5.1), above(-1.4)),
+        cut=both(lambda x, y: abs(x) > 2.6, below(3.4)),
+    ),
+    # Long all round to the jaw: the rim is cut level at the brows and the crown's tuft goes.
+    "bowl": dict(
+        size=(12, 12),
+        hair=both(either(ellipse(0, 0.5, 4.9, 5.3), rounded_rect(-4.9, -3.6, 4.9, 0.5, 0.8)),
+                  above(-3.6)),
+        cut=either(below(0.4), above(4.9)),
+    ),
+    # A side parting: the left side short, and a clean line shaved where the part runs.
+    "side_part": dict(
+        size=(12, 12),
+        hair=both(ellipse(0.2, 0.6, 4.7, 5.2), above(-1.3)),
+        cut=either(both(left_of(-2.2), below(2.6)),
+                   both(lambda x, y: abs(x + 1.0) <= 0.55, above(2.6))),
+    ),
+    # A high box on top: the top levelled and the sides taken down.
+    "high_top": dict(
+        size=(12, 12),
+        hair=both(either(ellipse(0, 0.3, 4.4, 4.9), rounded_rect(-3.3, 0.5, 3.3, 5.9, 0.6)),
+                  above(-1.0)),
+        cut=either(above(4.4), both(lambda x, y: abs(x) > 3.0, below(1.8))),
+    ),
+    # Shaved all over but for two thin stripes running front to back.
+    "racing_stripes": dict(
+        size=(12, 12),
+        hair=both(ellipse(0, 0.5, 4.5, 5.1), above(-1.2)),
+        cut=lambda x, y: abs(abs(x) - 1.5) > 0.5,
+    ),
+    # A star shaved into the crown, the rest kept.
+    "shaved_star": dict(
+        size=(12, 12),
+        hair=both(ellipse(0, 0.6, 4.7, 5.2), above(-1.4)),
+        cut=star(0, 3.7, 2.1, 0.95),
+    ),
+    # A lightning bolt shaved across the crown, and the sides cleaned.
+    "shaved_bolt": dict(
+        size=(12, 12),
+        hair=both(ellipse(0, 0.6, 4.7, 5.2), above(-1.4)),
+        cut=either(polygon((-0.6, 5.6), (1.5, 5.6), (0.5, 4.1), (1.9, 4.1), (-1.2, 1.7),
+                           (-0.2, 3.5), (-1.5, 3.5)),
+                   lambda x, y: abs(x) > 3.7),
+    ),
+    # A checkerboard of squares shaved over the crown.
+    "checker": dict(
+        size=(12, 12),
+        hair=both(ellipse(0, 0.6, 4.7, 5.2), above(-1.4)),
+        cut=lambda x, y: y > 1.8 and
+        (math.floor((x + 6) / 1.6) + math.floor((y + 6.2) / 1.6)) % 2 == 0,
+    ),
+    # The second tutorial head: one side to take short, cut exactly where a level stroke
+    # down the left side reaches. The stroke runs at x -5.7 (see hair/tuto_side.json): the
+    # strand columns from x -2.96 out are within the tool's 3 units, the next column in (at
+    # -2.45, jitter 0.1 either way) stays out. Strand columns sit 0.507 units apart and look
+    # their pixel up 0.52 units apart, so the pixel border lies between the two columns.
+    "tuto_side": dict(
+        size=(12, 12),
+        hair=both(ellipse(0, 0.4, 4.5, 5.1), above(-1.2)),
+        cut=left_of(-2.6),
+    ),
     # A full beard round the jaw, the mouth left bare; the lower half is trimmed.
     "beard_full": dict(
         size=(8, 8),
         hair=both(ellipse(0, 0.9, 3.3, 3.6), below(1.1),
                   lambda x, y: not ellipse(0, 0.05, 1.6, 0.9)(x, y)),
         cut=below(-1.1),
+    ),
+    # A goatee and moustache: the moustache is trimmed to the lip, the goatee squared.
+    "beard_goatee": dict(
+        size=(8, 8),
+        hair=either(both(ellipse(0, -1.3, 1.5, 1.9), below(-0.5)),
+                    both(ellipse(0, 0.88, 1.8, 0.32), above(0.6))),
+        cut=either(below(-2.4), lambda x, y: abs(x) > 1.6),
+    ),
+    # A chinstrap along the jaw line: its lower half is cut back to a thin strap.
+    "beard_chinstrap": dict(
+        size=(8, 8),
+        hair=both(ellipse(0, 0.9, 3.3, 3.6), below(0.9),
+                  lambda x, y: not ellipse(0, 0.9, 2.4, 2.5)(x, y)),
+        cut=below(-2.0),
     ),
 }
 

@@ -1,13 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "characters/arm_coin.h"
 #include "characters/character.h"
 #include "characters/character_asset.h"
+#include "characters/character_fixture.h"
+#include "characters/character_template.h"
 #include "characters/hair_mesh_pool.h"
+#include "characters/hair_pattern.h"
 #include "characters/sprite_mask_copy_sprite.h"
 #include "engine/app/host.h"
 #include "engine/app/platform.h"
@@ -19,9 +25,11 @@
 #include "engine/render/frame.h"
 #include "engine/render/render_fixture.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/texture.h"
 #include "engine/ui/animator.h"
 #include "game/customer_preview.h"
 #include "game/game.h"
+#include "game/setting.h"
 #include "game_registry.h"
 
 namespace {
@@ -116,6 +124,59 @@ TEST(CastSmoke, AFreshCustomerCutsItsPupilsToTheEyesItShows) {
             EXPECT_EQ(copy->spriteMask->sprite, copy->spriteRenderer->sprite) << name;
         }
     }
+}
+
+// What the data check cannot see, over every template and each of its haircuts: the head as
+// drawn, hair and beard grown as on a retry, holds enough strands to make a job and at most
+// half the strand pool, so the customer sliding out and the one sliding in fit it together;
+// and every skin part it shows is in one tone.
+TEST(CastSmoke, EveryHeadFitsHalfThePoolAndShowsOneSkinTone) {
+    constexpr size_t kFewest = 90, kMost = 450;
+    struct Head {
+        std::string what;
+        size_t strands;
+    };
+    std::vector<Head> heads;
+    for (const std::string& name : Games::CharacterAssets::AuthoredNames()) {
+        Engine::ResetAll();
+        Games::PrepareGame();
+        Games::Setting::Load();  // the tuning's hair colours, for customers without their own
+        CharacterTests::MakePool(900);
+        auto customer = Games::CharacterAssets::LoadCharacter(Games::CharacterAssets::PathOf(name));
+        ASSERT_TRUE(customer) << name;
+        const Games::CharacterData& data = customer->GetData();
+        for (const Games::HairPatternData& pattern : data.hairPatterns) {
+            const std::string what = name + " with " + pattern.name;
+            Games::CharacterData one = data;
+            one.hairPatterns = {pattern};
+            Games::CharacterTemplate only = Games::MakeCharacterTemplate(name, one);
+            Games::Character* c = Games::Character::GenerateCharacter(only, {}, {});
+            ASSERT_NE(c, nullptr) << what;
+            c->ResetCharacter();  // the retry: hair again, and the beard
+            const size_t strands = c->HairMeshes().size();
+            EXPECT_GE(strands, kFewest) << what;
+            EXPECT_LE(strands, kMost) << what;
+            heads.push_back({what, strands});
+
+            std::set<std::string> tones;
+            for (Engine::Render::SpriteRenderer* part :
+                 {c->faceSpriteRenderer.Get(), c->craneSpriteRenderer.Get(),
+                  c->torsoSpriteRenderer.Get(), c->armSpriteRenderer.Get(),
+                  c->handSpriteRenderer.Get()}) {
+                ASSERT_TRUE(part && part->sprite && part->sprite->GetTexture()) << what;
+                const std::string stem =
+                    std::filesystem::path(part->sprite->GetTexture()->Name()).stem().string();
+                tones.insert(stem.substr(stem.rfind('_') + 1));
+            }
+            EXPECT_EQ(tones.size(), 1u) << what << " shows skin in several tones";
+            c->DestroyCharacter();
+        }
+    }
+    ASSERT_GE(heads.size(), 2u);
+    std::sort(heads.begin(), heads.end(),
+              [](const Head& _a, const Head& _b) { return _a.strands > _b.strands; });
+    EXPECT_LE(heads[0].strands + heads[1].strands, 900u)
+        << heads[0].what << " and " << heads[1].what << " do not fit the pool together";
 }
 
 // The paying hand waits below the view until it pays, whatever the screen's shape: at 20:9 the

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -123,6 +124,71 @@ TEST(DataCheck, EveryPatternOfATutorialCustomerNeedsAProgramWithSteps) {
         mentions += p.find("characters/later.json") != std::string::npos &&
                     p.find("tutoManager") != std::string::npos;
     EXPECT_EQ(mentions, 0) << "only tutorial customers need one";
+}
+
+// The cast rules on a small cast: one sound customer and one VIP, each case spoiling one rule.
+TEST(DataCheck, TheCastKeepsOneToneOneTierAnchoredHatsAndDistinctPhotoNames) {
+    using Entry = DataCheck::CastEntry;
+    auto sound = [] {
+        Entry customer;
+        customer.path = "characters/a.json";
+        customer.skinParts = {"art/characters/face_round_tan.png",
+                              "art/characters/arm_cuff_tan.png"};
+        customer.wearsHats = true;
+        customer.patterns = {{"p1", true, 240, 240, "easy"}, {"p2", true, 240, 240, "easy"}};
+        Entry vip;
+        vip.path = "characters/vip.json";
+        vip.skinParts = {"art/characters/face_long_deep.png"};
+        vip.patterns = {{"p3", false, 240, 240, "hard"}};
+        vip.isVip = true;
+        vip.vipName = "The Mayor";
+        return std::vector<Entry>{customer, vip};
+    };
+    struct Case {
+        const char* name;
+        std::function<void(std::vector<Entry>&)> spoil;
+        const char* problem;  // nullptr: sound
+    };
+    const Case cases[] = {
+        {"sound", [](std::vector<Entry>&) {}, nullptr},
+        {"two tones",
+         [](std::vector<Entry>& _c) {
+             _c[0].skinParts.push_back("art/characters/hand_open_deep.png");
+         },
+         "mixes skin tones (deep, tan)"},
+        {"hat without anchor", [](std::vector<Entry>& _c) { _c[0].patterns[1].hasAnchor = false; },
+         "no hat anchor"},
+        {"no hats, no anchor needed",
+         [](std::vector<Entry>& _c) {
+             _c[0].wearsHats = false;
+             _c[0].patterns[1].hasAnchor = false;
+         },
+         nullptr},
+        {"not square", [](std::vector<Entry>& _c) { _c[0].patterns[0].height = 120; },
+         "240x120, not square"},
+        {"no tier", [](std::vector<Entry>& _c) { _c[0].patterns[0].tier = "tricky"; },
+         "has no \"tier\""},
+        {"two tiers", [](std::vector<Entry>& _c) { _c[0].patterns[1].tier = "medium"; },
+         "several tiers"},
+        {"same photo name",
+         [](std::vector<Entry>& _c) {
+             Entry twin = _c[1];
+             twin.path = "characters/vip2.json";
+             twin.vipName = "the mayor!";
+             _c.push_back(twin);
+         },
+         "one photo would replace the other"},
+    };
+    for (const Case& c : cases) {
+        std::vector<Entry> cast = sound();
+        c.spoil(cast);
+        const std::vector<std::string> problems = DataCheck::CheckCast(cast);
+        if (c.problem) {
+            EXPECT_TRUE(Mentions(problems, c.problem)) << c.name;
+        } else {
+            EXPECT_TRUE(problems.empty()) << c.name << ": " << problems.front();
+        }
+    }
 }
 
 }  // namespace

@@ -149,15 +149,18 @@ TEST(Sandbox, EveryToolCutsTheCustomerInTheChairAndTheSaveStaysAsItWas) {
     }
 }
 
-// --sandbox tutorial as a first-time player meets it: the finger shows the stroke, a finger
-// that follows it cuts exactly the hair to cut, the finger goes at the first cut and comes
-// back for the next try.
-TEST(Sandbox, FollowingTheTutorialFingerCutsTheHaircut) {
+// --sandbox on a tutorial customer as a first-time player meets it: the finger shows the
+// stroke, a finger that follows it cuts exactly the hair to cut, the finger goes at the first
+// cut and comes back for the next try. Every tutorial customer's pattern is drawn to its
+// program, so each is played.
+class TutorialFinger : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(TutorialFinger, FollowingItCutsTheHaircut) {
     TestSupport::TempFolder saves;
     Engine::LogCapture log;
     Games::PrepareGame();
     Games::Previews::Sandbox sandbox;
-    sandbox.name = "tutorial";
+    sandbox.name = GetParam();
     Games::Previews::StartSandbox(sandbox);
     Games::TutoManager* manager = nullptr;
     Games::Character* customer = nullptr;
@@ -212,5 +215,10 @@ TEST(Sandbox, FollowingTheTutorialFingerCutsTheHaircut) {
             ADD_FAILURE() << entry.message;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Sandbox, TutorialFinger, ::testing::Values("tutorial", "tutorial_side"),
+                         [](const ::testing::TestParamInfo<const char*>& _info) {
+                             return std::string(_info.param);
+                         });
 
 }  // namespace

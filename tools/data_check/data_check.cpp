@@ -1,12 +1,15 @@
 #include "data_check.h"
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 
 #include "characters/character_asset.h"
 #include "cutters/cutter_template.h"
+#include "economy/vip_photos.h"
 #include "engine/assets/files.h"
 #include "engine/assets/paths.h"
 #include "engine/log/log.h"
@@ -73,6 +76,48 @@ std::string ImageOf(const std::string& _pattern) {
         Engine::Paths::ResolveData((*json)["image"].get<std::string>()))
         return (*json)["image"].get<std::string>();
     return {};
+}
+
+// The skin files a template names: its skin part lists, and the tutorial arm of its props.
+std::vector<std::string> SkinFiles(const std::string& _template) {
+    std::vector<std::string> out;
+    auto json = Vesk::ReadJsonFile(Engine::Paths::Data(_template));
+    if (!json || !json->is_object())
+        return out;
+    for (const char* list : {"torsos", "cranes", "faces", "arms", "hands"}) {
+        if (!json->contains(list) || !(*json)[list].is_array())
+            continue;
+        for (const auto& p : (*json)[list]) {
+            if (p.is_string())
+                out.push_back(p.get<std::string>());
+            else if (p.is_object() && p.contains("path") && p["path"].is_string())
+                out.push_back(p["path"].get<std::string>());
+        }
+    }
+    if (json->contains("props") && (*json)["props"].is_string()) {
+        auto props = Vesk::ReadJsonFile(Engine::Paths::Data((*json)["props"].get<std::string>()));
+        if (props && props->is_object() && props->contains("tutoArm")) {
+            const auto& arm = (*props)["tutoArm"];
+            if (arm.is_object() && arm.contains("arm") && arm["arm"].is_object() &&
+                arm["arm"].contains("path") && arm["arm"]["path"].is_string())
+                out.push_back(arm["arm"]["path"].get<std::string>());
+        }
+    }
+    return out;
+}
+
+std::string TierOf(const std::string& _pattern) {
+    auto json = Vesk::ReadJsonFile(Engine::Paths::Data(_pattern));
+    if (json && json->is_object() && json->contains("tier") && (*json)["tier"].is_string())
+        return (*json)["tier"].get<std::string>();
+    return {};
+}
+
+// "art/characters/face_round_tan.png" -> "tan"
+std::string ToneOf(const std::string& _file) {
+    const std::string stem = fs::path(_file).stem().string();
+    const size_t underscore = stem.rfind('_');
+    return underscore == std::string::npos ? stem : stem.substr(underscore + 1);
 }
 
 bool InData(const std::string& _path) {
@@ -244,6 +289,7 @@ std::vector<std::string> Run() {
 
     std::set<std::string> patterns;
     std::set<std::string> vipTemplates;
+    std::vector<CastEntry> cast;
     for (const std::string& name : names) {
         const std::string path = Games::CharacterAssets::PathOf(name);
         Logged(path, problems, [&] {
@@ -251,6 +297,32 @@ std::vector<std::string> Run() {
             if (!character)
                 return;
             const Games::CharacterData& data = character->GetData();
+            CastEntry entry;
+            entry.path = path;
+            entry.skinParts = SkinFiles(path);
+            entry.wearsHats = !data.hats.empty() && data.hatRate > 0.0f;
+            entry.isVip = data.isVip;
+            entry.vipName = data.vipName;
+            auto json = Vesk::ReadJsonFile(Engine::Paths::Data(path));
+            const auto* files =
+                json && json->contains("hairPatterns") && (*json)["hairPatterns"].is_array()
+                    ? &(*json)["hairPatterns"]
+                    : nullptr;
+            for (size_t i = 0; i < data.hairPatterns.size(); ++i) {
+                const Games::HairPatternData& pattern = data.hairPatterns[i];
+                CastEntry::Pattern p;
+                p.name = pattern.name;
+                p.hasAnchor = !pattern.hatAnchors.empty();
+                if (pattern.patternImage) {
+                    const Engine::RectInt region = pattern.patternImage->Region();
+                    p.width = region.width;
+                    p.height = region.height;
+                }
+                if (files && i < files->size() && (*files)[i].is_string())
+                    p.tier = TierOf((*files)[i].get<std::string>());
+                entry.patterns.push_back(std::move(p));
+            }
+            cast.push_back(std::move(entry));
             if (data.isVip)
                 vipTemplates.insert(path);
             if (data.hasHairRoot && data.hairPatterns.empty())
@@ -268,6 +340,8 @@ std::vector<std::string> Run() {
         for (const std::string& pattern : PatternFiles(path))
             patterns.insert(pattern);
     }
+    for (std::string& p : CheckCast(cast))
+        problems.push_back(std::move(p));
     for (const std::string& pattern : patterns) {
         const std::string image = ImageOf(pattern);
         if (image.empty() || !Engine::Files::Exists(Engine::Paths::Data(image)))
@@ -297,7 +371,7 @@ std::vector<std::string> Run() {
         if (!listed.count(vip))
             problems.push_back(vip + " is a VIP but not in Datas/Games.CharacterVipList.json");
     }
-    std::set<std::string> sold;
+    std::set<std::string> sold, vipIds;
     Logged(Shops::kShopAsset, problems, [&] {
         auto shop = Shops::LoadShop();
         for (const auto& category : shop->Categories()) {
@@ -309,6 +383,9 @@ std::vector<std::string> Run() {
                     if (!vip)
                         continue;
                     sold.insert(vip->Character());
+                    if (!vipIds.insert(vip->ID()).second)
+                        Engine::Log::Warning("VIP item id " + vip->ID() +
+                                             " is used twice: a purchase would unlock both");
                     if (!vipTemplates.count(vip->Character()))
                         Engine::Log::Warning("VIP item " + vip->ID() + " names the template \"" +
                                              vip->Character() + "\", which is not a VIP template");
@@ -333,6 +410,54 @@ std::vector<std::string> Run() {
     });
     for (std::string& p : CheckScreens(Engine::Paths::Data(Menus::OutcomeData::kPath)))
         problems.push_back(std::move(p));
+    return problems;
+}
+
+std::vector<std::string> CheckCast(const std::vector<CastEntry>& _cast) {
+    std::vector<std::string> problems;
+    std::map<std::string, std::string> photoNames;  // cleaned VIP name -> template
+    static const std::set<std::string> kTiers{"easy", "medium", "hard"};
+    for (const CastEntry& c : _cast) {
+        std::set<std::string> tones;
+        for (const std::string& part : c.skinParts)
+            tones.insert(ToneOf(part));
+        if (tones.size() > 1) {
+            std::string list;
+            for (const std::string& t : tones)
+                list += (list.empty() ? "" : ", ") + t;
+            problems.push_back(c.path + " mixes skin tones (" + list +
+                               "): every skin part of a customer must match");
+        }
+        std::set<std::string> tiers;
+        for (const CastEntry::Pattern& p : c.patterns) {
+            if (c.wearsHats && !p.hasAnchor)
+                problems.push_back(c.path + " wears hats, but its pattern " + p.name +
+                                   " has no hat anchor: the hat would have nowhere to sit");
+            if (p.width != p.height)
+                problems.push_back(c.path + ": pattern " + p.name + " is " +
+                                   std::to_string(p.width) + "x" + std::to_string(p.height) +
+                                   ", not square: the layout reads a square from its width");
+            if (!kTiers.count(p.tier))
+                problems.push_back(c.path + ": pattern " + p.name +
+                                   " has no \"tier\" of easy, medium or hard");
+            else
+                tiers.insert(p.tier);
+        }
+        if (tiers.size() > 1)
+            problems.push_back(c.path + " mixes haircuts of several tiers: keep one per customer");
+        if (c.isVip) {
+            const std::string file = Saves::VipPhotos::FileName(c.vipName);
+            // Some phones' file systems ignore case: compare the names without it.
+            std::string key = file;
+            std::transform(key.begin(), key.end(), key.begin(),
+                           [](unsigned char _c) { return static_cast<char>(std::tolower(_c)); });
+            auto [at, fresh] = photoNames.emplace(key, c.path);
+            if (!fresh)
+                problems.push_back(c.path + ": the VIP name \"" + c.vipName +
+                                   "\" makes the photo name " + file + ", as " + at->second +
+                                   "'s does: one photo would replace the other");
+        }
+    }
     return problems;
 }
 

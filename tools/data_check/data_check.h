@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace DataCheck {
@@ -12,7 +13,8 @@ namespace DataCheck {
 // undefined strands) holding strands to cut and strands to keep, every VIP of the VIP list is
 // a VIP template with a name, and the shop's VIP items are exactly those VIPs, each with a real
 // template and icon; the photo screen's values read without a warning, with hashtag lines for
-// every mood; and the tools as CheckTools says. Returns one line per problem; none means
+// every mood; the cast as CheckCast says, and the VIP items' ids unique; and the tools as
+// CheckTools says. Returns one line per problem; none means
 // the data is sound.
 std::vector<std::string> Run();
 
@@ -25,6 +27,28 @@ std::vector<std::string> CheckTools(const std::string& _shopAsset);
 // The outcome screens' values in the file _file: it reads without a warning, holds at least one
 // failure line, and every art file the screens draw is in the data folder.
 std::vector<std::string> CheckScreens(const std::string& _file);
+
+// One customer template as the cast rules see it.
+struct CastEntry {
+    std::string path;                    // the template's data path
+    std::vector<std::string> skinParts;  // face, skull, torso, arm, hand and tutorial arm files
+    bool wearsHats = false;              // hats listed and a hatRate above 0
+    struct Pattern {
+        std::string name;
+        bool hasAnchor = false;
+        int width = 0, height = 0;  // of its image, in pixels
+        std::string tier;           // "easy", "medium" or "hard"; empty on a beard
+    };
+    std::vector<Pattern> patterns;  // the hair patterns; the beard's is not among them
+    bool isVip = false;
+    std::string vipName;
+};
+
+// Rules over the cast as a whole: every skin part of a template in one skin tone (the last
+// word of each file's stem), hats only where every hair pattern has an anchor, square
+// patterns, every hair pattern in a tier and a template's patterns in one tier, and VIP names
+// that stay unique once cleaned into the photo's file name.
+std::vector<std::string> CheckCast(const std::vector<CastEntry>& _cast);
 
 // The pattern image rules alone, for one PNG file.
 std::vector<std::string> CheckPatternImage(const std::string& _file, const std::string& _name);

@@ -24,7 +24,7 @@ struct ArtCase {
 TEST(ArtScale, TheBuildsImagesFollowTheScaleTheSpritesUse) {
     EXPECT_GT(Art::WorldScale(), 0.5f);
     EXPECT_LT(Art::WorldScale(), 1.0f);
-    const ArtCase cases[] = {{"art/characters/face_round_light.png", 620, true},
+    const ArtCase cases[] = {{"art/characters/face_round_light.png", 760, true},
                              {"art/tools/saw_disc.png", 600, true},
                              {"art/tools/icons/saw.png", 256, false},
                              {"art/ui/logo.png", 512, false},
