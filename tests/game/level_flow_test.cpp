@@ -209,7 +209,14 @@ TEST_F(LevelFlow, ALevelPaysEachCustomerAndEndsOnTheVip) {
     EXPECT_EQ(Game::PlayerProgress()->Level(), 2);
     EXPECT_EQ(Money(), paid);
     EXPECT_EQ(level->CoinWin(), paid);
-    EXPECT_TRUE(log.Contains("Customer 3 of 3 sits: vip_mayor (VIP)", Engine::LogLevel::Info));
+    // Which VIP comes is the global random's pick; that the last place is one is not.
+    bool vipSat = false;
+    for (const char* vip :
+         {"vip_mayor", "vip_film_star", "vip_chef", "vip_rock_legend", "vip_champion"}) {
+        vipSat = vipSat || log.Contains("Customer 3 of 3 sits: " + std::string(vip) + " (VIP)",
+                                        Engine::LogLevel::Info);
+    }
+    EXPECT_TRUE(vipSat);
     // Completed under the number just played.
     EXPECT_EQ(Progressions(),
               (std::vector<std::string>{"start Level_0001", "complete Level_0001"}));

@@ -14,6 +14,7 @@
 #include "engine/core/reset.h"
 #include "engine/log/log.h"
 #include "engine/render/art_scale.h"
+#include "engine/time/time.h"
 
 namespace Engine::Render::Textures {
 namespace {
@@ -21,6 +22,10 @@ namespace {
 // Pixels of decoded images sent to the GPU per frame while preloading (at least one image):
 // two of a customer's large parts, or dozens of its small ones.
 constexpr long kUploadPixelsPerFrame = 1L << 20;
+// Headless runs are reproducible from their seed: an image decoded ahead becomes a texture on
+// the frame this many frames after it was asked for, whenever its thread finished, because
+// where it lands in the shared atlas shows in the last bit of some pixels.
+constexpr long kHeadlessUploadFrames = 8;
 
 struct Entry {
     std::shared_ptr<Texture> texture;
@@ -43,6 +48,11 @@ struct PreloadState {
     std::deque<PreloadItem> queued;
     std::deque<Decoded> done;
     std::vector<std::string> decoding;  // queued or being decoded
+    struct Request {
+        std::string dataPath;
+        long frame = 0;  // the frame it was asked for
+    };
+    std::deque<Request> requests;  // in the order asked, until made a texture
     std::thread worker;
     bool running = false;  // the worker has not yet left
     bool stop = false;
@@ -60,6 +70,7 @@ struct PreloadState {
         queued.clear();
         done.clear();
         decoding.clear();
+        requests.clear();
     }
     ~PreloadState() { Join(); }
 };
@@ -159,7 +170,27 @@ bool TakeDecoded(Decoded& _out, const std::string* _path) {
     _out = std::move(*it);
     p.done.erase(it);
     std::erase(p.decoding, _out.item.dataPath);
+    std::erase_if(p.requests, [&](const PreloadState::Request& _r) {
+        return _r.dataPath == _out.item.dataPath;
+    });
     return true;
+}
+
+// The next decoded image to make a texture of this frame. In a window: whichever is ready.
+// Headless: the oldest request once its frame has come, waited for if its thread is behind.
+bool TakeNextDecoded(Decoded& _out) {
+    if (!Host::Headless())
+        return TakeDecoded(_out, nullptr);
+    std::string next;
+    {
+        PreloadState& p = P();
+        std::lock_guard<std::mutex> guard(p.lock);
+        if (p.requests.empty() ||
+            p.requests.front().frame + kHeadlessUploadFrames > Time::FrameCount())
+            return false;
+        next = p.requests.front().dataPath;
+    }
+    return TakeDecoded(_out, &next);
 }
 
 // Width and height from a PNG file's header, without decoding it.
@@ -252,6 +283,7 @@ void Preload(const std::vector<PreloadItem>& _items) {
                 continue;
             p.queued.push_back(item);
             p.decoding.push_back(item.dataPath);
+            p.requests.push_back({item.dataPath, Time::FrameCount()});
             any = true;
         }
     }
@@ -263,7 +295,7 @@ void Preload(const std::vector<PreloadItem>& _items) {
         Host::AddStage(HostStage::BeforeFrame, [] {
             long pixels = 0;
             Decoded decoded;
-            while (pixels < kUploadPixelsPerFrame && TakeDecoded(decoded, nullptr)) {
+            while (pixels < kUploadPixelsPerFrame && TakeNextDecoded(decoded)) {
                 pixels += static_cast<long>(decoded.image.width) * decoded.image.height;
                 Store(decoded);
                 decoded = {};

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
+#include "engine/app/host.h"
+
 #include "engine/log/log.h"
 #include "engine/render/atlas.h"
 #include "engine/render/device.h"
@@ -100,6 +105,30 @@ TEST(Textures, PreloadedFilesAreReadyForTheirLoad) {
     EXPECT_EQ(Textures::Load("art/engine_dot.png"), dot);
     EXPECT_EQ(Textures::Load("art/missing.png"), nullptr);
     EXPECT_EQ(log.Count(LogLevel::Error), 1);
+}
+
+// Where an image lands in the shared atlas shows in the last bit of some pixels, so a headless
+// run makes an image decoded ahead a texture on a frame fixed by its request, however soon its
+// thread is done: the same seed draws the same picture on a busy machine too.
+TEST(Textures, HeadlessRunsUploadAPreloadedImageOnAFrameFixedByItsRequest) {
+    HostSettings settings;
+    settings.headless = true;
+    settings.width = 16;
+    settings.height = 16;
+    ASSERT_TRUE(Host::Start(settings));
+    Host::RunFrame(1.0f / 60.0f);
+    Textures::Preload({{"art/engine_dot.png", false}});
+    const long asked = Time::FrameCount();
+    // Long enough for the worker to have decoded a 64-pixel image many times over.
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    long uploadedOn = 0;
+    for (int i = 0; i < 20 && uploadedOn == 0; ++i) {
+        Host::RunFrame(1.0f / 60.0f);
+        if (Textures::PendingPreloads() == 0)
+            uploadedOn = Time::FrameCount();
+    }
+    Host::Shutdown();
+    EXPECT_EQ(uploadedOn, asked + 8);
 }
 
 }  // namespace
