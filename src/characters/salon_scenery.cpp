@@ -18,15 +18,16 @@ namespace {
 // framed ratio. Readable, since its hue is rotated on the CPU.
 constexpr const char* kBackground = "art/decor/salon.png";
 constexpr float kBackgroundPixelsPerUnit = 50.0f;
-constexpr Engine::Vector3 kBackgroundPosition{0.0f, -3.0f, 10.0f};
+constexpr Engine::Vector3 kBackgroundPosition{0.0f, -1.5f, 10.0f};
 constexpr int kBackgroundOrder = -100;
 
-// Framing: a 9:16 phone sees about 16 units across (size 14), the head about 70 % of it; taller
-// screens widen the view so the head still fits, wider ones (tablets) tighten it so the head
-// stays large. The top keeps room for the hat and the progress bar.
+// Framing: a 9:16 phone sees about 16 units across (size 14.4), the head about 70 % of it;
+// taller screens widen the view so the head still fits, wider ones (tablets) tighten it so the
+// head stays large. The view sits high enough that the top of the hair, where many jobs are,
+// starts below the progress bar at every shape; the backdrop is raised to fill that top.
 constexpr Vesk::Range kRatioRange{0.45f, 0.75f};
-constexpr Vesk::Range kSizeRange{15.5f, 11.5f};
-constexpr Vesk::Range kHeightRange{-4.0f, 0.0f};
+constexpr Vesk::Range kSizeRange{15.5f, 12.5f};
+constexpr Vesk::Range kHeightRange{-0.8f, 3.6f};
 
 // Strands: one unit across, white so the hair material tints them. The pool holds more than
 // the fullest head and beard of the cast, so playing never creates a strand.

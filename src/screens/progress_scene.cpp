@@ -29,12 +29,16 @@ using Vesk::ScreenElements::Paint;
 
 // The screen's authored values: a light card at the top of the screen, under the wallet.
 constexpr int kSortingOrder = 10;
-constexpr Engine::Vector2 kPanelSize{984.0f, 310.0f};
-constexpr float kPanelTop = -150.0f;  // clear of the status bar
-constexpr float kDotSize = 64.0f;
-constexpr float kVipDotSize = 96.0f;
-constexpr Engine::Vector2 kGaugeSize{600.0f, 64.0f};
-constexpr float kIconSize = 112.0f;
+// Kept short: the top of a customer's hair, where many jobs are, starts just below it.
+constexpr Engine::Vector2 kPanelSize{984.0f, 252.0f};
+constexpr float kPanelTop = -128.0f;  // clear of the status bar
+constexpr float kNameY = 80.0f;
+constexpr float kDotsY = 6.0f;
+constexpr float kGaugeY = -70.0f;
+constexpr float kDotSize = 56.0f;
+constexpr float kVipDotSize = 84.0f;
+constexpr Engine::Vector2 kGaugeSize{600.0f, 56.0f};
+constexpr float kIconSize = 96.0f;
 constexpr float kLikeSize = 92.0f;
 
 Node* Art(const std::string& _name, Node* _parent, Engine::Vector2 _centre, float _size,
@@ -95,7 +99,7 @@ Node* BuildMoins(Node* _parent) {
 }
 
 void BuildDots(Node* _panel, Progress* _progress) {
-    Node* dots = Centred("Dots", _panel, 14.0f, {kPanelSize.x - 80.0f, kVipDotSize});
+    Node* dots = Centred("Dots", _panel, kDotsY, {kPanelSize.x - 80.0f, kVipDotSize});
     Node* track = Centred("Track", dots, 0.0f, {0.0f, 14.0f});
     Paint(track, Vesk::ColorList::GetColor("UI_Background").WithAlpha(0.25f), 7.0f);
     _progress->dotTrackTransform = Ref<RectTransform>(&RectOf(*track));
@@ -112,10 +116,10 @@ void BuildDots(Node* _panel, Progress* _progress) {
 // The mood gauge: a plum track, the gradient seen through a window whose right edge is the
 // score, a frame over both and a knob on the edge, between the sad and the happy face.
 void BuildGauge(Node* _panel, Progress* _progress) {
-    Node* gauge = Centred("Gauge", _panel, -92.0f, {kPanelSize.x - 80.0f, kIconSize});
-    Node* sad = Art("SadIcon", gauge, {-(kGaugeSize.x * 0.5f + 82.0f), 0.0f}, kIconSize,
+    Node* gauge = Centred("Gauge", _panel, kGaugeY, {kPanelSize.x - 80.0f, kIconSize});
+    Node* sad = Art("SadIcon", gauge, {-(kGaugeSize.x * 0.5f + 74.0f), 0.0f}, kIconSize,
                     "art/ui/icon_sad.png");
-    Node* happy = Art("HappyIcon", gauge, {kGaugeSize.x * 0.5f + 82.0f, 0.0f}, kIconSize,
+    Node* happy = Art("HappyIcon", gauge, {kGaugeSize.x * 0.5f + 74.0f, 0.0f}, kIconSize,
                       "art/ui/icon_happy.png");
 
     Node* background = Centred("GaugeBackground", gauge, 0.0f, kGaugeSize);
@@ -135,10 +139,10 @@ void BuildGauge(Node* _panel, Progress* _progress) {
     auto* frameImage = frame->AddComponent<Engine::UI::Image>();
     frameImage->SetSprite(Engine::Render::Textures::LoadSprite("art/ui/gauge_frame.png"));
     frameImage->SetTapTarget(false);
-    Node* knob = Centred("GaugeKnob", gauge, 0.0f, {58.0f, 58.0f});
-    Paint(knob, Vesk::ColorList::GetColor("Outline"), 29.0f);
-    Node* knobFill = Centred("Fill", knob, 0.0f, {42.0f, 42.0f});
-    Paint(knobFill, Engine::Color::White(), 21.0f);
+    Node* knob = Centred("GaugeKnob", gauge, 0.0f, {52.0f, 52.0f});
+    Paint(knob, Vesk::ColorList::GetColor("Outline"), 26.0f);
+    Node* knobFill = Centred("Fill", knob, 0.0f, {38.0f, 38.0f});
+    Paint(knobFill, Engine::Color::White(), 19.0f);
 
     _progress->happyIconTransform = Ref<RectTransform>(&RectOf(*happy));
     _progress->sadIconTransform = Ref<RectTransform>(&RectOf(*sad));
@@ -170,9 +174,9 @@ void Build(Engine::Scene&) {
     shadeRect.SetOffsetMax({-7.0f, 40.0f});
     Paint(shade, Vesk::ColorList::GetColor("UI_Primary").WithAlpha(0.12f), 30.0f);
 
-    Node* name = Centred("LevelName", panel, 100.0f, {700.0f, 96.0f});
+    Node* name = Centred("LevelName", panel, kNameY, {700.0f, 80.0f});
     Engine::UI::Text* nameText =
-        Label(name, "LEVEL 1", 76.0f, Vesk::ColorList::GetColor("UI_Background"),
+        Label(name, "LEVEL 1", 66.0f, Vesk::ColorList::GetColor("UI_Background"),
               Engine::Render::FontFace::Title, 0.0f);
     nameText->wrap = false;
     progress->levelNameText = Ref<Engine::UI::Text>(nameText);
