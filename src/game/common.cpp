@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "characters/arm_coin.h"
 #include "characters/character.h"
 #include "characters/decors.h"
 #include "economy/desk_flow.h"
@@ -42,6 +43,10 @@ constexpr float kContinueResetDelay = 0.5f;
 constexpr float kTutorialResetDelay = 0.5f;
 constexpr float kTutorialReadyDelay = 1.0f;
 constexpr int32_t kRatingPromptLevel = 3;
+// The second after the payment: the hand holds its coins, then goes down (its animation takes
+// 0.3 s) before the customer slides out.
+constexpr float kPaidHandHold = 0.65f;
+constexpr float kPaidHandLowering = 0.35f;
 
 int32_t PlayerLevel() {
     Saves::PlayerProgress* progress = Game::PlayerProgress();
@@ -344,23 +349,36 @@ void Common::StepFinishComplete() {
     Engine::Log::Info("Customer " + std::to_string(numberOfCharacterDone + 1) + " pays " +
                       std::to_string(coins) + " coin" + (coins == 1 ? "" : "s") +
                       (perfect ? ", a perfect cut" : ""));
+    // The paying hand rises with the dot, takes the coins as the wallet counts them, and is
+    // down again before the customer slides out; all within the queue's own waits.
+    Engine::Ref<ArmCoin> hand(character ? character->GetArmCoin() : nullptr);
     auto queue = Vesk::TaskQueue::Create();
-    queue->AddTask(HoldActive(
-        [](Common& _level) { Menus::Progress::ProgressBarDotDone(_level.numberOfCharacterDone); }));
+    queue->AddTask(HoldActive([hand](Common& _level) {
+        Menus::Progress::ProgressBarDotDone(_level.numberOfCharacterDone);
+        if (ArmCoin* arm = hand.Get())
+            arm->DisplayArm();
+    }));
     if (perfect && !Menus::Perfect::IsLoaded()) {
         queue->AddTask([] { Menus::Perfect::Loader().Start(); });
         queue->AddWait(1.0f);
     } else {
         queue->AddWait(0.5f);
     }
-    queue->AddTask([coins] {
+    queue->AddTask([coins, hand] {
+        if (ArmCoin* arm = hand.Get())
+            arm->DropCoinOnHand(coins);
         Menus::Wallet::Show(1.5f);
         Engine::Vector2 centre{static_cast<float>(Engine::Platform::ScreenWidth()) * 0.5f,
                                static_cast<float>(Engine::Platform::ScreenHeight()) * 0.5f};
         Menus::Wallet::AnimateGiftMoney(coins, 1.0f, 0.2f, centre, 0.33f,
                                         Vesk::ColorList::GetColor("UI_Secondary"));
     });
-    queue->AddWait(1.0f);
+    queue->AddWait(kPaidHandHold);
+    queue->AddTask([hand] {
+        if (ArmCoin* arm = hand.Get())
+            arm->HideArm();
+    });
+    queue->AddWait(kPaidHandLowering);
     queue->AddTask(HoldActive([](Common& _level) { _level.NextSubLevel(); }));
     queue->Start();
 }

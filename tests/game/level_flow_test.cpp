@@ -2,6 +2,7 @@
 // input layer, outcomes decided by which strands are cut.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -9,6 +10,7 @@
 #include <string>
 #include <thread>
 
+#include "characters/arm_coin.h"
 #include "characters/character.h"
 #include "characters/hair_mesh.h"
 #include "economy/player_progress.h"
@@ -238,6 +240,33 @@ TEST_F(LevelFlow, APerfectSuccessWaitsLessWhileItsBannerIsStillUp) {
     const int stillUp = FramesUntil([] { return Level()->CurrentPhase() == Phase::HandOver; });
     EXPECT_NEAR(withBanner * kFrame, 2.0f, 0.05f);
     EXPECT_NEAR(stillUp * kFrame, 1.5f, 0.05f);
+}
+
+// The paying hand rises with the payment, takes as many coins as were paid (as many as it
+// holds), and is down again by the time the customer starts to slide out; the success takes
+// no longer for it.
+TEST_F(LevelFlow, ThePayingHandTakesTheCoinsAndIsDownBeforeTheSlideOut) {
+    Start(1);
+    Character* customer = Customer();
+    Games::ArmCoin* hand = customer->GetArmCoin();
+    ASSERT_NE(hand, nullptr);
+    ASSERT_FALSE(hand->coins.empty());
+    const int32_t before = Money();
+    Finish(/*_lose=*/false, /*_perfect=*/false);
+    const int32_t paid = Money() - before;
+    EXPECT_TRUE(hand->animator.Get()->GetBool(Games::ArmCoin::kDisplayed));
+    ASSERT_TRUE(RunUntil([hand] { return !hand->inHandCoins.empty(); }, 1.0f));
+    const size_t expected = std::min(hand->coins.size(), static_cast<size_t>(std::max(paid, 1)));
+    EXPECT_EQ(hand->inHandCoins.size(), expected);
+    RunUntil([] { return false; }, 0.1f + Games::ArmCoin::kCoinInterval * expected);
+    int shown = 0;
+    for (const auto& coin : hand->inHandCoins)
+        shown += coin.Get() && coin.Get()->GetNode().ActiveSelf() ? 1 : 0;
+    EXPECT_EQ(shown, static_cast<int>(expected));
+    EXPECT_TRUE(hand->animator.Get()->GetBool(Games::ArmCoin::kDisplayed));
+    ASSERT_TRUE(RunUntil([] { return Level()->CurrentPhase() == Phase::HandOver; }, 3.0f));
+    EXPECT_FALSE(hand->animator.Get()->GetBool(Games::ArmCoin::kDisplayed));
+    EXPECT_FALSE(hand->animator.Get()->IsPlaying()) << "the hand is down before the slide-out";
 }
 
 // Declining the second chance restarts the level from its first customer with a new copy; the
