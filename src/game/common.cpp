@@ -6,6 +6,7 @@
 #include "characters/arm_coin.h"
 #include "characters/character.h"
 #include "characters/decors.h"
+#include "characters/hair_pattern.h"
 #include "economy/desk_flow.h"
 #include "economy/player_progress.h"
 #include "economy/wallet.h"
@@ -17,6 +18,7 @@
 #include "engine/ui/animator.h"
 #include "framework/device/color_list.h"
 #include "framework/device/device.h"
+#include "framework/menus/menu_manager.h"
 #include "framework/signals/signal_hub.h"
 #include "framework/tasks/task_queue.h"
 #include "game/character_templates.h"
@@ -30,6 +32,7 @@
 #include "screens/picture.h"
 #include "screens/progress.h"
 #include "screens/rate_app.h"
+#include "screens/speaking_bubble.h"
 #include "screens/tuto.h"
 #include "screens/vip.h"
 #include "services/analytics/analytics_manager.h"
@@ -59,6 +62,17 @@ template <class F>
 void Analytics(F _send) {
     if (Vantor::VantorSDK::Instance())
         _send(Vantor::VantorSDK::Analytics().GetLevel(PlayerLevel()));
+}
+
+// The customer in the chair thinks of the haircut they want; the last customer's smiley goes.
+// The bubbles take no tap and add no wait: they run beside the queues. Whether it shows.
+bool ThinkOfTheWantedCut(const Character& _character) {
+    Menus::SpeakingBubble::HideSpeakingBubble(nullptr);
+    const HairPattern* pattern = _character.GetHairPattern();
+    if (!pattern || !pattern->wantedImage || !Menus::SpeakingBubble::IsLoaded())
+        return false;
+    Menus::SpeakingBubble::ShowThinkingBubble(pattern->wantedImage, nullptr);
+    return true;
 }
 
 float Offscreen() {
@@ -178,6 +192,8 @@ void Common::StartLevel() {
     }
     Engine::Log::Info(name + " starts: " + std::to_string(count) + " customer" +
                       (count == 1 ? "" : "s"));
+    if (!Vesk::MenuManager::MenuIsLoadedOrInLoad(Vesk::ClassNameOf<Menus::SpeakingBubble>()))
+        Menus::SpeakingBubble::Loader().Start();
     Economy::DeskFlow::LevelStarts(PlayerLevel());  // desk: today's box, the pig's savings
     LoadNextCharacter(nullptr);
 }
@@ -248,6 +264,7 @@ void Common::LoadNextCharacter(std::function<void()> _callback) {
                          if (!_level.currentCharacter.Get() || !_level.listening)
                              return;
                          _level.phase = Phase::Cutting;
+                         _level.thinking = ThinkOfTheWantedCut(*_level.currentCharacter.Get());
                          Vesk::Signals::Get<SignalStepReady>()->Dispatch();
                          CharacterTemplates::Prefetch(_level.NextCharacterPath());
                          if (callback)
@@ -307,6 +324,7 @@ void Common::StepStart() {
     if (!listening)
         return;
     Menus::Tuto::HideTuto();
+    StopThinking();
 }
 
 void Common::StepFinish() {
@@ -324,6 +342,7 @@ void Common::StepFinish() {
     if (character->IsVip())
         Economy::DeskFlow::VipLeaves();  // desk: the carpet rolls away
     Menus::Tuto::HideTuto();
+    StopThinking();
     if (character->Lose()) {
         StepFinishFail();
     } else {
@@ -331,8 +350,16 @@ void Common::StepFinish() {
     }
 }
 
+void Common::StopThinking() {
+    if (!thinking)
+        return;
+    thinking = false;
+    Menus::SpeakingBubble::HideThinkingBubble(nullptr);
+}
+
 void Common::StepFinishComplete() {
     phase = Phase::Outcome;
+    StopThinking();
     Character* character = currentCharacter.Get();
     const float score01 = character ? character->Score01() : 0.5f;
     const int32_t coins = CoinsFor(score01, Setting::DefaultCharacterMoney());
@@ -346,6 +373,9 @@ void Common::StepFinishComplete() {
     Economy::DeskFlow::CustomerPaid(coins, PlayerLevel(), numberOfCharacterDone + 1,
                                     numberOfCharacterToDo);
     const bool perfect = character && character->Perfect();
+    // The three dots, then the face of the score.
+    Menus::SpeakingBubble::ShowSpeakingBubbleSmiley(character ? character->Score() : 0.0f, nullptr,
+                                                    nullptr);
     Engine::Log::Info("Customer " + std::to_string(numberOfCharacterDone + 1) + " pays " +
                       std::to_string(coins) + " coin" + (coins == 1 ? "" : "s") +
                       (perfect ? ", a perfect cut" : ""));
@@ -511,6 +541,7 @@ void Common::FinishLevel() {
         Economy::DeskFlow::LevelFinished(PlayerLevel() - 1, _task.Condition());
     });
     queue->AddTaskCondition([](Vesk::TaskCondition& _task) {
+        Menus::SpeakingBubble::HideSpeakingBubble(nullptr);
         Menus::Picture::PictureCallback().Add(nullptr, _task.Condition());
         Menus::Picture::Loader().Start();
     });

@@ -13,6 +13,7 @@
 #include "characters/arm_coin.h"
 #include "characters/character.h"
 #include "characters/hair_mesh.h"
+#include "characters/hair_pattern.h"
 #include "economy/player_progress.h"
 #include "engine/app/host.h"
 #include "engine/app/platform.h"
@@ -27,6 +28,10 @@
 #include "engine/render/texture_cache.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_node.h"
 #include "framework/device/event_system_manager.h"
 #include "framework/menus/menu_manager.h"
 #include "framework/saves/save_writer.h"
@@ -43,6 +48,7 @@
 #include "screens/picture.h"
 #include "screens/rate_app.h"
 #include "screens/screens.h"
+#include "screens/speaking_bubble.h"
 #include "services/consent/desktop_promotion.h"
 #include "services/local/journal.h"
 #include "services/sdk/vantor_sdk.h"
@@ -267,6 +273,55 @@ TEST_F(LevelFlow, ThePayingHandTakesTheCoinsAndIsDownBeforeTheSlideOut) {
     ASSERT_TRUE(RunUntil([] { return Level()->CurrentPhase() == Phase::HandOver; }, 3.0f));
     EXPECT_FALSE(hand->animator.Get()->GetBool(Games::ArmCoin::kDisplayed));
     EXPECT_FALSE(hand->animator.Get()->IsPlaying()) << "the hand is down before the slide-out";
+}
+
+// The customer thinks of the haircut they want while it is still to do, and says how it went
+// when paying; the bubbles never stand between the finger and the hair.
+TEST_F(LevelFlow, TheBubblesShowTheWantedCutThenTheScoreAndTakeNoFinger) {
+    Start(1);
+    Menus::SpeakingBubble* bubbles = Menus::SpeakingBubble::instanceTyped();
+    ASSERT_NE(bubbles, nullptr);
+    Engine::Node* thought = bubbles->thinkingBubbleNode.Get();
+    ASSERT_TRUE(thought->ActiveInHierarchy());
+    const Games::HairPattern* pattern = Customer()->GetHairPattern();
+    ASSERT_NE(pattern, nullptr);
+    ASSERT_TRUE(pattern->wantedImage);
+    EXPECT_EQ(bubbles->thinkingBubblePatternImage.Get()->GetSprite(), pattern->wantedImage);
+
+    // A finger on the thought bubble is a finger on the hair; the screen-wide button, when
+    // something enables it, is what would take it.
+    const Engine::Vector2 centre = Engine::UI::RectOf(*thought).ScreenBounds().Center();
+    Engine::Input::InjectDown(2, centre);
+    Frame();
+    EXPECT_FALSE(Vesk::EventSystemManager::IsPointerOverElement(2));
+    Engine::Input::InjectUp(2, centre);
+    Frame();
+    Menus::SpeakingBubble::EnableFullscreenButton(nullptr);
+    Engine::Input::InjectDown(2, centre);
+    Frame();
+    EXPECT_TRUE(Vesk::EventSystemManager::IsPointerOverElement(2));
+    Engine::Input::InjectUp(2, centre);
+    Menus::SpeakingBubble::DisableFullscreenButton();
+    Frame();
+
+    // The first cut puts the thought away; the payment brings the dots, then the face.
+    Vesk::Signals::Get<Common::SignalStepStart>()->Dispatch();
+    RunUntil([] { return false; }, 0.5f);
+    EXPECT_FALSE(thought->ActiveInHierarchy());
+    Finish(/*_lose=*/false);
+    const int face = Menus::SpeakingBubble::SmileyFor(Customer()->Score());
+    Engine::Node* speech = bubbles->speakingBubbleNode.Get();
+    EXPECT_TRUE(speech->ActiveInHierarchy());
+    RunUntil([] { return false; }, 2.2f);
+    EXPECT_NEAR(bubbles->speakingBubbleSmileysCanvasGroup.Get()->Alpha(), 1.0f, 1e-3f);
+    EXPECT_EQ(bubbles->speakingBubbleSmileyAngryNode.Get()->ActiveSelf(), face < 0);
+    EXPECT_EQ(bubbles->speakingBubbleSmileySmileNode.Get()->ActiveSelf(), face == 0);
+    EXPECT_EQ(bubbles->speakingBubbleSmileyHappyNode.Get()->ActiveSelf(), face > 0);
+    // The next customer is ready: the face goes, the new wanted cut comes.
+    ASSERT_TRUE(RunUntil(Cutting, 5.0f));
+    RunUntil([] { return false; }, 0.5f);
+    EXPECT_FALSE(speech->ActiveInHierarchy());
+    EXPECT_TRUE(thought->ActiveInHierarchy());
 }
 
 // Declining the second chance restarts the level from its first customer with a new copy; the
