@@ -7,6 +7,10 @@ band of undefined strands, so each pattern is a set of shapes sampled once per p
 with hard edges. Coordinates are world units relative to the pattern's node (the head centre
 for hair, the chin for the beard), y up.
 
+Beside each hair pattern it writes NAME_wanted.png, the small picture of the finished cut a
+customer thinks of: a face under the pattern's keep area, outlined. That one is only a picture
+and is drawn smooth.
+
 Run from the repository root: python3 tools/hair_patterns.py
 """
 import math
@@ -197,6 +201,7 @@ PATTERNS = {
     # A full beard round the jaw, the mouth left bare; the lower half is trimmed.
     "beard_full": dict(
         size=(8, 8),
+        beard=True,
         hair=both(ellipse(0, 0.9, 3.3, 3.6), below(1.1),
                   lambda x, y: not ellipse(0, 0.05, 1.6, 0.9)(x, y)),
         cut=below(-1.1),
@@ -204,6 +209,7 @@ PATTERNS = {
     # A goatee and moustache: the moustache is trimmed to the lip, the goatee squared.
     "beard_goatee": dict(
         size=(8, 8),
+        beard=True,
         hair=either(both(ellipse(0, -1.3, 1.5, 1.9), below(-0.5)),
                     both(ellipse(0, 0.88, 1.8, 0.32), above(0.6))),
         cut=either(below(-2.4), lambda x, y: abs(x) > 1.6),
@@ -211,6 +217,7 @@ PATTERNS = {
     # A chinstrap along the jaw line: its lower half is cut back to a thin strap.
     "beard_chinstrap": dict(
         size=(8, 8),
+        beard=True,
         hair=both(ellipse(0, 0.9, 3.3, 3.6), below(0.9),
                   lambda x, y: not ellipse(0, 0.9, 2.4, 2.5)(x, y)),
         cut=below(-2.0),
@@ -235,6 +242,62 @@ def render(shape):
     return width, height, rows
 
 
+WANTED_PIXELS = 160
+WANTED_SAMPLES = 4           # per side, per pixel
+OUTLINE = (59, 42, 63)
+HAIR = (122, 74, 46)
+SKIN = (240, 196, 150)
+OUTLINE_WIDTH = 0.28         # units
+FACE = ellipse(0, -1.3, 3.3, 3.6)
+EYES = either(ellipse(-1.2, -0.9, 0.32, 0.42), ellipse(1.2, -0.9, 0.32, 0.42))
+SMILE = both(ellipse(0, -2.6, 1.0, 0.55), lambda x, y: not ellipse(0, -2.35, 1.05, 0.5)(x, y))
+
+
+def wanted_colour(shape, x, y):
+    """The colour at a point of the wanted picture, or None outside it."""
+    def kept(px, py):
+        return shape["hair"](px, py) and not shape["cut"](px, py)
+    ring = [(OUTLINE_WIDTH * math.cos(a * math.pi / 4), OUTLINE_WIDTH * math.sin(a * math.pi / 4))
+            for a in range(8)]
+    # The face sits in front of the hair, which frames it.
+    if FACE(x, y):
+        if EYES(x, y) or SMILE(x, y) or any(not FACE(x + dx, y + dy) for dx, dy in ring):
+            return OUTLINE
+        return SKIN
+    if kept(x, y):
+        if any(not kept(x + dx, y + dy) and not FACE(x + dx, y + dy) for dx, dy in ring):
+            return OUTLINE
+        return HAIR
+    if any(kept(x + dx, y + dy) or FACE(x + dx, y + dy) for dx, dy in ring):
+        return OUTLINE
+    return None
+
+
+def render_wanted(shape):
+    w_units, h_units = shape["size"]
+    units = max(w_units, h_units)
+    n = WANTED_PIXELS
+    rows = []
+    for py in range(n):
+        row = bytearray()
+        for px in range(n):
+            r = g = b = a = 0
+            for sy in range(WANTED_SAMPLES):
+                for sx in range(WANTED_SAMPLES):
+                    x = ((px + (sx + 0.5) / WANTED_SAMPLES) / n - 0.5) * units
+                    y = (0.5 - (py + (sy + 0.5) / WANTED_SAMPLES) / n) * units
+                    c = wanted_colour(shape, x, y)
+                    if c:
+                        r, g, b, a = r + c[0], g + c[1], b + c[2], a + 1
+            if a:
+                total = WANTED_SAMPLES * WANTED_SAMPLES
+                row.extend((r // a, g // a, b // a, 255 * a // total))
+            else:
+                row.extend(EMPTY)
+        rows.append(bytes(row))
+    return n, n, rows
+
+
 def write_png(path, width, height, rows):
     def chunk(kind, data):
         body = kind + data
@@ -255,6 +318,10 @@ def main():
         width, height, rows = render(shape)
         write_png(os.path.join(out, name + ".png"), width, height, rows)
         print(f"{name}.png {width}x{height}")
+        if not shape.get("beard"):
+            width, height, rows = render_wanted(shape)
+            write_png(os.path.join(out, name + "_wanted.png"), width, height, rows)
+            print(f"{name}_wanted.png {width}x{height}")
 
 
 if __name__ == "__main__":

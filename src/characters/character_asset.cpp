@@ -493,6 +493,7 @@ std::optional<HairPatternData> LoadHairPattern(const std::string& _dataPath) {
                                     " a head may have: the pattern is left out");
         return std::nullopt;
     }
+    data.wantedImage = r.Sprite("wanted");
     r.Read("position", data.position);
     if (const Json* anchors = r.Find("hatAnchors"); anchors && anchors->is_array()) {
         for (size_t i = 0; i < anchors->size(); ++i) {

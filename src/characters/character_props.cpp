@@ -98,14 +98,15 @@ void BuildArmCoin(const ArmCoinData& _data, Character& _character) {
     pop->sortingOrder = _data.coinSortingOrder + 2;
     pop->GetNode().SetLocalPosition({0.0f, 1.6f, 0.0f});
 
-    // Coins exist before the hand component, which hides them when it is created.
+    // Coins exist before the hand component, which hides them when it is created. Each has a
+    // glint, which starts the first time its coin is shown: it flashes as the coin lands.
     std::vector<Engine::Ref<Coin>> coins;
     for (size_t i = 0; i < _data.coinPositions.size(); ++i) {
         SpriteRenderer* coin =
             SpriteNode("Coin" + std::to_string(i), _data.coin, {_data.coinPositions[i], 0.0f},
                        _data.coinSortingOrder, coinsNode);
         coins.emplace_back(coin->GetNode().AddComponent<Coin>());
-        if (_data.coinShine && i + 1 == _data.coinPositions.size()) {
+        if (_data.coinShine) {
             SpriteRenderer* shine = SpriteNode("Shine", _data.coinShine, {0.25f, 0.25f, 0.0f},
                                                _data.coinSortingOrder + 1, &coin->GetNode());
             auto* shiny = shine->GetNode().AddComponent<CoinShiny>();

@@ -17,7 +17,7 @@ struct ArmCoinData {
     Engine::Vector3 displayedPosition{4.6f, -9.0f, 0.0f};  // the rig, relative to the customer
     Engine::Vector3 hiddenPosition{4.6f, -22.0f, 0.0f};
     SpritePtr coin;
-    SpritePtr coinShine;  // a glint over the top coin; may be empty
+    SpritePtr coinShine;  // a glint over each coin; may be empty
     SpritePtr handFrontMask;
     std::vector<Engine::Vector2> coinPositions;  // relative to the hand's node
     int coinSortingOrder = 21;

@@ -46,6 +46,7 @@ HairPattern* HairPattern::Build(const HairPatternData& _data, Engine::Node* _par
     auto* pattern = node->AddComponent<HairPattern>();
     pattern->spriteRenderer = renderer;
     pattern->patternImage = _data.patternImage;
+    pattern->wantedImage = _data.wantedImage;
     for (size_t i = 0; i < _data.hatAnchors.size(); ++i) {
         Engine::Node* anchor = Engine::Node::Create("HatAnchor" + std::to_string(i), node);
         anchor->SetLocalPosition({_data.hatAnchors[i].position, 0.0f});

@@ -32,7 +32,9 @@ struct HatAnchor {
 struct HairPatternData {
     std::string name;
     std::shared_ptr<Engine::Render::Sprite> patternImage;  // must be readable
-    Engine::Vector3 position;                              // local, under its root
+    // The finished cut as a small picture, for the customer's thought; may be empty.
+    std::shared_ptr<Engine::Render::Sprite> wantedImage;
+    Engine::Vector3 position;  // local, under its root
     std::vector<HatAnchor> hatAnchors;
     std::optional<TutoProgramData> tutoProgram;
     bool active = true;
@@ -70,6 +72,7 @@ class HairPattern : public Engine::Component {
 
     Engine::Ref<Engine::Render::SpriteRenderer> spriteRenderer;
     std::shared_ptr<Engine::Render::Sprite> patternImage;
+    std::shared_ptr<Engine::Render::Sprite> wantedImage;  // may be empty
     std::vector<Engine::Ref<Engine::Node>> hatTransforms;
     Engine::Ref<TutoManager> tutoManager;  // may be empty
 

@@ -35,6 +35,10 @@ class OpenThePig : public Vesk::Menu<OpenThePig> {
 
     void ButtonMultiplicator();
     void ButtonNoThank();
+    bool Back() override {
+        ButtonNoThank();
+        return true;
+    }
     void HideContainer(float _duration);
     bool Answered() const { return answered; }
 

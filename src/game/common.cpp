@@ -3,8 +3,10 @@
 #include <cmath>
 #include <utility>
 
+#include "characters/arm_coin.h"
 #include "characters/character.h"
 #include "characters/decors.h"
+#include "characters/hair_pattern.h"
 #include "economy/desk_flow.h"
 #include "economy/player_progress.h"
 #include "economy/wallet.h"
@@ -16,6 +18,7 @@
 #include "engine/ui/animator.h"
 #include "framework/device/color_list.h"
 #include "framework/device/device.h"
+#include "framework/menus/menu_manager.h"
 #include "framework/signals/signal_hub.h"
 #include "framework/tasks/task_queue.h"
 #include "game/character_templates.h"
@@ -29,6 +32,7 @@
 #include "screens/picture.h"
 #include "screens/progress.h"
 #include "screens/rate_app.h"
+#include "screens/speaking_bubble.h"
 #include "screens/tuto.h"
 #include "screens/vip.h"
 #include "services/analytics/analytics_manager.h"
@@ -42,6 +46,10 @@ constexpr float kContinueResetDelay = 0.5f;
 constexpr float kTutorialResetDelay = 0.5f;
 constexpr float kTutorialReadyDelay = 1.0f;
 constexpr int32_t kRatingPromptLevel = 3;
+// The second after the payment: the hand holds its coins, then goes down (its animation takes
+// 0.3 s) before the customer slides out.
+constexpr float kPaidHandHold = 0.65f;
+constexpr float kPaidHandLowering = 0.35f;
 
 int32_t PlayerLevel() {
     Saves::PlayerProgress* progress = Game::PlayerProgress();
@@ -54,6 +62,17 @@ template <class F>
 void Analytics(F _send) {
     if (Vantor::VantorSDK::Instance())
         _send(Vantor::VantorSDK::Analytics().GetLevel(PlayerLevel()));
+}
+
+// The customer in the chair thinks of the haircut they want; the last customer's smiley goes.
+// The bubbles take no tap and add no wait: they run beside the queues. Whether it shows.
+bool ThinkOfTheWantedCut(const Character& _character) {
+    Menus::SpeakingBubble::HideSpeakingBubble(nullptr);
+    const HairPattern* pattern = _character.GetHairPattern();
+    if (!pattern || !pattern->wantedImage || !Menus::SpeakingBubble::IsLoaded())
+        return false;
+    Menus::SpeakingBubble::ShowThinkingBubble(pattern->wantedImage, nullptr);
+    return true;
 }
 
 float Offscreen() {
@@ -173,6 +192,8 @@ void Common::StartLevel() {
     }
     Engine::Log::Info(name + " starts: " + std::to_string(count) + " customer" +
                       (count == 1 ? "" : "s"));
+    if (!Vesk::MenuManager::MenuIsLoadedOrInLoad(Vesk::ClassNameOf<Menus::SpeakingBubble>()))
+        Menus::SpeakingBubble::Loader().Start();
     Economy::DeskFlow::LevelStarts(PlayerLevel());  // desk: today's box, the pig's savings
     LoadNextCharacter(nullptr);
 }
@@ -243,6 +264,7 @@ void Common::LoadNextCharacter(std::function<void()> _callback) {
                          if (!_level.currentCharacter.Get() || !_level.listening)
                              return;
                          _level.phase = Phase::Cutting;
+                         _level.thinking = ThinkOfTheWantedCut(*_level.currentCharacter.Get());
                          Vesk::Signals::Get<SignalStepReady>()->Dispatch();
                          CharacterTemplates::Prefetch(_level.NextCharacterPath());
                          if (callback)
@@ -302,6 +324,7 @@ void Common::StepStart() {
     if (!listening)
         return;
     Menus::Tuto::HideTuto();
+    StopThinking();
 }
 
 void Common::StepFinish() {
@@ -319,6 +342,7 @@ void Common::StepFinish() {
     if (character->IsVip())
         Economy::DeskFlow::VipLeaves();  // desk: the carpet rolls away
     Menus::Tuto::HideTuto();
+    StopThinking();
     if (character->Lose()) {
         StepFinishFail();
     } else {
@@ -326,8 +350,16 @@ void Common::StepFinish() {
     }
 }
 
+void Common::StopThinking() {
+    if (!thinking)
+        return;
+    thinking = false;
+    Menus::SpeakingBubble::HideThinkingBubble(nullptr);
+}
+
 void Common::StepFinishComplete() {
     phase = Phase::Outcome;
+    StopThinking();
     Character* character = currentCharacter.Get();
     const float score01 = character ? character->Score01() : 0.5f;
     const int32_t coins = CoinsFor(score01, Setting::DefaultCharacterMoney());
@@ -341,26 +373,42 @@ void Common::StepFinishComplete() {
     Economy::DeskFlow::CustomerPaid(coins, PlayerLevel(), numberOfCharacterDone + 1,
                                     numberOfCharacterToDo);
     const bool perfect = character && character->Perfect();
+    // The three dots, then the face of the score.
+    Menus::SpeakingBubble::ShowSpeakingBubbleSmiley(character ? character->Score() : 0.0f, nullptr,
+                                                    nullptr);
     Engine::Log::Info("Customer " + std::to_string(numberOfCharacterDone + 1) + " pays " +
                       std::to_string(coins) + " coin" + (coins == 1 ? "" : "s") +
                       (perfect ? ", a perfect cut" : ""));
+    // The paying hand rises with the dot, takes the coins as the wallet counts them, and is
+    // down again before the customer slides out; all within the queue's own waits.
+    Engine::Ref<ArmCoin> hand(character ? character->GetArmCoin() : nullptr);
     auto queue = Vesk::TaskQueue::Create();
-    queue->AddTask(HoldActive(
-        [](Common& _level) { Menus::Progress::ProgressBarDotDone(_level.numberOfCharacterDone); }));
+    queue->AddTask(HoldActive([hand](Common& _level) {
+        Menus::Progress::ProgressBarDotDone(_level.numberOfCharacterDone);
+        if (ArmCoin* arm = hand.Get())
+            arm->DisplayArm();
+    }));
     if (perfect && !Menus::Perfect::IsLoaded()) {
         queue->AddTask([] { Menus::Perfect::Loader().Start(); });
         queue->AddWait(1.0f);
     } else {
         queue->AddWait(0.5f);
     }
-    queue->AddTask([coins] {
+    queue->AddTask([coins, hand] {
+        if (ArmCoin* arm = hand.Get())
+            arm->DropCoinOnHand(coins);
         Menus::Wallet::Show(1.5f);
         Engine::Vector2 centre{static_cast<float>(Engine::Platform::ScreenWidth()) * 0.5f,
                                static_cast<float>(Engine::Platform::ScreenHeight()) * 0.5f};
         Menus::Wallet::AnimateGiftMoney(coins, 1.0f, 0.2f, centre, 0.33f,
                                         Vesk::ColorList::GetColor("UI_Secondary"));
     });
-    queue->AddWait(1.0f);
+    queue->AddWait(kPaidHandHold);
+    queue->AddTask([hand] {
+        if (ArmCoin* arm = hand.Get())
+            arm->HideArm();
+    });
+    queue->AddWait(kPaidHandLowering);
     queue->AddTask(HoldActive([](Common& _level) { _level.NextSubLevel(); }));
     queue->Start();
 }
@@ -493,6 +541,7 @@ void Common::FinishLevel() {
         Economy::DeskFlow::LevelFinished(PlayerLevel() - 1, _task.Condition());
     });
     queue->AddTaskCondition([](Vesk::TaskCondition& _task) {
+        Menus::SpeakingBubble::HideSpeakingBubble(nullptr);
         Menus::Picture::PictureCallback().Add(nullptr, _task.Condition());
         Menus::Picture::Loader().Start();
     });

@@ -131,6 +131,9 @@ class Common : public Level {
     std::string characterName;  // the template of the customer being made, for the log
     Phase phase = Phase::NotStarted;
     bool listening = false;
+    // The customer's thought bubble is up (hidden once, at the first cut or the outcome).
+    bool thinking = false;
+    void StopThinking();
     bool retired = false;
 };
 

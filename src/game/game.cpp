@@ -20,6 +20,7 @@
 #include "game/character_vip_list.h"
 #include "game/common.h"
 #include "game/level_pool.h"
+#include "game/phone_events.h"
 #include "game/preview_level.h"
 #include "game/setting.h"
 #include "shop/catalogue.h"
@@ -121,6 +122,7 @@ Game::Game() {
         return true;
     }();
     (void)wired;
+    PhoneEvents::Install();
     shop = Shops::LoadShop();
     levelPool = Levels::LevelPool::Load();
     for (const auto& category : shop->Categories()) {

@@ -39,6 +39,10 @@ class Continue : public Vesk::Menu<Continue> {
 
     void ButtonYes();
     void ButtonNo();
+    bool Back() override {
+        ButtonNo();
+        return true;
+    }
 
     uint8_t Steps() const override { return Engine::kStepFrame; }
 

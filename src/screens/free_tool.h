@@ -42,6 +42,10 @@ class FreeTool : public Vesk::Menu<FreeTool> {
 
     void ButtonYes();
     void ButtonNo();
+    bool Back() override {
+        ButtonNo();
+        return true;
+    }
 
     // The locked tools of _category, groups in order, then items in order.
     static std::vector<Shops::ItemCutter*> LockedTools(const Shops::Selectable* _category);

@@ -210,4 +210,12 @@ void Home::ButtonCloseRecords() {
     });
 }
 
+bool Home::Back() {
+    Engine::Node* panel = recordsPanel.Get();
+    if (!panel || !panel->ActiveInHierarchy())
+        return false;
+    ButtonCloseRecords();
+    return true;
+}
+
 }  // namespace Menus

@@ -60,6 +60,8 @@ class Home : public Vesk::Menu<Home> {
     // Opens the player's records; ButtonCloseRecords closes them.
     void ButtonLeaderboard();
     void ButtonCloseRecords();
+    // Back closes the records panel while it is open; the home screen itself has no close.
+    bool Back() override;
 
     // The records panel's lines for the player's records.
     static std::string RecordsLines();

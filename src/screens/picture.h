@@ -93,6 +93,10 @@ class Picture : public Vesk::Menu<Picture> {
     // The claim: a rewarded video multiplies the level's coins.
     void ButtonYes();
     void ButtonNo();
+    bool Back() override {
+        ButtonNo();
+        return true;
+    }
     // The rewarded video's answer to the claim: true when the reward was earned.
     void RewardedVideoAnswered(bool _earned);
     // Takes the photo away, then runs PictureCallback and _callback.

@@ -58,6 +58,10 @@ class RateApp : public Vesk::Menu<RateApp> {
     void ButtonYes();
     // Declines: the prompt closes.
     void ButtonNo();
+    bool Back() override {
+        ButtonNo();
+        return true;
+    }
 
     // How the store page is opened; the review request by default, replaceable in tests.
     static std::function<void(const std::string&)>& StoreOpener();

@@ -62,6 +62,10 @@ class Shop : public Vesk::Menu<Shop> {
 
     void OnSelectionPageChanged(int _page);
     void ButtonReturn();
+    bool Back() override {
+        ButtonReturn();
+        return true;
+    }
     void ButtonUnlockRandom();
     void ButtonMoreCoin();
 

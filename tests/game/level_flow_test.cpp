@@ -2,6 +2,7 @@
 // input layer, outcomes decided by which strands are cut.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -9,8 +10,10 @@
 #include <string>
 #include <thread>
 
+#include "characters/arm_coin.h"
 #include "characters/character.h"
 #include "characters/hair_mesh.h"
+#include "characters/hair_pattern.h"
 #include "economy/player_progress.h"
 #include "engine/app/host.h"
 #include "engine/app/platform.h"
@@ -25,6 +28,10 @@
 #include "engine/render/texture_cache.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_node.h"
 #include "framework/device/event_system_manager.h"
 #include "framework/menus/menu_manager.h"
 #include "framework/saves/save_writer.h"
@@ -41,6 +48,7 @@
 #include "screens/picture.h"
 #include "screens/rate_app.h"
 #include "screens/screens.h"
+#include "screens/speaking_bubble.h"
 #include "services/consent/desktop_promotion.h"
 #include "services/local/journal.h"
 #include "services/sdk/vantor_sdk.h"
@@ -245,6 +253,82 @@ TEST_F(LevelFlow, APerfectSuccessWaitsLessWhileItsBannerIsStillUp) {
     const int stillUp = FramesUntil([] { return Level()->CurrentPhase() == Phase::HandOver; });
     EXPECT_NEAR(withBanner * kFrame, 2.0f, 0.05f);
     EXPECT_NEAR(stillUp * kFrame, 1.5f, 0.05f);
+}
+
+// The paying hand rises with the payment, takes as many coins as were paid (as many as it
+// holds), and is down again by the time the customer starts to slide out; the success takes
+// no longer for it.
+TEST_F(LevelFlow, ThePayingHandTakesTheCoinsAndIsDownBeforeTheSlideOut) {
+    Start(1);
+    Character* customer = Customer();
+    Games::ArmCoin* hand = customer->GetArmCoin();
+    ASSERT_NE(hand, nullptr);
+    ASSERT_FALSE(hand->coins.empty());
+    const int32_t before = Money();
+    Finish(/*_lose=*/false, /*_perfect=*/false);
+    const int32_t paid = Money() - before;
+    EXPECT_TRUE(hand->animator.Get()->GetBool(Games::ArmCoin::kDisplayed));
+    ASSERT_TRUE(RunUntil([hand] { return !hand->inHandCoins.empty(); }, 1.0f));
+    const size_t expected = std::min(hand->coins.size(), static_cast<size_t>(std::max(paid, 1)));
+    EXPECT_EQ(hand->inHandCoins.size(), expected);
+    RunUntil([] { return false; }, 0.1f + Games::ArmCoin::kCoinInterval * expected);
+    int shown = 0;
+    for (const auto& coin : hand->inHandCoins)
+        shown += coin.Get() && coin.Get()->GetNode().ActiveSelf() ? 1 : 0;
+    EXPECT_EQ(shown, static_cast<int>(expected));
+    EXPECT_TRUE(hand->animator.Get()->GetBool(Games::ArmCoin::kDisplayed));
+    ASSERT_TRUE(RunUntil([] { return Level()->CurrentPhase() == Phase::HandOver; }, 3.0f));
+    EXPECT_FALSE(hand->animator.Get()->GetBool(Games::ArmCoin::kDisplayed));
+    EXPECT_FALSE(hand->animator.Get()->IsPlaying()) << "the hand is down before the slide-out";
+}
+
+// The customer thinks of the haircut they want while it is still to do, and says how it went
+// when paying; the bubbles never stand between the finger and the hair.
+TEST_F(LevelFlow, TheBubblesShowTheWantedCutThenTheScoreAndTakeNoFinger) {
+    Start(1);
+    Menus::SpeakingBubble* bubbles = Menus::SpeakingBubble::instanceTyped();
+    ASSERT_NE(bubbles, nullptr);
+    Engine::Node* thought = bubbles->thinkingBubbleNode.Get();
+    ASSERT_TRUE(thought->ActiveInHierarchy());
+    const Games::HairPattern* pattern = Customer()->GetHairPattern();
+    ASSERT_NE(pattern, nullptr);
+    ASSERT_TRUE(pattern->wantedImage);
+    EXPECT_EQ(bubbles->thinkingBubblePatternImage.Get()->GetSprite(), pattern->wantedImage);
+
+    // A finger on the thought bubble is a finger on the hair; the screen-wide button, when
+    // something enables it, is what would take it.
+    const Engine::Vector2 centre = Engine::UI::RectOf(*thought).ScreenBounds().Center();
+    Engine::Input::InjectDown(2, centre);
+    Frame();
+    EXPECT_FALSE(Vesk::EventSystemManager::IsPointerOverElement(2));
+    Engine::Input::InjectUp(2, centre);
+    Frame();
+    Menus::SpeakingBubble::EnableFullscreenButton(nullptr);
+    Engine::Input::InjectDown(2, centre);
+    Frame();
+    EXPECT_TRUE(Vesk::EventSystemManager::IsPointerOverElement(2));
+    Engine::Input::InjectUp(2, centre);
+    Menus::SpeakingBubble::DisableFullscreenButton();
+    Frame();
+
+    // The first cut puts the thought away; the payment brings the dots, then the face.
+    Vesk::Signals::Get<Common::SignalStepStart>()->Dispatch();
+    RunUntil([] { return false; }, 0.5f);
+    EXPECT_FALSE(thought->ActiveInHierarchy());
+    Finish(/*_lose=*/false);
+    const int face = Menus::SpeakingBubble::SmileyFor(Customer()->Score());
+    Engine::Node* speech = bubbles->speakingBubbleNode.Get();
+    EXPECT_TRUE(speech->ActiveInHierarchy());
+    RunUntil([] { return false; }, 2.2f);
+    EXPECT_NEAR(bubbles->speakingBubbleSmileysCanvasGroup.Get()->Alpha(), 1.0f, 1e-3f);
+    EXPECT_EQ(bubbles->speakingBubbleSmileyAngryNode.Get()->ActiveSelf(), face < 0);
+    EXPECT_EQ(bubbles->speakingBubbleSmileySmileNode.Get()->ActiveSelf(), face == 0);
+    EXPECT_EQ(bubbles->speakingBubbleSmileyHappyNode.Get()->ActiveSelf(), face > 0);
+    // The next customer is ready: the face goes, the new wanted cut comes.
+    ASSERT_TRUE(RunUntil(Cutting, 5.0f));
+    RunUntil([] { return false; }, 0.5f);
+    EXPECT_FALSE(speech->ActiveInHierarchy());
+    EXPECT_TRUE(thought->ActiveInHierarchy());
 }
 
 // Declining the second chance restarts the level from its first customer with a new copy; the

@@ -76,6 +76,17 @@ void MenuManager::RemoveMenuInLoad(std::string_view _type) {
         inLoad.erase(it);
 }
 
+bool MenuManager::Back() {
+    // A copy: a close may load or unload menus while the list is walked.
+    const std::vector<Engine::Ref<MenuNotTyped>> loaded = S().loadedMenus;
+    for (auto it = loaded.rbegin(); it != loaded.rend(); ++it) {
+        MenuNotTyped* menu = it->Get();
+        if (menu && !menu->IsDestroying() && !menu->IsUnloading() && menu->Back())
+            return true;
+    }
+    return false;
+}
+
 void MenuManager::ForceUnloadAll() {
     auto& loaded = S().loadedMenus;
     while (!loaded.empty()) {

@@ -48,6 +48,9 @@ class MenuManager : public Singleton<MenuManager> {
     static void AddMenuInLoad(std::string_view _type);
     static void RemoveMenuInLoad(std::string_view _type);
     static void ForceUnloadAll();
+    // The back key: the latest loaded menu with a close or decline takes it. False when no
+    // menu has one (the plain play view).
+    static bool Back();
 
     // Loaded menus in order of creation (entries of force-unloaded menus may be dead).
     static const std::vector<Engine::Ref<MenuNotTyped>>& LoadedMenus();

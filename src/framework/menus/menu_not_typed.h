@@ -39,6 +39,9 @@ class MenuNotTyped : public Engine::Component {
     void OnLoadStartedCallback();
     // From Unload() until the object is destroyed.
     bool IsUnloading() const { return unloading; }
+    // The back key: closes or declines this screen as its own close or decline button does.
+    // False, doing nothing, on a screen that has neither.
+    virtual bool Back() { return false; }
 
     // Authored per menu.
     bool animationAtLoad = false;
