@@ -18,6 +18,7 @@
 #include "screens/outcome_parts.h"
 #include "services/ads/no_thanks_button.h"
 #include "services/ads/rewarded_button_switch_sprite.h"
+#include "ui/menu_parts.h"
 #include "ui/screen_elements.h"
 
 namespace Menus {
@@ -89,19 +90,10 @@ void Build(Engine::Scene&) {
     screen->timerGradient = data.timerGradient;
     screen->timerProceduralImage = Ref<Engine::UI::Image>(ring);
     screen->timerText = Ref<Engine::UI::Text>(seconds);
-    screen->animationAtLoad = true;
-    screen->animationAtLoadTime = data.loadTime;
-    screen->animationAtUnload = true;
-    screen->animationAtUnloadTime = data.unloadTime;
+    Vesk::MenuParts::PlayLoadAndUnload(*screen, data.loadTime, data.unloadTime);
     Ref<Continue> ref(screen);
-    yes.button->onClick.AddListener([ref] {
-        if (Continue* c = ref.Get())
-            c->ButtonYes();
-    });
-    no->onClick.AddListener([ref] {
-        if (Continue* c = ref.Get())
-            c->ButtonNo();
-    });
+    Vesk::MenuParts::AnswerOnClick(*yes.button, ref, &Continue::ButtonYes);
+    Vesk::MenuParts::AnswerOnClick(*no, ref, &Continue::ButtonNo);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "screens/outcome_parts.h"
 #include "services/ads/no_thanks_button.h"
 #include "services/ads/rewarded_button_switch_sprite.h"
+#include "ui/menu_parts.h"
 #include "ui/screen_elements.h"
 
 namespace Menus {
@@ -104,19 +105,10 @@ void Build(Engine::Scene&) {
     screen->toolFadeTime = data.toolFadeTime;
     screen->toolScaleTime = data.toolScaleTime;
     screen->toolScaleFrom = data.toolScaleFrom;
-    screen->animationAtLoad = true;
-    screen->animationAtLoadTime = data.loadTime;
-    screen->animationAtUnload = true;
-    screen->animationAtUnloadTime = data.unloadTime;
+    Vesk::MenuParts::PlayLoadAndUnload(*screen, data.loadTime, data.unloadTime);
     Ref<FreeTool> ref(screen);
-    yes.button->onClick.AddListener([ref] {
-        if (FreeTool* f = ref.Get())
-            f->ButtonYes();
-    });
-    no->onClick.AddListener([ref] {
-        if (FreeTool* f = ref.Get())
-            f->ButtonNo();
-    });
+    Vesk::MenuParts::AnswerOnClick(*yes.button, ref, &FreeTool::ButtonYes);
+    Vesk::MenuParts::AnswerOnClick(*no, ref, &FreeTool::ButtonNo);
 }
 
 }  // namespace
