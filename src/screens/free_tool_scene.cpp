@@ -14,8 +14,6 @@
 #include "screens/free_tool.h"
 #include "screens/outcome_data.h"
 #include "screens/outcome_parts.h"
-#include "services/ads/no_thanks_button.h"
-#include "services/ads/rewarded_button_switch_sprite.h"
 #include "ui/menu_parts.h"
 #include "ui/screen_elements.h"
 
@@ -79,18 +77,9 @@ void Build(Engine::Scene&) {
 
     AnswerButton yes = MakeAnswerButton(panel, "ButtonYes", {0.0f, -400.0f}, kButtonSize, "Get it",
                                         gold, outline, Color::White(), true);
-    // The availability look of a rewarded button only: the screen asks for the video itself.
-    auto* icon = Picture(yes.icon, "art/ui/video_wait.png");
-    auto* look = yes.button->GetNode().AddComponent<VantorTools::Ads::RewardedButtonSwitchSprite>();
-    look->image = Ref<Engine::UI::Image>(icon);
-    look->spriteVideoAvailable = Engine::Render::Textures::LoadSprite("art/ui/video.png");
-    look->spriteVideoNotAvailable = Engine::Render::Textures::LoadSprite("art/ui/video_wait.png");
-    look->rotateVideoNotAvailable = true;
-
+    AddRewardedLook(yes);
     Vesk::ButtonAnimated* no =
-        MakeTextButton(root, "ButtonNo", {0.0f, kPanelY - kPanelSize.y * 0.5f - 100.0f},
-                       "No thanks", Color::White());
-    no->GetNode().AddComponent<VantorTools::Ads::NoThanksButton>()->Restart(data.noThanksDelay);
+        MakeNoThanks(root, kPanelY - kPanelSize.y * 0.5f, data.noThanksDelay);
 
     AddPanelAnimations(root, panel, group, data.loadTime, data.unloadTime);
     auto* screen = root->AddComponent<FreeTool>();
