@@ -150,10 +150,7 @@ void Calendar::SetToggle(int _index, ToggleStates _toggleState) {
 void Calendar::OnRatioChanged() {
     if (state != States::OnTheTable)
         return;
-    float x = TablePosition(ratioRange, positionRange, Vesk::Device::Ratio());
-    Engine::Vector3 p = GetNode().Position();
-    GetNode().SetPosition({x, p.y, p.z});
-    defaultPositionOnTable.x = x;
+    SlideToTablePlace(GetNode(), ratioRange, positionRange, defaultPositionOnTable);
 }
 
 void Calendar::GoToHide(float _duration) {

@@ -11,6 +11,7 @@
 #include "game/names/scenes.h"
 #include "screens/outcome_data.h"
 #include "screens/outcome_parts.h"
+#include "ui/menu_parts.h"
 #include "ui/screen_elements.h"
 
 namespace Menus {
@@ -76,19 +77,10 @@ void Build(Engine::Scene&) {
     screen->moneyText = Ref<Engine::UI::Text>(money);
     screen->bandText = Ref<Engine::UI::Text>(bandText);
     screen->toHideExplosionCanvasGroup = {Ref<Engine::UI::CanvasGroup>(contentGroup)};
-    screen->animationAtLoad = true;
-    screen->animationAtLoadTime = kLoadTime;
-    screen->animationAtUnload = true;
-    screen->animationAtUnloadTime = kUnloadTime;
+    Vesk::MenuParts::PlayLoadAndUnload(*screen, kLoadTime, kUnloadTime);
     Ref<OpenThePig> ref(screen);
-    claim.button->onClick.AddListener([ref] {
-        if (OpenThePig* s = ref.Get())
-            s->ButtonMultiplicator();
-    });
-    no->onClick.AddListener([ref] {
-        if (OpenThePig* s = ref.Get())
-            s->ButtonNoThank();
-    });
+    Vesk::MenuParts::AnswerOnClick(*claim.button, ref, &OpenThePig::ButtonMultiplicator);
+    Vesk::MenuParts::AnswerOnClick(*no, ref, &OpenThePig::ButtonNoThank);
 }
 
 }  // namespace

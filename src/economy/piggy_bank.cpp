@@ -333,10 +333,7 @@ void PiggyBank::GoToTable(float _d) {
 void PiggyBank::OnRatioChanged() {
     if (state != States::OnTheTable)
         return;
-    float x = TablePosition(ratioRange, positionRange, Vesk::Device::Ratio());
-    Engine::Vector3 p = GetNode().Position();
-    GetNode().SetPosition({x, p.y, p.z});
-    defaultPositionOnTable.x = x;
+    SlideToTablePlace(GetNode(), ratioRange, positionRange, defaultPositionOnTable);
 }
 
 }  // namespace Economy

@@ -57,25 +57,6 @@ Engine::Tween FloatingCoin::Fly(Engine::Vector2 _from, Engine::Vector2 _to, floa
 
 // --- FloatingCoin ---------------------------------------------------------------------------
 
-bool FloatingCoin::IsAvailable() const {
-    return !GetNode().ActiveSelf();
-}
-
-void FloatingCoin::Hide() {
-    GetNode().SetActive(false);
-    if (auto* g = canvasGroup.Get())
-        g->SetAlpha(0.0f);
-}
-
-void FloatingCoin::Restart(Engine::Vector2 _from) {
-    m_flight.Kill();
-    GetNode().SetActive(true);
-    GetNode().SetPosition({_from.x, _from.y, 0.0f});
-    GetNode().SetLocalScale({0.5f, 0.5f});
-    if (auto* g = canvasGroup.Get())
-        g->SetAlpha(1.0f);
-}
-
 void FloatingCoin::Show(Engine::Vector2 _from, Engine::Vector2 _to, float _duration) {
     Restart(_from);
     Ref<FloatingCoin> self(this);

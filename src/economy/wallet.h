@@ -9,6 +9,7 @@
 #include "engine/tween/tween.h"
 #include "framework/device/prototype_placement.h"
 #include "framework/menus/menu.h"
+#include "ui/flying_icon.h"
 
 namespace Engine {
 class Node;
@@ -23,14 +24,11 @@ namespace Menus {
 
 // One coin of the wallet's pool, flying to the money bar. It is free while its node is
 // inactive. Positions are world positions of the interface: screen pixels, y up.
-class FloatingCoin : public Engine::Component {
+class FloatingCoin : public Vesk::FlyingIcon {
   public:
-    Engine::Ref<Engine::UI::CanvasGroup> canvasGroup;
     // Where the coin lands, followed while it flies; without one it flies to the given point.
     Engine::Ref<Engine::Node> landing;
 
-    bool IsAvailable() const;
-    void Hide();
     // Flies over _duration, fading and growing in and out.
     void Show(Engine::Vector2 _from, Engine::Vector2 _to, float _duration);
     // Shows at once, then after _delay (real seconds) waits half of _duration and flies in the
@@ -38,10 +36,7 @@ class FloatingCoin : public Engine::Component {
     void ShowGift(Engine::Vector2 _from, Engine::Vector2 _to, float _duration, float _delay);
 
   private:
-    // A restarted coin first drops its earlier flight, whose end would hide it mid-flight.
-    void Restart(Engine::Vector2 _from);
     Engine::Tween Fly(Engine::Vector2 _from, Engine::Vector2 _to, float _duration);
-    Engine::Tween m_flight;
 };
 
 // The money bar overlay, present for the whole run: it shows the player's coins and animates

@@ -7,6 +7,7 @@
 #include "engine/assets/paths.h"
 #include "engine/core/color_text.h"
 #include "engine/log/log.h"
+#include "framework/core/json_file.h"
 
 namespace Games {
 namespace {
@@ -274,6 +275,18 @@ void DataReader::Read(const char* _key, std::vector<Engine::ColorGradient>& _val
         out.push_back(std::move(g));
     }
     _value = std::move(out);
+}
+
+std::optional<Engine::OrderedJson> ReadScreenValues(const std::string& _path, const char* _screen) {
+    bool missing = false;
+    auto json = Vesk::ReadJsonFile(Engine::Paths::Data(_path), &missing);
+    if (!json || !json->is_object()) {
+        Engine::Log::Warning(std::string("The ") + _screen + "'s values " + _path +
+                             (missing ? " are missing" : " are not a JSON object") +
+                             ": its defaults are used");
+        return std::nullopt;
+    }
+    return json;
 }
 
 }  // namespace Games

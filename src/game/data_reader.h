@@ -3,6 +3,7 @@
 #include "engine/assets/json.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,5 +52,9 @@ class DataReader {
     const Engine::OrderedJson& m_json;
     std::string m_source;
 };
+
+// The authored values of a screen, read from _path in the data folder: an object, or none
+// after one warning, naming _screen, that the screen's defaults are used.
+std::optional<Engine::OrderedJson> ReadScreenValues(const std::string& _path, const char* _screen);
 
 }  // namespace Games

@@ -26,26 +26,13 @@ Cache& C() {
     return cache;
 }
 
-// The file's reader, or none after one warning that the defaults are used.
-std::optional<Engine::OrderedJson> Read(const std::string& _path, const char* _screen) {
-    bool missing = false;
-    auto json = Vesk::ReadJsonFile(Engine::Paths::Data(_path), &missing);
-    if (!json || !json->is_object()) {
-        Engine::Log::Warning(std::string("The ") + _screen + "'s values " + _path +
-                             (missing ? " are missing" : " are not a JSON object") +
-                             ": its defaults are used");
-        return std::nullopt;
-    }
-    return json;
-}
-
 }  // namespace
 
 const HomeAuthoring& HomeAuthoring::Get() {
     if (!C().home) {
         HomeAuthoring a;
         const std::string path = "screens/home.json";
-        if (auto json = Read(path, "home screen")) {
+        if (auto json = Games::ReadScreenValues(path, "home screen")) {
             Games::DataReader r(*json, path);
             int32_t threshold = a.badgeThreshold;
             r.Read("badgeThreshold", threshold);
@@ -63,7 +50,7 @@ const RateAppAuthoring& RateAppAuthoring::Get() {
     if (!C().rateApp) {
         RateAppAuthoring a;
         const std::string path = "screens/rate_app.json";
-        if (auto json = Read(path, "rating prompt")) {
+        if (auto json = Games::ReadScreenValues(path, "rating prompt")) {
             Games::DataReader r(*json, path);
             int32_t minRate = a.displayStoreMinRate;
             r.Read("displayStoreMinRate", minRate);

@@ -16,8 +16,7 @@
 #include "screens/continue.h"
 #include "screens/outcome_data.h"
 #include "screens/outcome_parts.h"
-#include "services/ads/no_thanks_button.h"
-#include "services/ads/rewarded_button_switch_sprite.h"
+#include "ui/menu_parts.h"
 #include "ui/screen_elements.h"
 
 namespace Menus {
@@ -70,18 +69,9 @@ void Build(Engine::Scene&) {
 
     AnswerButton yes = MakeAnswerButton(panel, "ButtonYes", {0.0f, -380.0f}, kButtonSize,
                                         "Continue", primary, outline, Color::White(), true);
-    // The availability look of a rewarded button only: the screen asks for the video itself.
-    auto* icon = Picture(yes.icon, "art/ui/video_wait.png");
-    auto* look = yes.button->GetNode().AddComponent<VantorTools::Ads::RewardedButtonSwitchSprite>();
-    look->image = Ref<Engine::UI::Image>(icon);
-    look->spriteVideoAvailable = Engine::Render::Textures::LoadSprite("art/ui/video.png");
-    look->spriteVideoNotAvailable = Engine::Render::Textures::LoadSprite("art/ui/video_wait.png");
-    look->rotateVideoNotAvailable = true;
-
+    AddRewardedLook(yes);
     Vesk::ButtonAnimated* no =
-        MakeTextButton(root, "ButtonNo", {0.0f, kPanelY - kPanelSize.y * 0.5f - 100.0f},
-                       "No thanks", Color::White());
-    no->GetNode().AddComponent<VantorTools::Ads::NoThanksButton>()->Restart(data.noThanksDelay);
+        MakeNoThanks(root, kPanelY - kPanelSize.y * 0.5f, data.noThanksDelay);
 
     AddPanelAnimations(root, panel, group, data.loadTime, data.unloadTime);
     auto* screen = root->AddComponent<Continue>();
@@ -89,19 +79,10 @@ void Build(Engine::Scene&) {
     screen->timerGradient = data.timerGradient;
     screen->timerProceduralImage = Ref<Engine::UI::Image>(ring);
     screen->timerText = Ref<Engine::UI::Text>(seconds);
-    screen->animationAtLoad = true;
-    screen->animationAtLoadTime = data.loadTime;
-    screen->animationAtUnload = true;
-    screen->animationAtUnloadTime = data.unloadTime;
+    Vesk::MenuParts::PlayLoadAndUnload(*screen, data.loadTime, data.unloadTime);
     Ref<Continue> ref(screen);
-    yes.button->onClick.AddListener([ref] {
-        if (Continue* c = ref.Get())
-            c->ButtonYes();
-    });
-    no->onClick.AddListener([ref] {
-        if (Continue* c = ref.Get())
-            c->ButtonNo();
-    });
+    Vesk::MenuParts::AnswerOnClick(*yes.button, ref, &Continue::ButtonYes);
+    Vesk::MenuParts::AnswerOnClick(*no, ref, &Continue::ButtonNo);
 }
 
 }  // namespace

@@ -13,25 +13,6 @@ namespace Menus {
 namespace Tweens = Engine::Tweens;
 using Engine::Ref;
 
-bool FloatingLike::IsAvailable() const {
-    return !GetNode().ActiveSelf();
-}
-
-void FloatingLike::Hide() {
-    GetNode().SetActive(false);
-    if (auto* g = canvasGroup.Get())
-        g->SetAlpha(0.0f);
-}
-
-void FloatingLike::Restart(Engine::Vector2 _from) {
-    m_flight.Kill();
-    GetNode().SetActive(true);
-    GetNode().SetPosition({_from.x, _from.y, 0.0f});
-    GetNode().SetLocalScale({0.5f, 0.5f});
-    if (auto* g = canvasGroup.Get())
-        g->SetAlpha(1.0f);
-}
-
 void FloatingLike::ShowPlusMoins(Engine::Vector2 _from, Engine::Vector2 _to, float _duration) {
     Restart(_from);
     const float scale = Engine::Random::Range(0.75f, 1.5f);

@@ -4,6 +4,7 @@
 #include "engine/core/object.h"
 #include "engine/scene/component.h"
 #include "engine/tween/tween.h"
+#include "ui/flying_icon.h"
 
 namespace Engine::UI {
 class CanvasGroup;
@@ -13,19 +14,11 @@ namespace Menus {
 
 // A like or dislike icon of the progress bar's pools, flying from a cut strand to the gauge.
 // Free while its node is inactive. Positions are interface world positions (screen pixels).
-class FloatingLike : public Engine::Component {
+class FloatingLike : public Vesk::FlyingIcon {
   public:
-    Engine::Ref<Engine::UI::CanvasGroup> canvasGroup;
-
-    bool IsAvailable() const;
-    void Hide();
     void ShowPlusMoins(Engine::Vector2 _from, Engine::Vector2 _to, float _duration);
     // Waits _delay real seconds, then half of _duration, and flies in the other half.
     void Show(Engine::Vector2 _from, Engine::Vector2 _to, float _duration, float _delay);
-
-  private:
-    void Restart(Engine::Vector2 _from);
-    Engine::Tween m_flight;
 };
 
 }  // namespace Menus

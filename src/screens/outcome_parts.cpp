@@ -9,6 +9,8 @@
 #include "engine/ui/ui_node.h"
 #include "framework/device/color_list.h"
 #include "screens/particle_auto_screen_size.h"
+#include "services/ads/no_thanks_button.h"
+#include "services/ads/rewarded_button_switch_sprite.h"
 #include "ui/screen_elements.h"
 
 namespace Menus::OutcomeParts {
@@ -86,6 +88,23 @@ Vesk::ButtonAnimated* MakeTextButton(Node* _parent, const std::string& _name,
     auto* button = n->AddComponent<Vesk::ButtonAnimated>();
     button->iconTransform = Engine::Ref<Node>(body);
     return button;
+}
+
+void AddRewardedLook(const AnswerButton& _answer) {
+    auto* icon = Picture(_answer.icon, "art/ui/video_wait.png");
+    auto* look =
+        _answer.button->GetNode().AddComponent<VantorTools::Ads::RewardedButtonSwitchSprite>();
+    look->image = Engine::Ref<Engine::UI::Image>(icon);
+    look->spriteVideoAvailable = Engine::Render::Textures::LoadSprite("art/ui/video.png");
+    look->spriteVideoNotAvailable = Engine::Render::Textures::LoadSprite("art/ui/video_wait.png");
+    look->rotateVideoNotAvailable = true;
+}
+
+Vesk::ButtonAnimated* MakeNoThanks(Node* _root, float _panelBottom, float _delay) {
+    Vesk::ButtonAnimated* no = MakeTextButton(_root, "ButtonNo", {0.0f, _panelBottom - 100.0f},
+                                              "No thanks", Engine::Color::White());
+    no->GetNode().AddComponent<VantorTools::Ads::NoThanksButton>()->Restart(_delay);
+    return no;
 }
 
 Engine::UI::UiParticles* MakeParticles(Node* _node, const OutcomeParticles& _data,

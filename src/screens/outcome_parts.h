@@ -48,6 +48,12 @@ AnswerButton MakeAnswerButton(Engine::Node* _parent, const std::string& _name,
 Vesk::ButtonAnimated* MakeTextButton(Engine::Node* _parent, const std::string& _name,
                                      Engine::Vector2 _centre, const std::string& _text,
                                      Engine::Color _label);
+// The availability look of a rewarded answer only (the screen asks for the video itself): a
+// video icon in _answer's slot, turning while no video is ready.
+void AddRewardedLook(const AnswerButton& _answer);
+// The white "ButtonNo" ("No thanks") of a rewarded offer on _root, 100 units under a panel
+// whose bottom edge is _panelBottom, taking taps only once _delay has passed.
+Vesk::ButtonAnimated* MakeNoThanks(Engine::Node* _root, float _panelBottom, float _delay);
 
 // An interface emitter on _node from authored values, drawing _sprite (a data path). It only
 // plays when asked (or, with _playOnEnable, as soon as it shows).

@@ -44,14 +44,9 @@ const PictureAuthoring& PictureAuthoring::Get() {
 PictureAuthoring PictureAuthoring::Load(const std::string& _path) {
     PictureAuthoring a;
     a.flashAnimationCurve = DefaultFlash();
-    bool missing = false;
-    auto json = Vesk::ReadJsonFile(Engine::Paths::Data(_path), &missing);
-    if (!json || !json->is_object()) {
-        Engine::Log::Warning("The photo screen's values " + _path +
-                             (missing ? " are missing" : " are not a JSON object") +
-                             ": its defaults are used");
+    auto json = Games::ReadScreenValues(_path, "photo screen");
+    if (!json)
         return a;
-    }
     Games::DataReader r(*json, _path);
     r.Read("pictureFactor", a.pictureFactor);
     r.Read("ratio", a.ratio);

@@ -33,14 +33,9 @@ const ShopAuthoring& ShopAuthoring::Get() {
 
 ShopAuthoring ShopAuthoring::Load(const std::string& _path) {
     ShopAuthoring a;
-    bool missing = false;
-    auto json = Vesk::ReadJsonFile(Engine::Paths::Data(_path), &missing);
-    if (!json || !json->is_object()) {
-        Engine::Log::Warning("The shop screen's values " + _path +
-                             (missing ? " are missing" : " are not a JSON object") +
-                             ": its defaults are used");
+    auto json = Games::ReadScreenValues(_path, "shop screen");
+    if (!json)
         return a;
-    }
     Games::DataReader r(*json, _path);
     int32_t column = a.column, steps = a.unlockStepNumber;
     r.Read("column", column);

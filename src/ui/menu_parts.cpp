@@ -86,10 +86,14 @@ void AddOpenCloseAnimations(Vesk::MenuNotTyped& _menu, Engine::Node* _panel, flo
             s.Insert(0.0f, GroupTweens::ScaleTo(panel, 0.9f, _out).SetEase(Engine::Ease::InBack));
         return s;
     });
+    PlayLoadAndUnload(_menu, _in, _out);
+}
+
+void PlayLoadAndUnload(Vesk::MenuNotTyped& _menu, float _load, float _unload) {
     _menu.animationAtLoad = true;
-    _menu.animationAtLoadTime = _in;
+    _menu.animationAtLoadTime = _load;
     _menu.animationAtUnload = true;
-    _menu.animationAtUnloadTime = _out;
+    _menu.animationAtUnloadTime = _unload;
 }
 
 }  // namespace Vesk::MenuParts

@@ -2,12 +2,14 @@
 
 #include <functional>
 #include <string>
+#include <type_traits>
 
 #include "engine/core/math.h"
+#include "engine/core/object.h"
 #include "engine/scene/node.h"
+#include "engine/ui/button.h"
 
 namespace Engine::UI {
-class Button;
 class Image;
 }  // namespace Engine::UI
 
@@ -34,5 +36,19 @@ Engine::Node* Row(const std::string& _name, Engine::Node* _parent, float _height
 // grows from 0.85 with OutBack, and fades out over _out while _panel shrinks with InBack.
 void AddOpenCloseAnimations(Vesk::MenuNotTyped& _menu, Engine::Node* _panel, float _in = 0.35f,
                             float _out = 0.25f);
+
+// The menu plays its "Load" animation over _load seconds when it opens and its "Unload" over
+// _unload when it closes.
+void PlayLoadAndUnload(Vesk::MenuNotTyped& _menu, float _load, float _unload);
+
+// A tap on _button calls _answer on the menu _menu, while that menu lives.
+template <class M>
+void AnswerOnClick(Engine::UI::Button& _button, Engine::Ref<M> _menu,
+                   std::type_identity_t<void (M::*)()> _answer) {
+    _button.onClick.AddListener([_menu, _answer] {
+        if (M* menu = _menu.Get())
+            (menu->*_answer)();
+    });
+}
 
 }  // namespace Vesk::MenuParts
