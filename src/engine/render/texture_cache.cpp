@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "engine/app/host.h"
+#include "engine/assets/files.h"
 #include "engine/assets/image_loader.h"
 #include "engine/assets/paths.h"
 #include "engine/core/reset.h"
@@ -195,6 +196,8 @@ bool TakeNextDecoded(Decoded& _out) {
 
 // Width and height from a PNG file's header, without decoding it.
 bool PngSize(const std::string& _path, int& _width, int& _height) {
+    if (!Files::IsRegularFile(_path))
+        return false;
     std::FILE* file = std::fopen(_path.c_str(), "rb");
     if (!file)
         return false;
@@ -219,7 +222,7 @@ bool PngSize(const std::string& _path, int& _width, int& _height) {
 
 // The pixels of a deferred texture asked for before they were decoded ahead: the worker's if
 // it has the file, else decoded here.
-bool DecodeWhenUsed(const std::string& _dataPath, Image& _out) {
+bool DecodeWhenUsed(const std::string& _dataPath, const std::string& _fullPath, Image& _out) {
     if (IsDecodingLocked(_dataPath)) {
         Decoded decoded;
         if (TakeDecoded(decoded, &_dataPath) && decoded.ok) {
@@ -228,7 +231,7 @@ bool DecodeWhenUsed(const std::string& _dataPath, Image& _out) {
         }
     }
     std::string error;
-    if (!Images::Load(Paths::Data(_dataPath), _out, &error)) {
+    if (!Images::Load(_fullPath, _out, &error)) {
         Log::Error(error + "; nothing is drawn from it");
         return false;
     }
@@ -244,16 +247,18 @@ std::shared_ptr<Texture> LoadLater(const std::string& _dataPath, bool _readable)
         return it->second.failed || !_readable || it->second.texture->Readable()
                    ? it->second.texture
                    : Load(_dataPath, true);
+    // Outside the data folder, or not a PNG it can size: the loader says why.
+    std::string full;
     int width = 0, height = 0;
-    if (!PngSize(Paths::Data(_dataPath), width, height))
-        return Load(_dataPath, _readable);  // not a PNG it can size: the loader says why
+    if (!Paths::ResolveData(_dataPath, &full) || !PngSize(full, width, height))
+        return Load(_dataPath, _readable);
     TextureOptions options;
     options.readable = _readable;
     options.name = _dataPath;
     options.atlas = true;
     Entry& entry = Cache()[_dataPath];
-    entry.texture = Texture::Deferred(width, height, options, [_dataPath](Image& _out) {
-        return DecodeWhenUsed(_dataPath, _out);
+    entry.texture = Texture::Deferred(width, height, options, [_dataPath, full](Image& _out) {
+        return DecodeWhenUsed(_dataPath, full, _out);
     });
     return entry.texture;
 }
