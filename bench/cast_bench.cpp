@@ -4,29 +4,19 @@
 // ("resident_mb"). One run per template, as `salon --customer NAME` makes it.
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-#include <fstream>
 #include <string>
 
 #include "bench_host.h"
 #include "characters/character.h"
 #include "characters/character_asset.h"
 #include "engine/app/app.h"
+#include "engine/app/frame_stats.h"
 #include "engine/app/host.h"
 #include "engine/core/reset.h"
 #include "game/game.h"
 #include "game_registry.h"
 
 namespace {
-
-// Resident pages of this process now, in MB.
-double ResidentMb() {
-    std::ifstream statm("/proc/self/statm");
-    long size = 0, resident = 0;
-    statm >> size >> resident;
-    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) /
-           (1024.0 * 1024.0);
-}
 
 void BM_CustomerArrives(benchmark::State& _state, const std::string& _name) {
     for (auto _ : _state) {
@@ -49,7 +39,7 @@ void BM_CustomerArrives(benchmark::State& _state, const std::string& _name) {
         }
         _state.counters["longest_ms"] = longest;
         _state.counters["arrived_at"] = arrivedAt;
-        _state.counters["resident_mb"] = ResidentMb();
+        _state.counters["resident_mb"] = Engine::FrameStats::ResidentMb();
     }
     _state.SetLabel(_name);
 }
