@@ -70,9 +70,12 @@ void MenuNotTyped::Join(std::function<void()> _menuLoadData, std::function<void(
         _menuLoadData();
     if (!_loaded)
         return;
-    OnEventLoadEnded.Add(nullptr, _loaded);
+    // A load already ended answers now; kept on the event too, a later load would answer it
+    // a second time.
     if (loadEnded)
         _loaded();
+    else
+        OnEventLoadEnded.Add(nullptr, _loaded);
 }
 
 void MenuNotTyped::Unload() {
