@@ -13,13 +13,6 @@ namespace CharacterTemplates {
 // The template decoded from _path, or null (logged once) when it cannot be read. The first
 // call for a path decodes it; later calls return the same template.
 const CharacterTemplate* Get(const std::string& _path);
-// Starts decoding, on the image worker, the pictures the template at _path will need, so that
-// the Get of a coming customer finds them ready. Cheap when they are loaded already.
-void Prefetch(const std::string& _path);
-// Whether Prefetch still has pictures on their way.
-bool Prefetching();
-// Whether Get(_path) would decode now (no template cached for it yet).
-bool IsDecoded(const std::string& _path);
 
 }  // namespace CharacterTemplates
 

@@ -118,6 +118,22 @@ Common::Common(const Common& _other)
 Common::~Common() {
     life->level = nullptr;
     RemoveListeners();
+    LetAheadGo();
+}
+
+void Common::AskAhead() {
+    LetAheadGo();
+    const std::string path = NextCharacterPath();
+    aheadTemplate = path.empty() ? nullptr : CharacterTemplates::Get(path);
+    if (aheadTemplate)
+        ahead = CharacterParts::Ask(aheadTemplate->GetData());
+}
+
+void Common::LetAheadGo() {
+    if (ahead)
+        CharacterParts::TakeOff(ahead->art);
+    ahead.reset();
+    aheadTemplate = nullptr;
 }
 
 std::string Common::LevelName(int32_t _level) {
@@ -208,7 +224,10 @@ void Common::LoadNextCharacter(std::function<void()> _callback) {
     }));
     // The pictures of the coming customer may still be on their way from the image worker:
     // they are waited for here rather than decoded in one long frame.
-    queue->AddWaitCondition([] { return !CharacterTemplates::Prefetching(); });
+    queue->AddWaitCondition([life = life] {
+        const Common* level = life->level;
+        return !level || !level->ahead || CharacterParts::Ready(*level->ahead);
+    });
     queue->AddTaskCondition(HoldActive([](Common& _level, Vesk::TaskCondition& _task) {
         Decors::SetBackground(PlayerLevel());
         const CharacterTemplate* character = _level.GetCharacter();
@@ -222,6 +241,12 @@ void Common::LoadNextCharacter(std::function<void()> _callback) {
             return;
         }
         _level.characterName = TemplateName(*character);
+        std::optional<CharacterParts::Ahead> parts;
+        if (_level.ahead && _level.aheadTemplate == character) {
+            parts = std::move(_level.ahead);
+            _level.ahead.reset();
+        }
+        _level.LetAheadGo();
         Character::InstantiateFrom(
             *character, {Offscreen(), 0.0f, 0.0f},
             [life = _level.life, done = _task.Condition()](Character* _character) {
@@ -238,7 +263,8 @@ void Common::LoadNextCharacter(std::function<void()> _callback) {
                     return;
                 }
                 level->OnCharacterMade(_character, done);
-            });
+            },
+            std::move(parts));
     }));
     queue->AddTaskCondition(HoldActive([](Common& _level, Vesk::TaskCondition& _task) {
         Character* character = _level.currentCharacter.Get();
@@ -266,7 +292,7 @@ void Common::LoadNextCharacter(std::function<void()> _callback) {
                          _level.phase = Phase::Cutting;
                          _level.thinking = ThinkOfTheWantedCut(*_level.currentCharacter.Get());
                          Vesk::Signals::Get<SignalStepReady>()->Dispatch();
-                         CharacterTemplates::Prefetch(_level.NextCharacterPath());
+                         _level.AskAhead();
                          if (callback)
                              callback();
                      }));

@@ -3,11 +3,13 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "characters/character_parts.h"
 #include "characters/character_template.h"
 #include "framework/signals/signal.h"
 #include "game/level.h"
@@ -123,12 +125,19 @@ class Common : public Level {
     bool IsCurrent() const;
     void OnCharacterMade(class Character* _character, std::function<void()> _completion);
     void LogCustomer() const;
+    // Picks the next place's parts now, while this customer is cut, so their art is decoded on
+    // the loading thread before the hand-over; what was asked before and not used is let go.
+    void AskAhead();
+    void LetAheadGo();
     // A level end's wait for a screen to open, answered once: by the screen, or by Retire.
     std::function<void()> AwaitScreen(std::function<void()> _completion);
 
     std::shared_ptr<Life> life;
     std::vector<std::function<void()>> screensAwaited;
     std::string characterName;  // the template of the customer being made, for the log
+    // The next customer's template and its parts picked ahead, or none.
+    const CharacterTemplate* aheadTemplate = nullptr;
+    std::optional<CharacterParts::Ahead> ahead;
     Phase phase = Phase::NotStarted;
     bool listening = false;
     // The customer's thought bubble is up (hidden once, at the first cut or the outcome).
