@@ -71,8 +71,12 @@ void Continue::ShowCountdown() {
         ring->SetColor(timerGradient.Evaluate(left));
     }
     if (Engine::UI::Text* text = timerText.Get()) {
+        // The label changes once a second: it is rewritten only then.
         const int seconds = static_cast<int>(std::ceil(left * std::max(autoNoTimer, 0.0f)));
-        text->SetText(std::to_string(seconds));
+        if (seconds != shownSeconds) {
+            shownSeconds = seconds;
+            text->SetText(std::to_string(seconds));
+        }
     }
 }
 

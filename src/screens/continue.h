@@ -54,6 +54,7 @@ class Continue : public Vesk::Menu<Continue> {
     void OnFrame() override;
 
   private:
+    int shownSeconds = -1;  // the number on the ring, to rewrite it only when it changes
     void ShowCountdown();
 };
 

@@ -45,11 +45,11 @@ void AddAnimations(Node* _root, Node* _banner, Node* _heart, Engine::UI::CanvasG
     const float out = _data.unloadTime;
     animator->AddTrigger("Load", [root, banner, heart, group, pop] {
         Engine::Tween s = Engine::Tweens::Sequence().SetOwner(root.Get());
-        s.Insert(0.0f, Fade(group, 0.0f, 1.0f, pop * 0.5f));
-        s.Insert(0.0f, Scale(banner, 0.3f, 1.0f, pop).SetEase(Engine::Ease::OutBack));
+        s.Insert(0.0f, AlphaFromTo(group, 0.0f, 1.0f, pop * 0.5f));
+        s.Insert(0.0f, ScaleFromTo(banner, 0.3f, 1.0f, pop).SetEase(Engine::Ease::OutBack));
         s.Insert(0.0f, Rotate(banner, -14.0f, kBannerTilt, pop).SetEase(Engine::Ease::OutBack));
-        s.Insert(0.0f, Scale(heart, 0.0f, 0.0f, pop * 0.3f));
-        s.Insert(pop * 0.3f, Scale(heart, 0.0f, 1.0f, pop).SetEase(Engine::Ease::OutBack));
+        s.Insert(0.0f, ScaleFromTo(heart, 0.0f, 0.0f, pop * 0.3f));
+        s.Insert(pop * 0.3f, ScaleFromTo(heart, 0.0f, 1.0f, pop).SetEase(Engine::Ease::OutBack));
         // The heart sinks a little while the banner holds.
         s.Insert(pop * 1.3f,
                  Rotate(heart, 0.0f, -10.0f, pop * 1.5f).SetEase(Engine::Ease::InOutSine));
@@ -57,8 +57,8 @@ void AddAnimations(Node* _root, Node* _banner, Node* _heart, Engine::UI::CanvasG
     });
     animator->AddTrigger("Unload", [root, banner, group, out] {
         Engine::Tween s = Engine::Tweens::Sequence().SetOwner(root.Get());
-        s.Insert(0.0f, Scale(banner, 1.0f, 0.6f, out).SetEase(Engine::Ease::InBack));
-        s.Insert(0.0f, Fade(group, 1.0f, 0.0f, out).SetEase(Engine::Ease::InBack));
+        s.Insert(0.0f, ScaleFromTo(banner, 1.0f, 0.6f, out).SetEase(Engine::Ease::InBack));
+        s.Insert(0.0f, AlphaFromTo(group, 1.0f, 0.0f, out).SetEase(Engine::Ease::InBack));
         return s;
     });
 }

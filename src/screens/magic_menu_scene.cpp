@@ -59,23 +59,23 @@ void AddAnimations(Node* _root, Node* _title, Node* _button, const std::vector<N
     const float out = _data.unloadTime;
     animator->AddTrigger("Load", [root, title, button, stars, group, in, stagger] {
         Engine::Tween s = Engine::Tweens::Sequence().SetOwner(root.Get());
-        s.Insert(0.0f, Fade(group, 0.0f, 1.0f, in * 0.5f));
-        s.Insert(0.0f, Scale(title, 0.3f, 1.0f, in).SetEase(Engine::Ease::OutBack));
-        s.Insert(0.0f, Scale(button, 0.0f, 0.0f, in * 0.4f));
-        s.Insert(in * 0.4f, Scale(button, 0.0f, 1.0f, in).SetEase(Engine::Ease::OutBack));
+        s.Insert(0.0f, AlphaFromTo(group, 0.0f, 1.0f, in * 0.5f));
+        s.Insert(0.0f, ScaleFromTo(title, 0.3f, 1.0f, in).SetEase(Engine::Ease::OutBack));
+        s.Insert(0.0f, ScaleFromTo(button, 0.0f, 0.0f, in * 0.4f));
+        s.Insert(in * 0.4f, ScaleFromTo(button, 0.0f, 1.0f, in).SetEase(Engine::Ease::OutBack));
         for (size_t i = 0; i < stars.size(); ++i) {
             const float at = in * 0.5f + stagger * static_cast<float>(i);
-            s.Insert(0.0f, Scale(stars[i], 0.0f, 0.0f, at));
-            s.Insert(at, Scale(stars[i], 0.0f, 1.0f, in).SetEase(Engine::Ease::OutBack));
+            s.Insert(0.0f, ScaleFromTo(stars[i], 0.0f, 0.0f, at));
+            s.Insert(at, ScaleFromTo(stars[i], 0.0f, 1.0f, in).SetEase(Engine::Ease::OutBack));
             s.Insert(at, Rotate(stars[i], 120.0f, 0.0f, in).SetEase(Engine::Ease::OutBack));
         }
         return s;
     });
     animator->AddTrigger("Unload", [root, title, button, group, out] {
         Engine::Tween s = Engine::Tweens::Sequence().SetOwner(root.Get());
-        s.Insert(0.0f, Scale(title, 1.0f, 0.6f, out).SetEase(Engine::Ease::InBack));
-        s.Insert(0.0f, Scale(button, 1.0f, 0.5f, out).SetEase(Engine::Ease::InBack));
-        s.Insert(0.0f, Fade(group, 1.0f, 0.0f, out).SetEase(Engine::Ease::InBack));
+        s.Insert(0.0f, ScaleFromTo(title, 1.0f, 0.6f, out).SetEase(Engine::Ease::InBack));
+        s.Insert(0.0f, ScaleFromTo(button, 1.0f, 0.5f, out).SetEase(Engine::Ease::InBack));
+        s.Insert(0.0f, AlphaFromTo(group, 1.0f, 0.0f, out).SetEase(Engine::Ease::InBack));
         return s;
     });
 }

@@ -129,19 +129,6 @@ Engine::UI::UiParticles* MakeParticles(Node* _node, const OutcomeParticles& _dat
     return particles;
 }
 
-Engine::Tween Fade(Engine::Ref<Engine::UI::CanvasGroup> _group, float _from, float _to,
-                   float _duration) {
-    return Engine::Tweens::FromTo(_from, _to, _duration, [_group](float _a) {
-        if (Engine::UI::CanvasGroup* g = _group.Get())
-            g->SetAlpha(_a);
-    });
-}
-
-Engine::Tween Scale(Engine::Ref<Node> _node, float _from, float _to, float _duration) {
-    return Engine::Tweens::FromTo(_from, _to, _duration,
-                                  [_node](float _s) { Vesk::ScreenElements::SetScale(_node, _s); });
-}
-
 Engine::Tween Rotate(Engine::Ref<Node> _node, float _from, float _to, float _duration) {
     return Engine::Tweens::FromTo(_from, _to, _duration, [_node](float _degrees) {
         if (Node* n = _node.Get())
@@ -156,14 +143,14 @@ void AddPanelAnimations(Node* _root, Node* _panel, Engine::UI::CanvasGroup* _gro
     Engine::Ref<Engine::UI::CanvasGroup> group(_group);
     animator->AddTrigger("Load", [root, panel, group, _loadTime] {
         Engine::Tween s = Engine::Tweens::Sequence().SetOwner(root.Get());
-        s.Insert(0.0f, Fade(group, 0.0f, 1.0f, _loadTime * 0.5f));
-        s.Insert(0.0f, Scale(panel, 0.6f, 1.0f, _loadTime).SetEase(Engine::Ease::OutBack));
+        s.Insert(0.0f, AlphaFromTo(group, 0.0f, 1.0f, _loadTime * 0.5f));
+        s.Insert(0.0f, ScaleFromTo(panel, 0.6f, 1.0f, _loadTime).SetEase(Engine::Ease::OutBack));
         return s;
     });
     animator->AddTrigger("Unload", [root, panel, group, _unloadTime] {
         Engine::Tween s = Engine::Tweens::Sequence().SetOwner(root.Get());
-        s.Insert(0.0f, Scale(panel, 1.0f, 0.7f, _unloadTime).SetEase(Engine::Ease::InBack));
-        s.Insert(0.0f, Fade(group, 1.0f, 0.0f, _unloadTime).SetEase(Engine::Ease::InBack));
+        s.Insert(0.0f, ScaleFromTo(panel, 1.0f, 0.7f, _unloadTime).SetEase(Engine::Ease::InBack));
+        s.Insert(0.0f, AlphaFromTo(group, 1.0f, 0.0f, _unloadTime).SetEase(Engine::Ease::InBack));
         return s;
     });
 }

@@ -11,6 +11,7 @@
 #include "engine/ui/ui_particles.h"
 #include "screens/outcome_data.h"
 #include "ui/button_animated.h"
+#include "ui/group_tweens.h"
 
 namespace Menus::OutcomeParts {
 
@@ -61,9 +62,8 @@ Engine::UI::UiParticles* MakeParticles(Engine::Node* _node, const OutcomeParticl
                                        const std::string& _sprite, bool _playOnEnable);
 
 // Tweens of a node that may be gone by the time they step.
-Engine::Tween Fade(Engine::Ref<Engine::UI::CanvasGroup> _group, float _from, float _to,
-                   float _duration);
-Engine::Tween Scale(Engine::Ref<Engine::Node> _node, float _from, float _to, float _duration);
+using Vesk::GroupTweens::AlphaFromTo;
+using Vesk::GroupTweens::ScaleFromTo;
 // A menu's "Load" and "Unload" animations on its root's animator: the whole screen fades,
 // _panel pops in (OutBack) and shrinks away (InBack).
 void AddPanelAnimations(Engine::Node* _root, Engine::Node* _panel, Engine::UI::CanvasGroup* _group,

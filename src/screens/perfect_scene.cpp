@@ -43,20 +43,20 @@ void AddAnimations(Node* _root, Node* _banner, const std::vector<Node*>& _stars,
     const float out = _data.unloadTime;
     animator->AddTrigger("Load", [root, banner, stars, group, pop, stagger] {
         Engine::Tween s = Engine::Tweens::Sequence().SetOwner(root.Get());
-        s.Insert(0.0f, Fade(group, 0.0f, 1.0f, pop * 0.5f));
-        s.Insert(0.0f, Scale(banner, 0.2f, 1.0f, pop).SetEase(Engine::Ease::OutBack));
+        s.Insert(0.0f, AlphaFromTo(group, 0.0f, 1.0f, pop * 0.5f));
+        s.Insert(0.0f, ScaleFromTo(banner, 0.2f, 1.0f, pop).SetEase(Engine::Ease::OutBack));
         for (size_t i = 0; i < stars.size(); ++i) {
             const float at = pop * 0.5f + stagger * static_cast<float>(i);
-            s.Insert(0.0f, Scale(stars[i], 0.0f, 0.0f, at));
-            s.Insert(at, Scale(stars[i], 0.0f, 1.0f, pop).SetEase(Engine::Ease::OutBack));
+            s.Insert(0.0f, ScaleFromTo(stars[i], 0.0f, 0.0f, at));
+            s.Insert(at, ScaleFromTo(stars[i], 0.0f, 1.0f, pop).SetEase(Engine::Ease::OutBack));
             s.Insert(at, Rotate(stars[i], -90.0f, 0.0f, pop).SetEase(Engine::Ease::OutBack));
         }
         return s;
     });
     animator->AddTrigger("Unload", [root, banner, group, out] {
         Engine::Tween s = Engine::Tweens::Sequence().SetOwner(root.Get());
-        s.Insert(0.0f, Scale(banner, 1.0f, 1.3f, out).SetEase(Engine::Ease::InBack));
-        s.Insert(0.0f, Fade(group, 1.0f, 0.0f, out));
+        s.Insert(0.0f, ScaleFromTo(banner, 1.0f, 1.3f, out).SetEase(Engine::Ease::InBack));
+        s.Insert(0.0f, AlphaFromTo(group, 1.0f, 0.0f, out));
         return s;
     });
 }
