@@ -1,7 +1,6 @@
 #include <string>
 
 #include "economy/wallet.h"
-#include "engine/render/texture_cache.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
@@ -11,6 +10,7 @@
 #include "engine/ui/ui_node.h"
 #include "framework/device/color_list.h"
 #include "game/names/scenes.h"
+#include "ui/menu_parts.h"
 #include "ui/screen_elements.h"
 
 namespace Menus {
@@ -19,6 +19,7 @@ namespace {
 using Engine::Node;
 using Engine::UI::CreateUiNode;
 using Engine::UI::RectOf;
+using Vesk::MenuParts::Art;
 using Vesk::ScreenElements::Centred;
 using Vesk::ScreenElements::Label;
 using Vesk::ScreenElements::Paint;
@@ -32,16 +33,6 @@ constexpr float kIconSize = 132.0f;
 constexpr float kCoinSize = 104.0f;
 constexpr float kEdge = 48.0f;  // from the screen's sides
 const char* const kCoinArt = "art/characters/coin.png";
-
-Node* Image(const std::string& _name, Node* _parent, Engine::Vector2 _centre, float _size,
-            const char* _art) {
-    Node* n = Centred(_name, _parent, _centre, {_size, _size});
-    auto* image = n->AddComponent<Engine::UI::Image>();
-    image->SetSprite(Engine::Render::Textures::LoadSprite(_art));
-    image->SetPreserveAspect(true);
-    image->SetTapTarget(false);
-    return n;
-}
 
 // The money bar: a plum pill with a gold coin at its left end and the count in it.
 void BuildBar(Node* _root, Wallet* _wallet) {
@@ -83,7 +74,8 @@ void BuildBar(Node* _root, Wallet* _wallet) {
     text->alignment = Engine::Render::TextAlign::Right;
     text->wrap = false;
 
-    Node* icon = Image("CoinIcon", money, {-kBarWidth * 0.5f + 18.0f, 0.0f}, kIconSize, kCoinArt);
+    Node* icon =
+        Art("CoinIcon", money, {-kBarWidth * 0.5f + 18.0f, 0.0f}, {kIconSize, kIconSize}, kCoinArt);
 
     _wallet->barRectTransform = Engine::Ref<Engine::UI::RectTransform>(&barRect);
     _wallet->moneyBarTransform = Engine::Ref<Engine::UI::RectTransform>(&moneyRect);
@@ -94,7 +86,7 @@ void BuildBar(Node* _root, Wallet* _wallet) {
 }
 
 Node* BuildCoin(Node* _parent) {
-    Node* coin = Image("Coin", _parent, {0.0f, 0.0f}, kCoinSize, kCoinArt);
+    Node* coin = Art("Coin", _parent, {0.0f, 0.0f}, {kCoinSize, kCoinSize}, kCoinArt);
     auto* group = coin->AddComponent<Engine::UI::CanvasGroup>();
     group->SetBlocksTaps(false);
     auto* floating = coin->AddComponent<FloatingCoin>();

@@ -37,14 +37,6 @@ float BannerY(float _preferred, float _reachAbove) {
     return std::min(_preferred, halfHeight - kTopMargin - _reachAbove);
 }
 
-Engine::UI::Image* Picture(Node* _node, const std::string& _dataPath) {
-    auto* image = _node->AddComponent<Engine::UI::Image>();
-    image->SetSprite(Engine::Render::Textures::LoadSprite(_dataPath));
-    image->SetPreserveAspect(true);
-    image->SetTapTarget(false);
-    return image;
-}
-
 Node* Backdrop(Node* _root, float _alpha) {
     Node* backdrop = CreateUiNode("Backdrop", _root);
     RectOf(*backdrop).Stretch();

@@ -12,6 +12,7 @@
 #include "screens/outcome_data.h"
 #include "ui/button_animated.h"
 #include "ui/group_tweens.h"
+#include "ui/screen_elements.h"
 
 namespace Menus::OutcomeParts {
 
@@ -30,8 +31,7 @@ inline constexpr float kTopMargin = 140.0f;
 // centre: _preferred, lowered on short screens (tablets) so its top stays clear of the top.
 float BannerY(float _preferred, float _reachAbove);
 
-// A sprite from the data folder on _node, kept in proportion, letting taps through.
-Engine::UI::Image* Picture(Engine::Node* _node, const std::string& _dataPath);
+using Vesk::ScreenElements::Picture;
 // A plum veil over the whole screen that catches every tap meant for the game under it.
 Engine::Node* Backdrop(Engine::Node* _root, float _alpha);
 

@@ -77,13 +77,12 @@ void Build(Engine::Scene&) {
             if (RateApp* p = self.Get())
                 p->ButtonStar(number);
         });
-        Engine::UI::Image* on =
-            Art("StarOn", n, {0, 0}, {kStarSize, kStarSize}, "art/ui/star_on.png");
-        auto* group = on->GetNode().AddComponent<Engine::UI::CanvasGroup>();
+        Node* on = Art("StarOn", n, {0, 0}, {kStarSize, kStarSize}, "art/ui/star_on.png");
+        auto* group = on->AddComponent<Engine::UI::CanvasGroup>();
         group->SetBlocksTaps(false);
         auto* star = n->AddComponent<Star>();
         star->starOnCanvasGroup = Ref<Engine::UI::CanvasGroup>(group);
-        star->starOnRecttransform = Ref<Engine::UI::RectTransform>(&RectOf(on->GetNode()));
+        star->starOnRecttransform = Ref<Engine::UI::RectTransform>(&RectOf(*on));
         prompt->stars.emplace_back(star);
     }
 

@@ -13,6 +13,7 @@
 #include "framework/device/color_list.h"
 #include "game/names/scenes.h"
 #include "screens/speaking_bubble.h"
+#include "ui/menu_parts.h"
 #include "ui/screen_elements.h"
 
 namespace Menus {
@@ -23,6 +24,7 @@ using Engine::Ref;
 using Engine::UI::CanvasGroup;
 using Engine::UI::CreateUiNode;
 using Engine::UI::RectOf;
+using Vesk::MenuParts::Art;
 using Vesk::ScreenElements::Centred;
 using Vesk::ScreenElements::Label;
 
@@ -35,16 +37,6 @@ constexpr Engine::Vector2 kCloudSize{440.0f, 337.0f};
 constexpr Engine::Vector2 kCloudCentre{-262.0f, -40.0f};
 constexpr float kSmileySize = 200.0f;
 constexpr float kDotSize = 56.0f;
-
-Node* Art(const std::string& _name, Node* _parent, Engine::Vector2 _centre, Engine::Vector2 _size,
-          const char* _art) {
-    Node* n = Centred(_name, _parent, _centre, _size);
-    auto* image = n->AddComponent<Engine::UI::Image>();
-    image->SetSprite(Engine::Render::Textures::LoadSprite(_art));
-    image->SetPreserveAspect(true);
-    image->SetTapTarget(false);
-    return n;
-}
 
 CanvasGroup* Group(Node* _node) {
     auto* group = _node->AddComponent<CanvasGroup>();

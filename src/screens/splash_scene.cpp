@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/render/texture_cache.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/tween.h"
@@ -82,10 +81,7 @@ void Build(Engine::Scene&) {
     glowImage->SetTapTarget(false);
 
     Node* logo = Centred("Logo", root, kLogoY, {kLogoSize, kLogoSize});
-    auto* logoImage = logo->AddComponent<Engine::UI::Image>();
-    logoImage->SetSprite(Engine::Render::Textures::LoadSprite("art/ui/logo.png"));
-    logoImage->SetPreserveAspect(true);
-    logoImage->SetTapTarget(false);
+    Vesk::ScreenElements::Picture(logo, "art/ui/logo.png");
 
     Node* words = Centred("Words", root, kLogoY - kLogoSize * 0.5f - 170.0f, {900, 300});
     Node* title = Centred("Title", words, 50.0f, {900, 180});

@@ -1,6 +1,5 @@
 #include <string>
 
-#include "engine/render/texture_cache.h"
 #include "engine/render/trail.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
@@ -13,6 +12,7 @@
 #include "framework/device/color_list.h"
 #include "game/names/scenes.h"
 #include "screens/tuto.h"
+#include "ui/screen_elements.h"
 #include "ui/ui_trail.h"
 
 namespace Menus {
@@ -64,10 +64,7 @@ void Build(Engine::Scene&) {
     fingerGroup->SetAlpha(0.0f);
     fingerGroup->SetBlocksTaps(false);
     fingerGroup->SetInteractable(false);
-    auto* image = finger->AddComponent<Engine::UI::Image>();
-    image->SetSprite(Engine::Render::Textures::LoadSprite("art/ui/tuto_finger.png"));
-    image->SetPreserveAspect(true);
-    image->SetTapTarget(false);
+    Vesk::ScreenElements::Picture(finger, "art/ui/tuto_finger.png");
 
     // A world node: the trail is drawn with the head, under the interface.
     Node* trailNode = Node::Create("Trail", root);

@@ -77,10 +77,7 @@ Engine::Animator* Flash(int _index, Node* _parent, Engine::UI::CanvasGroup* _gla
     group->SetBlocksTaps(false);
     Node* sparkle = CreateUiNode("Sparkle", flash);
     RectOf(*sparkle).Stretch();
-    auto* image = sparkle->AddComponent<Engine::UI::Image>();
-    image->SetSprite(Engine::Render::Textures::LoadSprite("art/ui/vip_flash.png"));
-    image->SetPreserveAspect(true);
-    image->SetTapTarget(false);
+    Vesk::ScreenElements::Picture(sparkle, "art/ui/vip_flash.png");
 
     auto* animator = flash->AddComponent<Engine::Animator>();
     Ref<Node> sparkleRef(sparkle), flashRef(flash);

@@ -1,6 +1,5 @@
 #include "ui/menu_parts.h"
 
-#include "engine/render/texture_cache.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/animator.h"
 #include "engine/ui/button.h"
@@ -19,14 +18,11 @@ namespace Vesk::MenuParts {
 using Vesk::ScreenElements::Centred;
 using Vesk::ScreenElements::Paint;
 
-Engine::UI::Image* Art(const std::string& _name, Engine::Node* _parent, Engine::Vector2 _centre,
-                       Engine::Vector2 _size, const std::string& _art) {
+Engine::Node* Art(const std::string& _name, Engine::Node* _parent, Engine::Vector2 _centre,
+                  Engine::Vector2 _size, const std::string& _art) {
     Engine::Node* n = Centred(_name, _parent, _centre, _size);
-    auto* image = n->AddComponent<Engine::UI::Image>();
-    image->SetSprite(Engine::Render::Textures::LoadSprite(_art));
-    image->SetPreserveAspect(true);
-    image->SetTapTarget(false);
-    return image;
+    Vesk::ScreenElements::Picture(n, _art);
+    return n;
 }
 
 Engine::Node* RaisedButton(const std::string& _name, Engine::Node* _parent, Engine::Vector2 _centre,

@@ -19,9 +19,10 @@ class MenuNotTyped;
 
 namespace Vesk::MenuParts {
 
-// A picture from data/art, kept in its proportions; it lets taps through.
-Engine::UI::Image* Art(const std::string& _name, Engine::Node* _parent, Engine::Vector2 _centre,
-                       Engine::Vector2 _size, const std::string& _art);
+// A node of _size centred at _centre showing a picture from data/art, kept in its
+// proportions; it lets taps through.
+Engine::Node* Art(const std::string& _name, Engine::Node* _parent, Engine::Vector2 _centre,
+                  Engine::Vector2 _size, const std::string& _art);
 // A raised rounded button (a darker bottom edge under its face) of _size centred at _centre;
 // its node is named _name and a tap calls _onClick. Returns the face, where content goes.
 Engine::Node* RaisedButton(const std::string& _name, Engine::Node* _parent, Engine::Vector2 _centre,

@@ -1,5 +1,6 @@
 #include "ui/screen_elements.h"
 
+#include "engine/render/texture_cache.h"
 #include "engine/ui/ui_node.h"
 
 namespace Vesk::ScreenElements {
@@ -18,6 +19,14 @@ Engine::Node* Centred(const std::string& _name, Engine::Node* _parent, Engine::V
     rt.SetSizeDelta(_size);
     rt.SetAnchoredPosition(_centre);
     return n;
+}
+
+Engine::UI::Image* Picture(Engine::Node* _node, const std::string& _art) {
+    auto* image = _node->AddComponent<Engine::UI::Image>();
+    image->SetSprite(Engine::Render::Textures::LoadSprite(_art));
+    image->SetPreserveAspect(true);
+    image->SetTapTarget(false);
+    return image;
 }
 
 Engine::UI::Image* Paint(Engine::Node* _node, Engine::Color _color, float _cornerRadius,

@@ -22,6 +22,9 @@ Engine::Node* Centred(const std::string& _name, Engine::Node* _parent, Engine::V
 // A plain or rounded colour on _node; it lets taps through unless _catchesTaps.
 Engine::UI::Image* Paint(Engine::Node* _node, Engine::Color _color, float _cornerRadius = 0.0f,
                          bool _catchesTaps = false);
+// A picture from the data folder (_art, a data path) on _node, kept in its proportions; it
+// lets taps through.
+Engine::UI::Image* Picture(Engine::Node* _node, const std::string& _art);
 // A text label filling _node's rectangle; it lets taps through.
 Engine::UI::Text* Label(Engine::Node* _node, const std::string& _text, float _size,
                         Engine::Color _color, Engine::Render::FontFace _face, float _outline);

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/render/texture_cache.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/tween.h"
@@ -134,10 +133,7 @@ void Build(Engine::Scene&) {
 
     Node* shield = Centred("Shield", panel, kPanelSize.y * 0.5f - 50.0f - kShieldSize * 0.5f,
                            {kShieldSize, kShieldSize});
-    auto* shieldImage = shield->AddComponent<Engine::UI::Image>();
-    shieldImage->SetSprite(Engine::Render::Textures::LoadSprite("art/ui/privacy.png"));
-    shieldImage->SetPreserveAspect(true);
-    shieldImage->SetTapTarget(false);
+    Vesk::ScreenElements::Picture(shield, "art/ui/privacy.png");
 
     Node* title = Centred("Title", panel, 320.0f, {840.0f, 140.0f});
     Label(title, kTitle, kTitleSize, primary, Engine::Render::FontFace::Title, 8.0f);
