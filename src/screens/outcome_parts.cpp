@@ -22,16 +22,6 @@ using Vesk::ScreenElements::Centred;
 using Vesk::ScreenElements::Label;
 using Vesk::ScreenElements::Paint;
 
-Engine::UI::Image* Raised(Node* _parent, Engine::Color _face, Engine::Color _edge, float _radius) {
-    Node* edge = CreateUiNode("Edge", _parent);
-    RectOf(*edge).Stretch();
-    RectOf(*edge).SetAnchoredPosition({0.0f, -kEdgeDepth});
-    Paint(edge, _edge, _radius);
-    Node* face = CreateUiNode("Face", _parent);
-    RectOf(*face).Stretch();
-    return Paint(face, _face, _radius);
-}
-
 float BannerY(float _preferred, float _reachAbove) {
     const float halfHeight = ParticleAutoScreenSize::ScreenSizeInCanvasUnits().y * 0.5f;
     return std::min(_preferred, halfHeight - kTopMargin - _reachAbove);

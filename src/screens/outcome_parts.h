@@ -18,13 +18,10 @@ namespace Menus::OutcomeParts {
 
 // The look the outcome screens share: raised rounded shapes, answer buttons, a dimmed
 // backdrop, and the tweens of their open and close.
-inline constexpr float kEdgeDepth = 16.0f;
 inline constexpr float kButtonRadius = 36.0f;
 inline constexpr Engine::Vector2 kButtonSize{680.0f, 170.0f};
 
-// A rounded face with its darker bottom edge showing below it, filling _parent.
-Engine::UI::Image* Raised(Engine::Node* _parent, Engine::Color _face, Engine::Color _edge,
-                          float _radius);
+using Vesk::ScreenElements::Raised;
 // Nothing important in the top 140 canvas units (status bar, notch).
 inline constexpr float kTopMargin = 140.0f;
 // The height above the screen's centre for a banner that reaches _reachAbove over its own

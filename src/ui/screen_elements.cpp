@@ -21,6 +21,17 @@ Engine::Node* Centred(const std::string& _name, Engine::Node* _parent, Engine::V
     return n;
 }
 
+Engine::UI::Image* Raised(Engine::Node* _parent, Engine::Color _face, Engine::Color _edge,
+                          float _radius, float _depth) {
+    Engine::Node* edge = Engine::UI::CreateUiNode("Edge", _parent);
+    Engine::UI::RectOf(*edge).Stretch();
+    Engine::UI::RectOf(*edge).SetAnchoredPosition({0.0f, -_depth});
+    Paint(edge, _edge, _radius);
+    Engine::Node* face = Engine::UI::CreateUiNode("Face", _parent);
+    Engine::UI::RectOf(*face).Stretch();
+    return Paint(face, _face, _radius);
+}
+
 Engine::UI::Image* Picture(Engine::Node* _node, const std::string& _art) {
     auto* image = _node->AddComponent<Engine::UI::Image>();
     image->SetSprite(Engine::Render::Textures::LoadSprite(_art));

@@ -25,6 +25,11 @@ Engine::UI::Image* Paint(Engine::Node* _node, Engine::Color _color, float _corne
 // A picture from the data folder (_art, a data path) on _node, kept in its proportions; it
 // lets taps through.
 Engine::UI::Image* Picture(Engine::Node* _node, const std::string& _art);
+// A rounded face filling _parent with its darker bottom edge showing _depth below it; both
+// let taps through. Returns the face.
+inline constexpr float kRaisedDepth = 16.0f;
+Engine::UI::Image* Raised(Engine::Node* _parent, Engine::Color _face, Engine::Color _edge,
+                          float _radius, float _depth = kRaisedDepth);
 // A text label filling _node's rectangle; it lets taps through.
 Engine::UI::Text* Label(Engine::Node* _node, const std::string& _text, float _size,
                         Engine::Color _color, Engine::Render::FontFace _face, float _outline);

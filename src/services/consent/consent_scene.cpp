@@ -27,6 +27,7 @@ using Engine::UI::CreateUiNode;
 using Engine::UI::RectOf;
 using Vesk::ScreenElements::Centred;
 using Vesk::ScreenElements::Label;
+using Vesk::ScreenElements::Raised;
 using Vesk::ScreenElements::SetScale;
 
 // The window's authored values.
@@ -36,7 +37,6 @@ constexpr float kCloseTime = 0.3f;
 constexpr float kBackdropAlpha = 0.72f;
 constexpr Vector2 kPanelSize{920.0f, 1400.0f};
 constexpr float kPanelRadius = 64.0f;
-constexpr float kEdgeDepth = 16.0f;  // the darker bottom edge of panel and buttons
 constexpr float kShieldSize = 260.0f;
 constexpr float kTitleSize = 110.0f;
 constexpr float kBodySize = 48.0f;
@@ -48,25 +48,6 @@ const char* const kBody =
     "May Salon keep a record of how you play? It notes the levels you start and finish, how "
     "long they take and the videos you choose to watch.\n\n"
     "The record stays on this computer. Nothing is sent anywhere.";
-
-Engine::UI::Image* Paint(Node* _node, Color _color, float _radius) {
-    auto* image = _node->AddComponent<Engine::UI::Image>();
-    image->SetColor(_color);
-    image->SetCornerRadius(_radius);
-    image->SetTapTarget(false);
-    return image;
-}
-
-// A rounded shape with its darker bottom edge showing below it.
-void Raised(Node* _parent, Color _face, Color _edge, float _radius) {
-    Node* edge = CreateUiNode("Edge", _parent);
-    RectOf(*edge).Stretch();
-    RectOf(*edge).SetAnchoredPosition({0.0f, -kEdgeDepth});
-    Paint(edge, _edge, _radius);
-    Node* face = CreateUiNode("Face", _parent);
-    RectOf(*face).Stretch();
-    Paint(face, _face, _radius);
-}
 
 Vesk::ButtonAnimated* AnswerButton(Node* _parent, const std::string& _name, float _y,
                                    const std::string& _text, Color _face, Color _edge,
