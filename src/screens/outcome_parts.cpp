@@ -120,21 +120,7 @@ Engine::Tween Rotate(Engine::Ref<Node> _node, float _from, float _to, float _dur
 
 void AddPanelAnimations(Node* _root, Node* _panel, Engine::UI::CanvasGroup* _group, float _loadTime,
                         float _unloadTime) {
-    auto* animator = _root->AddComponent<Engine::Animator>();
-    Engine::Ref<Node> root(_root), panel(_panel);
-    Engine::Ref<Engine::UI::CanvasGroup> group(_group);
-    animator->AddTrigger("Load", [root, panel, group, _loadTime] {
-        Engine::Tween s = Engine::Tweens::Sequence().SetOwner(root.Get());
-        s.Insert(0.0f, AlphaFromTo(group, 0.0f, 1.0f, _loadTime * 0.5f));
-        s.Insert(0.0f, ScaleFromTo(panel, 0.6f, 1.0f, _loadTime).SetEase(Engine::Ease::OutBack));
-        return s;
-    });
-    animator->AddTrigger("Unload", [root, panel, group, _unloadTime] {
-        Engine::Tween s = Engine::Tweens::Sequence().SetOwner(root.Get());
-        s.Insert(0.0f, ScaleFromTo(panel, 1.0f, 0.7f, _unloadTime).SetEase(Engine::Ease::InBack));
-        s.Insert(0.0f, AlphaFromTo(group, 1.0f, 0.0f, _unloadTime).SetEase(Engine::Ease::InBack));
-        return s;
-    });
+    Vesk::MenuParts::AddPanelPop(*_root, _panel, _group, _loadTime, _unloadTime, kPanelPop);
 }
 
 }  // namespace Menus::OutcomeParts

@@ -12,6 +12,7 @@
 #include "screens/outcome_data.h"
 #include "ui/button_animated.h"
 #include "ui/group_tweens.h"
+#include "ui/menu_parts.h"
 #include "ui/screen_elements.h"
 
 namespace Menus::OutcomeParts {
@@ -62,7 +63,8 @@ Engine::UI::UiParticles* MakeParticles(Engine::Node* _node, const OutcomeParticl
 using Vesk::GroupTweens::AlphaFromTo;
 using Vesk::GroupTweens::ScaleFromTo;
 // A menu's "Load" and "Unload" animations on its root's animator: the whole screen fades,
-// _panel pops in (OutBack) and shrinks away (InBack).
+// _panel pops in from 0.6 and shrinks away to 0.7, a livelier pop than the menus' own.
+inline constexpr Vesk::MenuParts::PanelPop kPanelPop{0.6f, 0.5f, 0.7f, false, Engine::Ease::InBack};
 void AddPanelAnimations(Engine::Node* _root, Engine::Node* _panel, Engine::UI::CanvasGroup* _group,
                         float _loadTime, float _unloadTime);
 Engine::Tween Rotate(Engine::Ref<Engine::Node> _node, float _from, float _to, float _duration);
