@@ -3,6 +3,7 @@
 
 #include "economy/open_the_pig.h"
 #include "engine/scene/node.h"
+#include "engine/scene/register_once.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -86,9 +87,7 @@ void Build(Engine::Scene&) {
 }  // namespace
 
 void RegisterOpenThePigScene() {
-    const std::string name(Games::Scenes::Menu_OpenThePig);
-    if (!Engine::SceneManager::IsRegistered(name))
-        Engine::SceneManager::Register(name, Build);
+    Engine::SceneManager::RegisterOnce(Games::Scenes::Menu_OpenThePig, Build);
 }
 
 }  // namespace Menus

@@ -2,6 +2,7 @@
 
 #include "economy/wallet.h"
 #include "engine/scene/node.h"
+#include "engine/scene/register_once.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -120,9 +121,7 @@ void Build(Engine::Scene&) {
 }  // namespace
 
 void RegisterWalletScene() {
-    const std::string name(Games::Scenes::Menu_Wallet);
-    if (!Engine::SceneManager::IsRegistered(name))
-        Engine::SceneManager::Register(name, Build);
+    Engine::SceneManager::RegisterOnce(Games::Scenes::Menu_Wallet, Build);
 }
 
 }  // namespace Menus

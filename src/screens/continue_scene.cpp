@@ -4,6 +4,7 @@
 
 #include "engine/render/texture_cache.h"
 #include "engine/scene/node.h"
+#include "engine/scene/register_once.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/animator.h"
 #include "engine/ui/canvas.h"
@@ -88,9 +89,7 @@ void Build(Engine::Scene&) {
 }  // namespace
 
 void RegisterContinueScene() {
-    const std::string name(Games::Scenes::Menu_Continue);
-    if (!Engine::SceneManager::IsRegistered(name))
-        Engine::SceneManager::Register(name, Build);
+    Engine::SceneManager::RegisterOnce(Games::Scenes::Menu_Continue, Build);
 }
 
 }  // namespace Menus

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "engine/scene/node.h"
+#include "engine/scene/register_once.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/animator.h"
 #include "engine/ui/canvas.h"
@@ -118,9 +119,7 @@ void Build(Engine::Scene&) {
 }  // namespace
 
 void RegisterFailScene() {
-    const std::string name(Games::Scenes::Menu_Fail);
-    if (!Engine::SceneManager::IsRegistered(name))
-        Engine::SceneManager::Register(name, Build);
+    Engine::SceneManager::RegisterOnce(Games::Scenes::Menu_Fail, Build);
 }
 
 }  // namespace Menus

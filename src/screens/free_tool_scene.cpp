@@ -2,6 +2,7 @@
 
 #include "engine/render/texture_cache.h"
 #include "engine/scene/node.h"
+#include "engine/scene/register_once.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas.h"
@@ -103,9 +104,7 @@ void Build(Engine::Scene&) {
 }  // namespace
 
 void RegisterFreeToolScene() {
-    const std::string name(Games::Scenes::Menu_FreeTool);
-    if (!Engine::SceneManager::IsRegistered(name))
-        Engine::SceneManager::Register(name, Build);
+    Engine::SceneManager::RegisterOnce(Games::Scenes::Menu_FreeTool, Build);
 }
 
 }  // namespace Menus

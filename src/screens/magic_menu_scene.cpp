@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/scene/node.h"
+#include "engine/scene/register_once.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/animator.h"
 #include "engine/ui/canvas.h"
@@ -130,9 +131,7 @@ void Build(Engine::Scene&) {
 }  // namespace
 
 void RegisterMagicMenuScene() {
-    const std::string name(Games::Scenes::Menu_MagicMenu);
-    if (!Engine::SceneManager::IsRegistered(name))
-        Engine::SceneManager::Register(name, Build);
+    Engine::SceneManager::RegisterOnce(Games::Scenes::Menu_MagicMenu, Build);
 }
 
 }  // namespace Menus

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "engine/scene/node.h"
+#include "engine/scene/register_once.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -137,9 +138,7 @@ void Build(Engine::Scene&) {
 }  // namespace
 
 void RegisterPictureScene() {
-    const std::string name(Games::Scenes::Menu_Picture);
-    if (!Engine::SceneManager::IsRegistered(name))
-        Engine::SceneManager::Register(name, Build);
+    Engine::SceneManager::RegisterOnce(Games::Scenes::Menu_Picture, Build);
 }
 
 }  // namespace Menus

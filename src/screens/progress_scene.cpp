@@ -2,6 +2,7 @@
 
 #include "engine/render/texture_cache.h"
 #include "engine/scene/node.h"
+#include "engine/scene/register_once.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -188,9 +189,7 @@ void Build(Engine::Scene&) {
 }  // namespace
 
 void RegisterProgressScene() {
-    const std::string name(Games::Scenes::Menu_Progress);
-    if (!Engine::SceneManager::IsRegistered(name))
-        Engine::SceneManager::Register(name, Build);
+    Engine::SceneManager::RegisterOnce(Games::Scenes::Menu_Progress, Build);
 }
 
 }  // namespace Menus

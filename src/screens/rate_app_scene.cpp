@@ -2,6 +2,7 @@
 
 #include "engine/render/texture_cache.h"
 #include "engine/scene/node.h"
+#include "engine/scene/register_once.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -103,9 +104,7 @@ void Build(Engine::Scene&) {
 }  // namespace
 
 void RegisterRateAppScene() {
-    const std::string name(Games::Scenes::Menu_RateApp);
-    if (!Engine::SceneManager::IsRegistered(name))
-        Engine::SceneManager::Register(name, Build);
+    Engine::SceneManager::RegisterOnce(Games::Scenes::Menu_RateApp, Build);
 }
 
 }  // namespace Menus

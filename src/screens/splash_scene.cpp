@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/scene/node.h"
+#include "engine/scene/register_once.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/animator.h"
@@ -101,9 +102,7 @@ void Build(Engine::Scene&) {
 }  // namespace
 
 void RegisterSplashScene() {
-    const std::string name(Games::Scenes::Menu_SplashScreen);
-    if (!Engine::SceneManager::IsRegistered(name))
-        Engine::SceneManager::Register(name, Build);
+    Engine::SceneManager::RegisterOnce(Games::Scenes::Menu_SplashScreen, Build);
 }
 
 }  // namespace Menus

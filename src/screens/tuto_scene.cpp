@@ -2,6 +2,7 @@
 
 #include "engine/render/trail.h"
 #include "engine/scene/node.h"
+#include "engine/scene/register_once.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/animator.h"
@@ -96,9 +97,7 @@ void Build(Engine::Scene&) {
 }  // namespace
 
 void RegisterTutoScene() {
-    const std::string name(Games::Scenes::Menu_Tuto);
-    if (!Engine::SceneManager::IsRegistered(name))
-        Engine::SceneManager::Register(name, Build);
+    Engine::SceneManager::RegisterOnce(Games::Scenes::Menu_Tuto, Build);
 }
 
 }  // namespace Menus

@@ -3,6 +3,7 @@
 
 #include "engine/render/texture_cache.h"
 #include "engine/scene/node.h"
+#include "engine/scene/register_once.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/animator.h"
@@ -148,9 +149,7 @@ void Build(Engine::Scene&) {
 }  // namespace
 
 void RegisterVipScene() {
-    const std::string name(Games::Scenes::Menu_Vip);
-    if (!Engine::SceneManager::IsRegistered(name))
-        Engine::SceneManager::Register(name, Build);
+    Engine::SceneManager::RegisterOnce(Games::Scenes::Menu_Vip, Build);
 }
 
 }  // namespace Menus

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/scene/node.h"
+#include "engine/scene/register_once.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/animator.h"
@@ -147,9 +148,7 @@ void Build(Engine::Scene&) {
 }  // namespace
 
 void RegisterConsentScene() {
-    const std::string name(kConsentSceneName);
-    if (!Engine::SceneManager::IsRegistered(name))
-        Engine::SceneManager::Register(name, Build);
+    Engine::SceneManager::RegisterOnce(kConsentSceneName, Build);
 }
 
 }  // namespace Vantor
