@@ -22,6 +22,7 @@ using Engine::UI::CreateUiNode;
 using Engine::UI::RectOf;
 using Vesk::MenuParts::Art;
 using Vesk::ScreenElements::Centred;
+using Vesk::ScreenElements::FadeGroup;
 using Vesk::ScreenElements::Label;
 using Vesk::ScreenElements::Paint;
 
@@ -49,8 +50,7 @@ void BuildBar(Node* _root, Wallet* _wallet) {
     moneyRect.Place({1.0f, 0.5f}, {kBarWidth, kBarHeight});
     moneyRect.SetPivot({1.0f, 0.5f});
     moneyRect.SetAnchoredPosition({0.0f, 0.0f});
-    auto* group = money->AddComponent<Engine::UI::CanvasGroup>();
-    group->SetBlocksTaps(false);
+    auto* group = FadeGroup(money);
 
     Node* outline = CreateUiNode("Outline", money);
     RectOf(*outline).Stretch();
@@ -88,8 +88,7 @@ void BuildBar(Node* _root, Wallet* _wallet) {
 
 Node* BuildCoin(Node* _parent) {
     Node* coin = Art("Coin", _parent, {0.0f, 0.0f}, {kCoinSize, kCoinSize}, kCoinArt);
-    auto* group = coin->AddComponent<Engine::UI::CanvasGroup>();
-    group->SetBlocksTaps(false);
+    auto* group = FadeGroup(coin);
     auto* floating = coin->AddComponent<FloatingCoin>();
     floating->canvasGroup = Engine::Ref<Engine::UI::CanvasGroup>(group);
     return coin;
@@ -102,8 +101,7 @@ void Build(Engine::Scene&) {
     BuildBar(root, wallet);
 
     Node* gift = Centred("GiftText", root, 0.0f, {900.0f, 260.0f});
-    auto* giftGroup = gift->AddComponent<Engine::UI::CanvasGroup>();
-    giftGroup->SetBlocksTaps(false);
+    auto* giftGroup = FadeGroup(gift);
     Engine::UI::Text* giftText =
         Label(gift, "+0", 120.0f, Vesk::ColorList::GetColor("UI_Secondary"),
               Engine::Render::FontFace::Title, 10.0f);

@@ -27,6 +27,7 @@ using Engine::UI::RectOf;
 using Engine::UI::RectTransform;
 using Vesk::MenuParts::Art;
 using Vesk::ScreenElements::Centred;
+using Vesk::ScreenElements::FadeGroup;
 using Vesk::ScreenElements::Label;
 using Vesk::ScreenElements::Paint;
 
@@ -44,26 +45,20 @@ constexpr Engine::Vector2 kGaugeSize{600.0f, 56.0f};
 constexpr float kIconSize = 96.0f;
 constexpr float kLikeSize = 92.0f;
 
-CanvasGroup* Group(Node* _node) {
-    auto* group = _node->AddComponent<CanvasGroup>();
-    group->SetBlocksTaps(false);
-    return group;
-}
-
 // A dot: its background, the ring that pulses while it is current, the mark once done.
 Node* BuildDot(Node* _parent, float _size, const char* _background, const char* _done) {
     Node* root = Centred("Dot", _parent, 0.0f, {_size, _size});
     auto* dot = root->AddComponent<CharacterDot>();
-    dot->rootCanvasGroup = Ref<CanvasGroup>(Group(root));
+    dot->rootCanvasGroup = Ref<CanvasGroup>(FadeGroup(root));
     Node* buffer = Centred("Buffer", root, 0.0f, {_size, _size});
-    dot->bufferCanvasGroup = Ref<CanvasGroup>(Group(buffer));
+    dot->bufferCanvasGroup = Ref<CanvasGroup>(FadeGroup(buffer));
     Node* current =
         Art("Current", buffer, {0, 0}, {_size * 1.15f, _size * 1.15f}, "art/ui/dot_current.png");
-    dot->currentCanvasGroup = Ref<CanvasGroup>(Group(current));
+    dot->currentCanvasGroup = Ref<CanvasGroup>(FadeGroup(current));
     Node* background = Art("Background", buffer, {0, 0}, {_size, _size}, _background);
-    dot->backgroundCanvasGroup = Ref<CanvasGroup>(Group(background));
+    dot->backgroundCanvasGroup = Ref<CanvasGroup>(FadeGroup(background));
     Node* done = Art("Done", buffer, {0, 0}, {_size, _size}, _done);
-    dot->doneCanvasGroup = Ref<CanvasGroup>(Group(done));
+    dot->doneCanvasGroup = Ref<CanvasGroup>(FadeGroup(done));
     return root;
 }
 
@@ -80,7 +75,7 @@ Node* BuildVipDot(Node* _parent) {
 Node* BuildLike(Node* _parent, const char* _name, const char* _art) {
     Node* n = Art(_name, _parent, {0, 0}, {kLikeSize, kLikeSize}, _art);
     auto* like = n->AddComponent<FloatingLike>();
-    like->canvasGroup = Ref<CanvasGroup>(Group(n));
+    like->canvasGroup = Ref<CanvasGroup>(FadeGroup(n));
     return n;
 }
 

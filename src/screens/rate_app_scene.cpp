@@ -79,8 +79,7 @@ void Build(Engine::Scene&) {
                 p->ButtonStar(number);
         });
         Node* on = Art("StarOn", n, {0, 0}, {kStarSize, kStarSize}, "art/ui/star_on.png");
-        auto* group = on->AddComponent<Engine::UI::CanvasGroup>();
-        group->SetBlocksTaps(false);
+        auto* group = Vesk::ScreenElements::FadeGroup(on);
         auto* star = n->AddComponent<Star>();
         star->starOnCanvasGroup = Ref<Engine::UI::CanvasGroup>(group);
         star->starOnRecttransform = Ref<Engine::UI::RectTransform>(&RectOf(*on));

@@ -53,8 +53,7 @@ void Build(Engine::Scene&) {
     Node* root = Node::Create("Tuto");
     root->AddComponent<Engine::UI::Canvas>()->SetSortingOrder(kSortingOrder);
     // The overlay never takes a touch: the player cuts through it.
-    auto* rootGroup = root->AddComponent<Engine::UI::CanvasGroup>();
-    rootGroup->SetBlocksTaps(false);
+    auto* rootGroup = Vesk::ScreenElements::FadeGroup(root);
     rootGroup->SetInteractable(false);
 
     Node* finger = Engine::UI::CreateUiNode("Finger", root);

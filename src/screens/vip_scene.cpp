@@ -109,8 +109,7 @@ void Build(Engine::Scene&) {
     Node* root = Node::Create("Vip");
     root->AddComponent<Engine::UI::Canvas>()->SetSortingOrder(kSortingOrder);
     // A show to watch: every touch goes through to the game.
-    auto* rootGroup = root->AddComponent<Engine::UI::CanvasGroup>();
-    rootGroup->SetBlocksTaps(false);
+    auto* rootGroup = Vesk::ScreenElements::FadeGroup(root);
     rootGroup->SetInteractable(false);
 
     Node* glare = CreateUiNode("Glare", root);

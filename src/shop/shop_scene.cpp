@@ -206,8 +206,7 @@ void Build(Engine::Scene&) {
         Ref<Engine::UI::Button>(unlockButton->GetComponent<Engine::UI::Button>());
     shop->buttonUnlockRandomCanvasGroup = Ref<Engine::UI::CanvasGroup>(unlockGroup);
     Node* unlockContent = Stretched("Content", unlock);
-    auto* contentGroup = unlockContent->AddComponent<Engine::UI::CanvasGroup>();
-    contentGroup->SetBlocksTaps(false);
+    auto* contentGroup = Vesk::ScreenElements::FadeGroup(unlockContent);
     shop->buttonUnlockRandomContentCanvasGroup = Ref<Engine::UI::CanvasGroup>(contentGroup);
     Label(Centred("Label", unlockContent, {-110.0f, 0.0f}, {420.0f, 130.0f}), "Unlock one", 68.0f,
           white, Engine::Render::FontFace::Title, 6.0f);

@@ -16,6 +16,7 @@
 namespace Vesk::MenuParts {
 
 using Vesk::ScreenElements::Centred;
+using Vesk::ScreenElements::FadeGroup;
 using Vesk::ScreenElements::Paint;
 
 Engine::Node* Art(const std::string& _name, Engine::Node* _parent, Engine::Vector2 _centre,
@@ -89,10 +90,8 @@ void AddOpenCloseAnimations(Vesk::MenuNotTyped& _menu, Engine::Node* _panel, flo
                             float _out) {
     Engine::Node& root = _menu.GetNode();
     auto* group = root.GetComponent<Engine::UI::CanvasGroup>();
-    if (!group) {
-        group = root.AddComponent<Engine::UI::CanvasGroup>();
-        group->SetBlocksTaps(false);
-    }
+    if (!group)
+        group = FadeGroup(&root);
     AddPanelPop(root, _panel, group, _in, _out);
     PlayLoadAndUnload(_menu, _in, _out);
 }

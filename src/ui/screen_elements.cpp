@@ -1,6 +1,7 @@
 #include "ui/screen_elements.h"
 
 #include "engine/render/texture_cache.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/ui_node.h"
 
 namespace Vesk::ScreenElements {
@@ -38,6 +39,12 @@ Engine::UI::Image* Picture(Engine::Node* _node, const std::string& _art) {
     image->SetPreserveAspect(true);
     image->SetTapTarget(false);
     return image;
+}
+
+Engine::UI::CanvasGroup* FadeGroup(Engine::Node* _node) {
+    auto* group = _node->AddComponent<Engine::UI::CanvasGroup>();
+    group->SetBlocksTaps(false);
+    return group;
 }
 
 Engine::UI::Image* Paint(Engine::Node* _node, Engine::Color _color, float _cornerRadius,

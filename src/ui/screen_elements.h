@@ -8,6 +8,10 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 
+namespace Engine::UI {
+class CanvasGroup;
+}  // namespace Engine::UI
+
 namespace Vesk {
 
 // Pieces every screen builder lays out with: an element centred on its parent, a label on
@@ -19,6 +23,8 @@ Engine::Node* Centred(const std::string& _name, Engine::Node* _parent, float _y,
 // The same, _centre canvas units from its parent's centre.
 Engine::Node* Centred(const std::string& _name, Engine::Node* _parent, Engine::Vector2 _centre,
                       Engine::Vector2 _size);
+// An opacity group on _node that lets taps through to what it holds and what lies under it.
+Engine::UI::CanvasGroup* FadeGroup(Engine::Node* _node);
 // A plain or rounded colour on _node; it lets taps through unless _catchesTaps.
 Engine::UI::Image* Paint(Engine::Node* _node, Engine::Color _color, float _cornerRadius = 0.0f,
                          bool _catchesTaps = false);
