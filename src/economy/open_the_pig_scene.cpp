@@ -42,10 +42,7 @@ void Build(Engine::Scene&) {
     const Color outline = Vesk::ColorList::GetColor("Outline");
     const Color light = Vesk::ColorList::GetColor("PanelLight");
 
-    Node* root = Node::Create("OpenThePig");
-    root->AddComponent<Engine::UI::Canvas>()->SetSortingOrder(kSortingOrder);
-    auto* group = root->AddComponent<Engine::UI::CanvasGroup>();
-    group->SetAlpha(0.0f);
+    auto [root, group] = MakeScreenRoot("OpenThePig", kSortingOrder);
 
     // The band and the amount stand above and below the centred pig, clear of it.
     Node* band = Centred("Band", root, BannerY(560.0f, kBandSize.y * 0.5f), kBandSize);

@@ -45,10 +45,7 @@ void Build(Engine::Scene&) {
     const Color outline = Vesk::ColorList::GetColor("Outline");
     const Color light = Vesk::ColorList::GetColor("PanelLight");
 
-    Node* root = Engine::Node::Create("Continue");
-    root->AddComponent<Engine::UI::Canvas>()->SetSortingOrder(kSortingOrder);
-    auto* group = root->AddComponent<Engine::UI::CanvasGroup>();
-    group->SetAlpha(0.0f);
+    auto [root, group] = MakeScreenRoot("Continue", kSortingOrder);
     Backdrop(root, 0.6f);
 
     Node* panel = Centred("Panel", root, kPanelY, kPanelSize);

@@ -70,11 +70,8 @@ void Build(Engine::Scene&) {
     const Color plum = Vesk::ColorList::GetColor("UI_Background");
     const Color outline = Vesk::ColorList::GetColor("Outline");
 
-    Node* root = Engine::Node::Create("Fail");
-    root->AddComponent<Engine::UI::Canvas>()->SetSortingOrder(kSortingOrder);
     // A banner over the play: taps go on to the game.
-    auto* group = root->AddComponent<Engine::UI::CanvasGroup>();
-    group->SetAlpha(0.0f);
+    auto [root, group] = MakeScreenRoot("Fail", kSortingOrder);
     group->SetBlocksTaps(false);
     group->SetInteractable(false);
 

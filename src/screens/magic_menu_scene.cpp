@@ -87,10 +87,7 @@ void Build(Engine::Scene&) {
     const Color gold = Vesk::ColorList::GetColor("UI_Secondary");
     const Color outline = Vesk::ColorList::GetColor("Outline");
 
-    Node* root = Engine::Node::Create("MagicMenu");
-    root->AddComponent<Engine::UI::Canvas>()->SetSortingOrder(kSortingOrder);
-    auto* group = root->AddComponent<Engine::UI::CanvasGroup>();
-    group->SetAlpha(0.0f);
+    auto [root, group] = MakeScreenRoot("MagicMenu", kSortingOrder);
     // The home screen under the panel keeps its taps: only the panel's own parts catch them.
     Node* screen = CreateUiNode("Screen", root);
     RectOf(*screen).Stretch();

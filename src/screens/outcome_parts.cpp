@@ -4,6 +4,7 @@
 
 #include "engine/render/texture_cache.h"
 #include "engine/ui/animator.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_node.h"
@@ -25,6 +26,15 @@ using Vesk::ScreenElements::Paint;
 float BannerY(float _preferred, float _reachAbove) {
     const float halfHeight = ParticleAutoScreenSize::ScreenSizeInCanvasUnits().y * 0.5f;
     return std::min(_preferred, halfHeight - kTopMargin - _reachAbove);
+}
+
+ScreenRoot MakeScreenRoot(const std::string& _name, int _sortingOrder) {
+    ScreenRoot out;
+    out.root = Node::Create(_name);
+    out.root->AddComponent<Engine::UI::Canvas>()->SetSortingOrder(_sortingOrder);
+    out.group = out.root->AddComponent<Engine::UI::CanvasGroup>();
+    out.group->SetAlpha(0.0f);
+    return out;
 }
 
 Node* Backdrop(Node* _root, float _alpha) {

@@ -30,6 +30,13 @@ inline constexpr float kTopMargin = 140.0f;
 float BannerY(float _preferred, float _reachAbove);
 
 using Vesk::ScreenElements::Picture;
+// An outcome screen's root: its own canvas at _sortingOrder and the opacity group of its fade,
+// hidden until its "Load" animation shows it.
+struct ScreenRoot {
+    Engine::Node* root = nullptr;
+    Engine::UI::CanvasGroup* group = nullptr;
+};
+ScreenRoot MakeScreenRoot(const std::string& _name, int _sortingOrder);
 // A plum veil over the whole screen that catches every tap meant for the game under it.
 Engine::Node* Backdrop(Engine::Node* _root, float _alpha);
 

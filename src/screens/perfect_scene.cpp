@@ -67,11 +67,8 @@ void Build(Engine::Scene&) {
     const Color success = Vesk::ColorList::GetColor("Success");
     const Color outline = Vesk::ColorList::GetColor("Outline");
 
-    Node* root = Engine::Node::Create("Perfect");
-    root->AddComponent<Engine::UI::Canvas>()->SetSortingOrder(kSortingOrder);
     // A banner over the play: taps go on to the game.
-    auto* group = root->AddComponent<Engine::UI::CanvasGroup>();
-    group->SetAlpha(0.0f);
+    auto [root, group] = MakeScreenRoot("Perfect", kSortingOrder);
     group->SetBlocksTaps(false);
     group->SetInteractable(false);
 
