@@ -51,7 +51,7 @@ Games::Character* Head() {
     data.hairColors = {
         Engine::ColorGradient::Between(Engine::Color::White(), Engine::Color::Black())};
     return Games::Character::GenerateCharacter(Games::MakeCharacterTemplate("bench", data), {},
-                                               nullptr);
+                                               nullptr, Games::CharacterParts::Pick(data));
 }
 
 void AddHair(Games::Character* _head) {

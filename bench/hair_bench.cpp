@@ -65,7 +65,7 @@ Games::Character* Customer() {
     data.hairColors = {Engine::ColorGradient::Between(Engine::Color::FromHex(0xF2B05E),
                                                       Engine::Color::FromHex(0x7A4A2A))};
     return Games::Character::GenerateCharacter(Games::MakeCharacterTemplate("bench", data), {},
-                                               nullptr);
+                                               nullptr, Games::CharacterParts::Pick(data));
 }
 
 struct Head {

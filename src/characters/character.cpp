@@ -84,12 +84,12 @@ Engine::Routine Character::GenerateCharacterRoutine(CharacterTemplate _character
                                                     Engine::Vector3 _position, Callback _callback,
                                                     CharacterParts::Ahead _ahead) {
     co_await Engine::NextFrame{};
-    GenerateCharacter(_character, _position, _callback, &_ahead.picks);
+    GenerateCharacter(_character, _position, _callback, _ahead.picks);
 }
 
 Character* Character::GenerateCharacter(const CharacterTemplate& _character,
                                         Engine::Vector3 _position, const Callback& _callback,
-                                        const PartPicks* _picks) {
+                                        const PartPicks& _picks) {
     Engine::Node* node = _character.Instantiate(nullptr);
     Character* character = node ? node->GetComponent<Character>() : nullptr;
     if (!character) {
@@ -106,36 +106,22 @@ Character* Character::GenerateCharacter(const CharacterTemplate& _character,
     return character;
 }
 
-void Character::Initialize(const PartPicks* _picks) {
-    // 1. The parts, one draw each of the global generator, in this order (CharacterParts::Pick
-    // draws them so ahead).
-    if (_picks) {
-        cloth = _picks->cloth;
-        torso = _picks->torso;
-        crane = _picks->crane;
-        face = _picks->face;
-        eye = _picks->eye;
-        eyebrow = _picks->eyebrow;
-        nose = _picks->nose;
-        mouth = _picks->mouth;
-        arm = _picks->arm;
-        hand = _picks->hand;
-    } else {
-        cloth = Lists::RandomItem(clothes);
-        torso = Lists::RandomItem(torsos);
-        crane = Lists::RandomItem(cranes);
-        face = Lists::RandomItem(faces);
-        eye = Lists::RandomItem(eyes);
-        eyebrow = Lists::RandomItem(eyebrows);
-        nose = Lists::RandomItem(noses);
-        mouth = Lists::RandomItem(mouths);
-        arm = Lists::RandomItem(arms);
-        hand = Lists::RandomItem(hands);
-    }
+void Character::Initialize(const PartPicks& _picks) {
+    // 1. The parts, chosen ahead.
+    cloth = _picks.cloth;
+    torso = _picks.torso;
+    crane = _picks.crane;
+    face = _picks.face;
+    eye = _picks.eye;
+    eyebrow = _picks.eyebrow;
+    nose = _picks.nose;
+    mouth = _picks.mouth;
+    arm = _picks.arm;
+    hand = _picks.hand;
     CharacterParts::TakeOff(worn);
     worn = CharacterParts::Worn(
         {cloth, torso, crane, face, nose, arm, hand, eye, eyebrow, mouth, false});
-    if (!_picks || !_picks->putOn)
+    if (!_picks.putOn)
         CharacterParts::PutOn(worn);
 
     // 2. Show them.

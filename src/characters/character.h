@@ -105,12 +105,13 @@ class Character : public Engine::Component {
     static Engine::Routine GenerateCharacterRoutine(CharacterTemplate _character,
                                                     Engine::Vector3 _position, Callback _callback,
                                                     CharacterParts::Ahead _ahead);
+    // Made now, wearing _picks (CharacterParts::Pick or Ask).
     static Character* GenerateCharacter(const CharacterTemplate& _character,
                                         Engine::Vector3 _position, const Callback& _callback,
-                                        const PartPicks* _picks = nullptr);
+                                        const PartPicks& _picks);
 
-    // Chooses every part (or wears _picks, chosen ahead) and builds the hair.
-    void Initialize(const PartPicks* _picks = nullptr);
+    // Wears _picks, chosen ahead, and builds the hair.
+    void Initialize(const PartPicks& _picks);
 
     // ---- strands and score ----
     void AddHairMesh(HairMesh* _hairMesh);

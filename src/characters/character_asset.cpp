@@ -217,26 +217,6 @@ class Reader {
     std::string m_source;
 };
 
-std::optional<Json> ReadFile(const std::string& _dataPath) {
-    if (std::string why; !Engine::Paths::ResolveData(_dataPath, nullptr, &why)) {
-        Engine::Log::Warning(_dataPath + " " + why + ": it is not read");
-        return std::nullopt;
-    }
-    bool missing = false;
-    auto json = Vesk::ReadJsonFile(Engine::Paths::Data(_dataPath), &missing);
-    if (missing) {
-        Engine::Log::Warning(_dataPath + " is not in the data folder");
-        return std::nullopt;
-    }
-    if (!json)
-        return std::nullopt;
-    if (!json->is_object()) {
-        Engine::Log::Warning(_dataPath + " should hold a JSON object");
-        return std::nullopt;
-    }
-    return json;
-}
-
 template <class Set>
 void ReadMoods(const Reader& _r, Set& _set) {
     const std::pair<const char*, SpritePtr Default::*> moods[] = {
@@ -431,7 +411,7 @@ std::optional<Json> Inline(const Reader& _r, const char* _key) {
     if (j->is_string()) {
         if (!_r.InData(j->get<std::string>(), _key))
             return std::nullopt;
-        return ReadFile(j->get<std::string>());
+        return Vesk::ReadDataObject(j->get<std::string>());
     }
     if (j->is_object())
         return *j;
@@ -442,7 +422,7 @@ std::optional<Json> Inline(const Reader& _r, const char* _key) {
 }  // namespace
 
 std::shared_ptr<const Default> LoadMoodSet(const std::string& _dataPath) {
-    auto json = ReadFile(_dataPath);
+    auto json = Vesk::ReadDataObject(_dataPath);
     if (!json)
         return nullptr;
     auto set = std::make_shared<Default>();
@@ -451,7 +431,7 @@ std::shared_ptr<const Default> LoadMoodSet(const std::string& _dataPath) {
 }
 
 std::shared_ptr<const Eye> LoadEyeSet(const std::string& _dataPath) {
-    auto json = ReadFile(_dataPath);
+    auto json = Vesk::ReadDataObject(_dataPath);
     if (!json)
         return nullptr;
     Reader r(*json, _dataPath);
@@ -464,7 +444,7 @@ std::shared_ptr<const Eye> LoadEyeSet(const std::string& _dataPath) {
 }
 
 std::optional<HairPatternData> LoadHairPattern(const std::string& _dataPath) {
-    auto json = ReadFile(_dataPath);
+    auto json = Vesk::ReadDataObject(_dataPath);
     if (!json)
         return std::nullopt;
     Reader r(*json, _dataPath);
@@ -509,7 +489,7 @@ std::optional<HairPatternData> LoadHairPattern(const std::string& _dataPath) {
 }
 
 std::shared_ptr<const HatTemplate> LoadHat(const std::string& _dataPath) {
-    auto json = ReadFile(_dataPath);
+    auto json = Vesk::ReadDataObject(_dataPath);
     if (!json)
         return nullptr;
     Reader r(*json, _dataPath);
@@ -541,7 +521,7 @@ std::shared_ptr<const HatTemplate> LoadHat(const std::string& _dataPath) {
 }
 
 std::optional<CharacterTemplate> LoadCharacter(const std::string& _dataPath) {
-    auto json = ReadFile(_dataPath);
+    auto json = Vesk::ReadDataObject(_dataPath);
     if (!json)
         return std::nullopt;
     Reader r(*json, _dataPath);

@@ -19,7 +19,7 @@ class TutoCurve : public Engine::Component {
 };
 
 // Positions along a spline by share of its length rather than by parameter: a table of
-// lengths sampled once, then looked up. Made when a finger starts along the curve.
+// lengths sampled once, then looked up. Made with the program, once for all its loops.
 class TutoCurveMath {
   public:
     static constexpr int kSamplesPerSegment = 32;

@@ -25,6 +25,8 @@ TutoManager* TutoManager::Build(const TutoProgramData& _program, Engine::Node& _
             for (size_t p = 0; p < data.curvePoints.size(); ++p)
                 curve->spline.AddPoint({data.curvePoints[p], 0.0f}, static_cast<float>(p));
             curve->spline.SetCurvature(data.curveCurvature);
+            // The spline is fixed from here on: its table of lengths serves every loop.
+            step.curveMath = TutoCurveMath(curve->spline);
             step.curve = Engine::Ref<TutoCurve>(curve);
         } else if (data.tutoStepType == TutoStepTypes::SetAt) {
             Engine::Node* node = Engine::Node::Create("TutoTarget" + std::to_string(i), &_pattern);

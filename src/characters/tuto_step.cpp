@@ -46,8 +46,6 @@ void TutoStep::StartStep(TutoManager& _manager) {
         case TutoStepTypes::MoveOnCurve: {
             moveOnCurveProgressTime = 0.0f;
             progress = 0.0f;
-            const TutoCurve* path = curve.Get();
-            curveMath = path ? TutoCurveMath(path->spline) : TutoCurveMath();
             const Engine::Vector2 up = tuto ? tuto->FingerUp() : Engine::Vector2{0.0f, 1.0f};
             moveOnCurveDirection = moveOnCurveDirectionTarget = {up, 0.0f};
             moveOnCurveDirectionVelocity = {};

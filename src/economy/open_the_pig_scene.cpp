@@ -3,6 +3,7 @@
 
 #include "economy/open_the_pig.h"
 #include "engine/scene/node.h"
+#include "engine/scene/register_once.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -41,10 +42,7 @@ void Build(Engine::Scene&) {
     const Color outline = Vesk::ColorList::GetColor("Outline");
     const Color light = Vesk::ColorList::GetColor("PanelLight");
 
-    Node* root = Node::Create("OpenThePig");
-    root->AddComponent<Engine::UI::Canvas>()->SetSortingOrder(kSortingOrder);
-    auto* group = root->AddComponent<Engine::UI::CanvasGroup>();
-    group->SetAlpha(0.0f);
+    auto [root, group] = MakeScreenRoot("OpenThePig", kSortingOrder);
 
     // The band and the amount stand above and below the centred pig, clear of it.
     Node* band = Centred("Band", root, BannerY(560.0f, kBandSize.y * 0.5f), kBandSize);
@@ -86,9 +84,7 @@ void Build(Engine::Scene&) {
 }  // namespace
 
 void RegisterOpenThePigScene() {
-    const std::string name(Games::Scenes::Menu_OpenThePig);
-    if (!Engine::SceneManager::IsRegistered(name))
-        Engine::SceneManager::Register(name, Build);
+    Engine::SceneManager::RegisterOnce(Games::Scenes::Menu_OpenThePig, Build);
 }
 
 }  // namespace Menus

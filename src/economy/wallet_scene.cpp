@@ -1,8 +1,8 @@
 #include <string>
 
 #include "economy/wallet.h"
-#include "engine/render/texture_cache.h"
 #include "engine/scene/node.h"
+#include "engine/scene/register_once.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -11,6 +11,7 @@
 #include "engine/ui/ui_node.h"
 #include "framework/device/color_list.h"
 #include "game/names/scenes.h"
+#include "ui/menu_parts.h"
 #include "ui/screen_elements.h"
 
 namespace Menus {
@@ -19,7 +20,9 @@ namespace {
 using Engine::Node;
 using Engine::UI::CreateUiNode;
 using Engine::UI::RectOf;
+using Vesk::MenuParts::Art;
 using Vesk::ScreenElements::Centred;
+using Vesk::ScreenElements::FadeGroup;
 using Vesk::ScreenElements::Label;
 using Vesk::ScreenElements::Paint;
 
@@ -32,16 +35,6 @@ constexpr float kIconSize = 132.0f;
 constexpr float kCoinSize = 104.0f;
 constexpr float kEdge = 48.0f;  // from the screen's sides
 const char* const kCoinArt = "art/characters/coin.png";
-
-Node* Image(const std::string& _name, Node* _parent, Engine::Vector2 _centre, float _size,
-            const char* _art) {
-    Node* n = Centred(_name, _parent, _centre, {_size, _size});
-    auto* image = n->AddComponent<Engine::UI::Image>();
-    image->SetSprite(Engine::Render::Textures::LoadSprite(_art));
-    image->SetPreserveAspect(true);
-    image->SetTapTarget(false);
-    return n;
-}
 
 // The money bar: a plum pill with a gold coin at its left end and the count in it.
 void BuildBar(Node* _root, Wallet* _wallet) {
@@ -57,8 +50,7 @@ void BuildBar(Node* _root, Wallet* _wallet) {
     moneyRect.Place({1.0f, 0.5f}, {kBarWidth, kBarHeight});
     moneyRect.SetPivot({1.0f, 0.5f});
     moneyRect.SetAnchoredPosition({0.0f, 0.0f});
-    auto* group = money->AddComponent<Engine::UI::CanvasGroup>();
-    group->SetBlocksTaps(false);
+    auto* group = FadeGroup(money);
 
     Node* outline = CreateUiNode("Outline", money);
     RectOf(*outline).Stretch();
@@ -83,7 +75,8 @@ void BuildBar(Node* _root, Wallet* _wallet) {
     text->alignment = Engine::Render::TextAlign::Right;
     text->wrap = false;
 
-    Node* icon = Image("CoinIcon", money, {-kBarWidth * 0.5f + 18.0f, 0.0f}, kIconSize, kCoinArt);
+    Node* icon =
+        Art("CoinIcon", money, {-kBarWidth * 0.5f + 18.0f, 0.0f}, {kIconSize, kIconSize}, kCoinArt);
 
     _wallet->barRectTransform = Engine::Ref<Engine::UI::RectTransform>(&barRect);
     _wallet->moneyBarTransform = Engine::Ref<Engine::UI::RectTransform>(&moneyRect);
@@ -94,9 +87,8 @@ void BuildBar(Node* _root, Wallet* _wallet) {
 }
 
 Node* BuildCoin(Node* _parent) {
-    Node* coin = Image("Coin", _parent, {0.0f, 0.0f}, kCoinSize, kCoinArt);
-    auto* group = coin->AddComponent<Engine::UI::CanvasGroup>();
-    group->SetBlocksTaps(false);
+    Node* coin = Art("Coin", _parent, {0.0f, 0.0f}, {kCoinSize, kCoinSize}, kCoinArt);
+    auto* group = FadeGroup(coin);
     auto* floating = coin->AddComponent<FloatingCoin>();
     floating->canvasGroup = Engine::Ref<Engine::UI::CanvasGroup>(group);
     return coin;
@@ -109,8 +101,7 @@ void Build(Engine::Scene&) {
     BuildBar(root, wallet);
 
     Node* gift = Centred("GiftText", root, 0.0f, {900.0f, 260.0f});
-    auto* giftGroup = gift->AddComponent<Engine::UI::CanvasGroup>();
-    giftGroup->SetBlocksTaps(false);
+    auto* giftGroup = FadeGroup(gift);
     Engine::UI::Text* giftText =
         Label(gift, "+0", 120.0f, Vesk::ColorList::GetColor("UI_Secondary"),
               Engine::Render::FontFace::Title, 10.0f);
@@ -128,9 +119,7 @@ void Build(Engine::Scene&) {
 }  // namespace
 
 void RegisterWalletScene() {
-    const std::string name(Games::Scenes::Menu_Wallet);
-    if (!Engine::SceneManager::IsRegistered(name))
-        Engine::SceneManager::Register(name, Build);
+    Engine::SceneManager::RegisterOnce(Games::Scenes::Menu_Wallet, Build);
 }
 
 }  // namespace Menus

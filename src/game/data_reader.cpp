@@ -278,13 +278,15 @@ void DataReader::Read(const char* _key, std::vector<Engine::ColorGradient>& _val
 }
 
 std::optional<Engine::OrderedJson> ReadScreenValues(const std::string& _path, const char* _screen) {
-    bool missing = false;
-    auto json = Vesk::ReadJsonFile(Engine::Paths::Data(_path), &missing);
-    if (!json || !json->is_object()) {
-        Engine::Log::Warning(std::string("The ") + _screen + "'s values " + _path +
-                             (missing ? " are missing" : " are not a JSON object") +
+    Vesk::DataObjectFailure failure;
+    auto json = Vesk::ReadDataObject(_path, &failure);
+    if (!json) {
+        using Kind = Vesk::DataObjectFailure::Kind;
+        const std::string what = failure.kind == Kind::Refused   ? " " + failure.why
+                                 : failure.kind == Kind::Missing ? " are missing"
+                                                                 : " are not a JSON object";
+        Engine::Log::Warning(std::string("The ") + _screen + "'s values " + _path + what +
                              ": its defaults are used");
-        return std::nullopt;
     }
     return json;
 }

@@ -21,21 +21,6 @@ void Warn(const std::string& _source, const std::string& _field, const std::stri
     Engine::Log::Warning(_source + ": \"" + _field + "\" " + _what);
 }
 
-std::optional<Json> ReadObject(const std::string& _dataPath) {
-    bool missing = false;
-    auto json = Vesk::ReadJsonFile(Engine::Paths::Data(_dataPath), &missing);
-    if (missing) {
-        Engine::Log::Warning(_dataPath + " is not in the data folder");
-        return std::nullopt;
-    }
-    if (!json || !json->is_object()) {
-        if (json)
-            Engine::Log::Warning(_dataPath + " should hold a JSON object");
-        return std::nullopt;
-    }
-    return json;
-}
-
 // Template paths of a level, each checked to be a file of the data folder.
 std::vector<std::string> ReadTemplates(const Json& _json, const std::string& _source) {
     std::vector<std::string> out;
@@ -154,7 +139,7 @@ std::string ResolveDataPath(const std::string& _path, std::string* _why) {
 }
 
 std::shared_ptr<const Level> LoadLevel(const std::string& _dataPath) {
-    auto json = ReadObject(_dataPath);
+    auto json = Vesk::ReadDataObject(_dataPath);
     if (!json)
         return nullptr;
     std::string type = "Default";
@@ -190,7 +175,7 @@ std::shared_ptr<const Level> LoadLevel(const std::string& _dataPath) {
 
 std::unique_ptr<LevelPool> LevelPool::Load(const std::string& _dataPath) {
     auto pool = std::make_unique<LevelPool>();
-    auto json = ReadObject(_dataPath);
+    auto json = Vesk::ReadDataObject(_dataPath);
     if (!json)
         return pool;
     PoolReader reader(_dataPath);

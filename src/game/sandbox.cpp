@@ -77,7 +77,7 @@ Engine::Routine Run(Sandbox _sandbox, std::string _toolPath) {
     for (int i = 0; i < Character::kPartFrames; ++i)
         co_await Engine::NextFrame{};
     Character* customer =
-        Character::GenerateCharacter(*level->GetCharacter(), {}, nullptr, &parts.picks);
+        Character::GenerateCharacter(*level->GetCharacter(), {}, nullptr, parts.picks);
     level->SetCurrentCharacter(customer);
     if (!_toolPath.empty()) {
         const CutterTemplate* tool = CutterTemplate::Load(_toolPath);

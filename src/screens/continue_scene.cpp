@@ -4,6 +4,7 @@
 
 #include "engine/render/texture_cache.h"
 #include "engine/scene/node.h"
+#include "engine/scene/register_once.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/animator.h"
 #include "engine/ui/canvas.h"
@@ -44,10 +45,7 @@ void Build(Engine::Scene&) {
     const Color outline = Vesk::ColorList::GetColor("Outline");
     const Color light = Vesk::ColorList::GetColor("PanelLight");
 
-    Node* root = Engine::Node::Create("Continue");
-    root->AddComponent<Engine::UI::Canvas>()->SetSortingOrder(kSortingOrder);
-    auto* group = root->AddComponent<Engine::UI::CanvasGroup>();
-    group->SetAlpha(0.0f);
+    auto [root, group] = MakeScreenRoot("Continue", kSortingOrder);
     Backdrop(root, 0.6f);
 
     Node* panel = Centred("Panel", root, kPanelY, kPanelSize);
@@ -88,9 +86,7 @@ void Build(Engine::Scene&) {
 }  // namespace
 
 void RegisterContinueScene() {
-    const std::string name(Games::Scenes::Menu_Continue);
-    if (!Engine::SceneManager::IsRegistered(name))
-        Engine::SceneManager::Register(name, Build);
+    Engine::SceneManager::RegisterOnce(Games::Scenes::Menu_Continue, Build);
 }
 
 }  // namespace Menus

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/scene/node.h"
+#include "engine/scene/register_once.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 
@@ -13,10 +14,7 @@ namespace Menus {
 // game can open, wait on and close before its content is laid out.
 template <class T>
 void RegisterEmptyScreen(std::string_view _scene, int _sortingOrder) {
-    const std::string name(_scene);
-    if (Engine::SceneManager::IsRegistered(name))
-        return;
-    Engine::SceneManager::Register(name, [_sortingOrder](Engine::Scene&) {
+    Engine::SceneManager::RegisterOnce(_scene, [_sortingOrder](Engine::Scene&) {
         std::string_view type = T::kClassName;
         Engine::Node* root = Engine::Node::Create(std::string(type.substr(type.rfind('.') + 1)));
         root->AddComponent<Engine::UI::Canvas>()->SetSortingOrder(_sortingOrder);

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "engine/scene/node.h"
+#include "engine/scene/register_once.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/animator.h"
 #include "engine/ui/canvas.h"
@@ -69,11 +70,8 @@ void Build(Engine::Scene&) {
     const Color plum = Vesk::ColorList::GetColor("UI_Background");
     const Color outline = Vesk::ColorList::GetColor("Outline");
 
-    Node* root = Engine::Node::Create("Fail");
-    root->AddComponent<Engine::UI::Canvas>()->SetSortingOrder(kSortingOrder);
     // A banner over the play: taps go on to the game.
-    auto* group = root->AddComponent<Engine::UI::CanvasGroup>();
-    group->SetAlpha(0.0f);
+    auto [root, group] = MakeScreenRoot("Fail", kSortingOrder);
     group->SetBlocksTaps(false);
     group->SetInteractable(false);
 
@@ -118,9 +116,7 @@ void Build(Engine::Scene&) {
 }  // namespace
 
 void RegisterFailScene() {
-    const std::string name(Games::Scenes::Menu_Fail);
-    if (!Engine::SceneManager::IsRegistered(name))
-        Engine::SceneManager::Register(name, Build);
+    Engine::SceneManager::RegisterOnce(Games::Scenes::Menu_Fail, Build);
 }
 
 }  // namespace Menus

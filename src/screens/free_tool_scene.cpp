@@ -2,6 +2,7 @@
 
 #include "engine/render/texture_cache.h"
 #include "engine/scene/node.h"
+#include "engine/scene/register_once.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas.h"
@@ -43,10 +44,7 @@ void Build(Engine::Scene&) {
     const Color outline = Vesk::ColorList::GetColor("Outline");
     const Color light = Vesk::ColorList::GetColor("PanelLight");
 
-    Node* root = Engine::Node::Create("FreeTool");
-    root->AddComponent<Engine::UI::Canvas>()->SetSortingOrder(kSortingOrder);
-    auto* group = root->AddComponent<Engine::UI::CanvasGroup>();
-    group->SetAlpha(0.0f);
+    auto [root, group] = MakeScreenRoot("FreeTool", kSortingOrder);
     Backdrop(root, 0.6f);
 
     Node* panel = Centred("Panel", root, kPanelY, kPanelSize);
@@ -103,9 +101,7 @@ void Build(Engine::Scene&) {
 }  // namespace
 
 void RegisterFreeToolScene() {
-    const std::string name(Games::Scenes::Menu_FreeTool);
-    if (!Engine::SceneManager::IsRegistered(name))
-        Engine::SceneManager::Register(name, Build);
+    Engine::SceneManager::RegisterOnce(Games::Scenes::Menu_FreeTool, Build);
 }
 
 }  // namespace Menus

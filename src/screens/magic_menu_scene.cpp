@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/scene/node.h"
+#include "engine/scene/register_once.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/animator.h"
 #include "engine/ui/canvas.h"
@@ -86,10 +87,7 @@ void Build(Engine::Scene&) {
     const Color gold = Vesk::ColorList::GetColor("UI_Secondary");
     const Color outline = Vesk::ColorList::GetColor("Outline");
 
-    Node* root = Engine::Node::Create("MagicMenu");
-    root->AddComponent<Engine::UI::Canvas>()->SetSortingOrder(kSortingOrder);
-    auto* group = root->AddComponent<Engine::UI::CanvasGroup>();
-    group->SetAlpha(0.0f);
+    auto [root, group] = MakeScreenRoot("MagicMenu", kSortingOrder);
     // The home screen under the panel keeps its taps: only the panel's own parts catch them.
     Node* screen = CreateUiNode("Screen", root);
     RectOf(*screen).Stretch();
@@ -130,9 +128,7 @@ void Build(Engine::Scene&) {
 }  // namespace
 
 void RegisterMagicMenuScene() {
-    const std::string name(Games::Scenes::Menu_MagicMenu);
-    if (!Engine::SceneManager::IsRegistered(name))
-        Engine::SceneManager::Register(name, Build);
+    Engine::SceneManager::RegisterOnce(Games::Scenes::Menu_MagicMenu, Build);
 }
 
 }  // namespace Menus

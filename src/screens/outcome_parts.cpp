@@ -4,6 +4,7 @@
 
 #include "engine/render/texture_cache.h"
 #include "engine/ui/animator.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_node.h"
@@ -22,27 +23,18 @@ using Vesk::ScreenElements::Centred;
 using Vesk::ScreenElements::Label;
 using Vesk::ScreenElements::Paint;
 
-Engine::UI::Image* Raised(Node* _parent, Engine::Color _face, Engine::Color _edge, float _radius) {
-    Node* edge = CreateUiNode("Edge", _parent);
-    RectOf(*edge).Stretch();
-    RectOf(*edge).SetAnchoredPosition({0.0f, -kEdgeDepth});
-    Paint(edge, _edge, _radius);
-    Node* face = CreateUiNode("Face", _parent);
-    RectOf(*face).Stretch();
-    return Paint(face, _face, _radius);
-}
-
 float BannerY(float _preferred, float _reachAbove) {
     const float halfHeight = ParticleAutoScreenSize::ScreenSizeInCanvasUnits().y * 0.5f;
     return std::min(_preferred, halfHeight - kTopMargin - _reachAbove);
 }
 
-Engine::UI::Image* Picture(Node* _node, const std::string& _dataPath) {
-    auto* image = _node->AddComponent<Engine::UI::Image>();
-    image->SetSprite(Engine::Render::Textures::LoadSprite(_dataPath));
-    image->SetPreserveAspect(true);
-    image->SetTapTarget(false);
-    return image;
+ScreenRoot MakeScreenRoot(const std::string& _name, int _sortingOrder) {
+    ScreenRoot out;
+    out.root = Node::Create(_name);
+    out.root->AddComponent<Engine::UI::Canvas>()->SetSortingOrder(_sortingOrder);
+    out.group = out.root->AddComponent<Engine::UI::CanvasGroup>();
+    out.group->SetAlpha(0.0f);
+    return out;
 }
 
 Node* Backdrop(Node* _root, float _alpha) {
@@ -138,21 +130,7 @@ Engine::Tween Rotate(Engine::Ref<Node> _node, float _from, float _to, float _dur
 
 void AddPanelAnimations(Node* _root, Node* _panel, Engine::UI::CanvasGroup* _group, float _loadTime,
                         float _unloadTime) {
-    auto* animator = _root->AddComponent<Engine::Animator>();
-    Engine::Ref<Node> root(_root), panel(_panel);
-    Engine::Ref<Engine::UI::CanvasGroup> group(_group);
-    animator->AddTrigger("Load", [root, panel, group, _loadTime] {
-        Engine::Tween s = Engine::Tweens::Sequence().SetOwner(root.Get());
-        s.Insert(0.0f, AlphaFromTo(group, 0.0f, 1.0f, _loadTime * 0.5f));
-        s.Insert(0.0f, ScaleFromTo(panel, 0.6f, 1.0f, _loadTime).SetEase(Engine::Ease::OutBack));
-        return s;
-    });
-    animator->AddTrigger("Unload", [root, panel, group, _unloadTime] {
-        Engine::Tween s = Engine::Tweens::Sequence().SetOwner(root.Get());
-        s.Insert(0.0f, ScaleFromTo(panel, 1.0f, 0.7f, _unloadTime).SetEase(Engine::Ease::InBack));
-        s.Insert(0.0f, AlphaFromTo(group, 1.0f, 0.0f, _unloadTime).SetEase(Engine::Ease::InBack));
-        return s;
-    });
+    Vesk::MenuParts::AddPanelPop(*_root, _panel, _group, _loadTime, _unloadTime, kPanelPop);
 }
 
 }  // namespace Menus::OutcomeParts

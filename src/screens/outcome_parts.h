@@ -12,26 +12,31 @@
 #include "screens/outcome_data.h"
 #include "ui/button_animated.h"
 #include "ui/group_tweens.h"
+#include "ui/menu_parts.h"
+#include "ui/screen_elements.h"
 
 namespace Menus::OutcomeParts {
 
 // The look the outcome screens share: raised rounded shapes, answer buttons, a dimmed
 // backdrop, and the tweens of their open and close.
-inline constexpr float kEdgeDepth = 16.0f;
 inline constexpr float kButtonRadius = 36.0f;
 inline constexpr Engine::Vector2 kButtonSize{680.0f, 170.0f};
 
-// A rounded face with its darker bottom edge showing below it, filling _parent.
-Engine::UI::Image* Raised(Engine::Node* _parent, Engine::Color _face, Engine::Color _edge,
-                          float _radius);
+using Vesk::ScreenElements::Raised;
 // Nothing important in the top 140 canvas units (status bar, notch).
 inline constexpr float kTopMargin = 140.0f;
 // The height above the screen's centre for a banner that reaches _reachAbove over its own
 // centre: _preferred, lowered on short screens (tablets) so its top stays clear of the top.
 float BannerY(float _preferred, float _reachAbove);
 
-// A sprite from the data folder on _node, kept in proportion, letting taps through.
-Engine::UI::Image* Picture(Engine::Node* _node, const std::string& _dataPath);
+using Vesk::ScreenElements::Picture;
+// An outcome screen's root: its own canvas at _sortingOrder and the opacity group of its fade,
+// hidden until its "Load" animation shows it.
+struct ScreenRoot {
+    Engine::Node* root = nullptr;
+    Engine::UI::CanvasGroup* group = nullptr;
+};
+ScreenRoot MakeScreenRoot(const std::string& _name, int _sortingOrder);
 // A plum veil over the whole screen that catches every tap meant for the game under it.
 Engine::Node* Backdrop(Engine::Node* _root, float _alpha);
 
@@ -65,7 +70,8 @@ Engine::UI::UiParticles* MakeParticles(Engine::Node* _node, const OutcomeParticl
 using Vesk::GroupTweens::AlphaFromTo;
 using Vesk::GroupTweens::ScaleFromTo;
 // A menu's "Load" and "Unload" animations on its root's animator: the whole screen fades,
-// _panel pops in (OutBack) and shrinks away (InBack).
+// _panel pops in from 0.6 and shrinks away to 0.7, a livelier pop than the menus' own.
+inline constexpr Vesk::MenuParts::PanelPop kPanelPop{0.6f, 0.5f, 0.7f, false, Engine::Ease::InBack};
 void AddPanelAnimations(Engine::Node* _root, Engine::Node* _panel, Engine::UI::CanvasGroup* _group,
                         float _loadTime, float _unloadTime);
 Engine::Tween Rotate(Engine::Ref<Engine::Node> _node, float _from, float _to, float _duration);

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/scene/node.h"
+#include "engine/scene/register_once.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/animator.h"
 #include "engine/ui/canvas.h"
@@ -66,11 +67,8 @@ void Build(Engine::Scene&) {
     const Color success = Vesk::ColorList::GetColor("Success");
     const Color outline = Vesk::ColorList::GetColor("Outline");
 
-    Node* root = Engine::Node::Create("Perfect");
-    root->AddComponent<Engine::UI::Canvas>()->SetSortingOrder(kSortingOrder);
     // A banner over the play: taps go on to the game.
-    auto* group = root->AddComponent<Engine::UI::CanvasGroup>();
-    group->SetAlpha(0.0f);
+    auto [root, group] = MakeScreenRoot("Perfect", kSortingOrder);
     group->SetBlocksTaps(false);
     group->SetInteractable(false);
 
@@ -102,9 +100,7 @@ void Build(Engine::Scene&) {
 }  // namespace
 
 void RegisterPerfectScene() {
-    const std::string name(Games::Scenes::Menu_Perfect);
-    if (!Engine::SceneManager::IsRegistered(name))
-        Engine::SceneManager::Register(name, Build);
+    Engine::SceneManager::RegisterOnce(Games::Scenes::Menu_Perfect, Build);
 }
 
 }  // namespace Menus

@@ -1,7 +1,7 @@
 #include <string>
 
-#include "engine/render/texture_cache.h"
 #include "engine/scene/node.h"
+#include "engine/scene/register_once.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -39,14 +39,6 @@ Color Palette(const char* _name) {
 
 CanvasGroup* Group(Node* _node) {
     return _node->AddComponent<CanvasGroup>();
-}
-
-Engine::UI::Image* Icon(Node* _node, const char* _sprite) {
-    auto* image = _node->AddComponent<Engine::UI::Image>();
-    image->SetSprite(Engine::Render::Textures::LoadSprite(_sprite));
-    image->SetPreserveAspect(true);
-    image->SetTapTarget(false);
-    return image;
 }
 
 // A rounded button with a darker bottom edge and a caption.
@@ -93,7 +85,8 @@ void Build(Engine::Scene&) {
     screen->likeTransform = Ref<Node>(like);
     Paint(like, Palette("Outline"), 60);
     Paint(Centred("Fill", like, {0, 0}, {248, 108}), Palette("UI_Primary"), 54);
-    Icon(Centred("Heart", like, {-68, 2}, {86, 86}), "art/ui/like_heart.png");
+    Vesk::ScreenElements::Picture(Centred("Heart", like, {-68, 2}, {86, 86}),
+                                  "art/ui/like_heart.png");
     screen->likeText = Ref<Engine::UI::Text>(Label(Centred("Count", like, {40, 0}, {140, 100}), "0",
                                                    72, Color::White(), FontFace::Title, 6));
 
@@ -101,7 +94,8 @@ void Build(Engine::Scene&) {
     Node* reward = Centred("Reward", content, {0, -470}, {520, 130});
     screen->rewardCanvasGroup = Ref<CanvasGroup>(Group(reward));
     Paint(reward, Palette("PanelLight").WithAlpha(0.95f), 65);
-    Icon(Centred("Coin", reward, {-150, 0}, {100, 100}), "art/ui/reward_coin.png");
+    Vesk::ScreenElements::Picture(Centred("Coin", reward, {-150, 0}, {100, 100}),
+                                  "art/ui/reward_coin.png");
     screen->rewardValueText =
         Ref<Engine::UI::Text>(Label(Centred("Value", reward, {50, 0}, {300, 110}), "0", 88,
                                     Palette("UI_Secondary"), FontFace::Title, 7));
@@ -110,7 +104,7 @@ void Build(Engine::Scene&) {
     screen->buttonsContrainerCanvasGroup = Ref<CanvasGroup>(Group(buttons));
     Node* yes = Centred("ButtonYes", buttons, {0, 60}, {640, 170});
     auto* yesButton = MakeButton(yes, Palette("Success"), Color::FromHex(0x2E8A47));
-    Icon(Centred("Video", yes, {-220, 4}, {110, 110}), "art/ui/video.png");
+    Vesk::ScreenElements::Picture(Centred("Video", yes, {-220, 4}, {110, 110}), "art/ui/video.png");
     screen->claimButtonText =
         Ref<Engine::UI::Text>(Label(Centred("Label", yes, {50, 4}, {460, 140}), "CLAIM x3", 76,
                                     Color::White(), FontFace::Title, 7));
@@ -144,9 +138,7 @@ void Build(Engine::Scene&) {
 }  // namespace
 
 void RegisterPictureScene() {
-    const std::string name(Games::Scenes::Menu_Picture);
-    if (!Engine::SceneManager::IsRegistered(name))
-        Engine::SceneManager::Register(name, Build);
+    Engine::SceneManager::RegisterOnce(Games::Scenes::Menu_Picture, Build);
 }
 
 }  // namespace Menus

@@ -2,6 +2,7 @@
 
 #include "engine/render/texture_cache.h"
 #include "engine/scene/node.h"
+#include "engine/scene/register_once.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -12,6 +13,7 @@
 #include "framework/device/color_list.h"
 #include "game/names/scenes.h"
 #include "screens/progress.h"
+#include "ui/menu_parts.h"
 #include "ui/screen_elements.h"
 
 namespace Menus {
@@ -23,7 +25,9 @@ using Engine::UI::CanvasGroup;
 using Engine::UI::CreateUiNode;
 using Engine::UI::RectOf;
 using Engine::UI::RectTransform;
+using Vesk::MenuParts::Art;
 using Vesk::ScreenElements::Centred;
+using Vesk::ScreenElements::FadeGroup;
 using Vesk::ScreenElements::Label;
 using Vesk::ScreenElements::Paint;
 
@@ -41,35 +45,20 @@ constexpr Engine::Vector2 kGaugeSize{600.0f, 56.0f};
 constexpr float kIconSize = 96.0f;
 constexpr float kLikeSize = 92.0f;
 
-Node* Art(const std::string& _name, Node* _parent, Engine::Vector2 _centre, float _size,
-          const char* _art) {
-    Node* n = Centred(_name, _parent, _centre, {_size, _size});
-    auto* image = n->AddComponent<Engine::UI::Image>();
-    image->SetSprite(Engine::Render::Textures::LoadSprite(_art));
-    image->SetPreserveAspect(true);
-    image->SetTapTarget(false);
-    return n;
-}
-
-CanvasGroup* Group(Node* _node) {
-    auto* group = _node->AddComponent<CanvasGroup>();
-    group->SetBlocksTaps(false);
-    return group;
-}
-
 // A dot: its background, the ring that pulses while it is current, the mark once done.
 Node* BuildDot(Node* _parent, float _size, const char* _background, const char* _done) {
     Node* root = Centred("Dot", _parent, 0.0f, {_size, _size});
     auto* dot = root->AddComponent<CharacterDot>();
-    dot->rootCanvasGroup = Ref<CanvasGroup>(Group(root));
+    dot->rootCanvasGroup = Ref<CanvasGroup>(FadeGroup(root));
     Node* buffer = Centred("Buffer", root, 0.0f, {_size, _size});
-    dot->bufferCanvasGroup = Ref<CanvasGroup>(Group(buffer));
-    Node* current = Art("Current", buffer, {0, 0}, _size * 1.15f, "art/ui/dot_current.png");
-    dot->currentCanvasGroup = Ref<CanvasGroup>(Group(current));
-    Node* background = Art("Background", buffer, {0, 0}, _size, _background);
-    dot->backgroundCanvasGroup = Ref<CanvasGroup>(Group(background));
-    Node* done = Art("Done", buffer, {0, 0}, _size, _done);
-    dot->doneCanvasGroup = Ref<CanvasGroup>(Group(done));
+    dot->bufferCanvasGroup = Ref<CanvasGroup>(FadeGroup(buffer));
+    Node* current =
+        Art("Current", buffer, {0, 0}, {_size * 1.15f, _size * 1.15f}, "art/ui/dot_current.png");
+    dot->currentCanvasGroup = Ref<CanvasGroup>(FadeGroup(current));
+    Node* background = Art("Background", buffer, {0, 0}, {_size, _size}, _background);
+    dot->backgroundCanvasGroup = Ref<CanvasGroup>(FadeGroup(background));
+    Node* done = Art("Done", buffer, {0, 0}, {_size, _size}, _done);
+    dot->doneCanvasGroup = Ref<CanvasGroup>(FadeGroup(done));
     return root;
 }
 
@@ -84,9 +73,9 @@ Node* BuildVipDot(Node* _parent) {
 }
 
 Node* BuildLike(Node* _parent, const char* _name, const char* _art) {
-    Node* n = Art(_name, _parent, {0, 0}, kLikeSize, _art);
+    Node* n = Art(_name, _parent, {0, 0}, {kLikeSize, kLikeSize}, _art);
     auto* like = n->AddComponent<FloatingLike>();
-    like->canvasGroup = Ref<CanvasGroup>(Group(n));
+    like->canvasGroup = Ref<CanvasGroup>(FadeGroup(n));
     return n;
 }
 
@@ -117,10 +106,10 @@ void BuildDots(Node* _panel, Progress* _progress) {
 // score, a frame over both and a knob on the edge, between the sad and the happy face.
 void BuildGauge(Node* _panel, Progress* _progress) {
     Node* gauge = Centred("Gauge", _panel, kGaugeY, {kPanelSize.x - 80.0f, kIconSize});
-    Node* sad = Art("SadIcon", gauge, {-(kGaugeSize.x * 0.5f + 74.0f), 0.0f}, kIconSize,
-                    "art/ui/icon_sad.png");
-    Node* happy = Art("HappyIcon", gauge, {kGaugeSize.x * 0.5f + 74.0f, 0.0f}, kIconSize,
-                      "art/ui/icon_happy.png");
+    Node* sad = Art("SadIcon", gauge, {-(kGaugeSize.x * 0.5f + 74.0f), 0.0f},
+                    {kIconSize, kIconSize}, "art/ui/icon_sad.png");
+    Node* happy = Art("HappyIcon", gauge, {kGaugeSize.x * 0.5f + 74.0f, 0.0f},
+                      {kIconSize, kIconSize}, "art/ui/icon_happy.png");
 
     Node* background = Centred("GaugeBackground", gauge, 0.0f, kGaugeSize);
     Paint(background, Vesk::ColorList::GetColor("UI_Background"), kGaugeSize.y * 0.5f);
@@ -131,7 +120,7 @@ void BuildGauge(Node* _panel, Progress* _progress) {
     maskRect.Place({0.5f, 0.5f}, kGaugeSize);
     maskRect.SetPivot({1.0f, 0.5f});
     mask->AddComponent<Engine::UI::RectClip>();
-    Node* gradient = Art("Gradient", mask, {0, 0}, 1.0f, "art/ui/gauge_gradient.png");
+    Node* gradient = Art("Gradient", mask, {0, 0}, {1.0f, 1.0f}, "art/ui/gauge_gradient.png");
     RectOf(*gradient).SetSizeDelta(kGaugeSize);
     gradient->GetComponent<Engine::UI::Image>()->SetPreserveAspect(false);
 
@@ -195,9 +184,7 @@ void Build(Engine::Scene&) {
 }  // namespace
 
 void RegisterProgressScene() {
-    const std::string name(Games::Scenes::Menu_Progress);
-    if (!Engine::SceneManager::IsRegistered(name))
-        Engine::SceneManager::Register(name, Build);
+    Engine::SceneManager::RegisterOnce(Games::Scenes::Menu_Progress, Build);
 }
 
 }  // namespace Menus

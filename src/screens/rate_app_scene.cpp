@@ -2,6 +2,7 @@
 
 #include "engine/render/texture_cache.h"
 #include "engine/scene/node.h"
+#include "engine/scene/register_once.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -77,13 +78,11 @@ void Build(Engine::Scene&) {
             if (RateApp* p = self.Get())
                 p->ButtonStar(number);
         });
-        Engine::UI::Image* on =
-            Art("StarOn", n, {0, 0}, {kStarSize, kStarSize}, "art/ui/star_on.png");
-        auto* group = on->GetNode().AddComponent<Engine::UI::CanvasGroup>();
-        group->SetBlocksTaps(false);
+        Node* on = Art("StarOn", n, {0, 0}, {kStarSize, kStarSize}, "art/ui/star_on.png");
+        auto* group = Vesk::ScreenElements::FadeGroup(on);
         auto* star = n->AddComponent<Star>();
         star->starOnCanvasGroup = Ref<Engine::UI::CanvasGroup>(group);
-        star->starOnRecttransform = Ref<Engine::UI::RectTransform>(&RectOf(on->GetNode()));
+        star->starOnRecttransform = Ref<Engine::UI::RectTransform>(&RectOf(*on));
         prompt->stars.emplace_back(star);
     }
 
@@ -104,9 +103,7 @@ void Build(Engine::Scene&) {
 }  // namespace
 
 void RegisterRateAppScene() {
-    const std::string name(Games::Scenes::Menu_RateApp);
-    if (!Engine::SceneManager::IsRegistered(name))
-        Engine::SceneManager::Register(name, Build);
+    Engine::SceneManager::RegisterOnce(Games::Scenes::Menu_RateApp, Build);
 }
 
 }  // namespace Menus

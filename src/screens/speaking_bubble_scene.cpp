@@ -2,6 +2,7 @@
 
 #include "engine/render/texture_cache.h"
 #include "engine/scene/node.h"
+#include "engine/scene/register_once.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -13,6 +14,7 @@
 #include "framework/device/color_list.h"
 #include "game/names/scenes.h"
 #include "screens/speaking_bubble.h"
+#include "ui/menu_parts.h"
 #include "ui/screen_elements.h"
 
 namespace Menus {
@@ -23,7 +25,9 @@ using Engine::Ref;
 using Engine::UI::CanvasGroup;
 using Engine::UI::CreateUiNode;
 using Engine::UI::RectOf;
+using Vesk::MenuParts::Art;
 using Vesk::ScreenElements::Centred;
+using Vesk::ScreenElements::FadeGroup;
 using Vesk::ScreenElements::Label;
 
 // The screen's authored values. Over the progress bar, under the wallet's coins.
@@ -36,40 +40,24 @@ constexpr Engine::Vector2 kCloudCentre{-262.0f, -40.0f};
 constexpr float kSmileySize = 200.0f;
 constexpr float kDotSize = 56.0f;
 
-Node* Art(const std::string& _name, Node* _parent, Engine::Vector2 _centre, Engine::Vector2 _size,
-          const char* _art) {
-    Node* n = Centred(_name, _parent, _centre, _size);
-    auto* image = n->AddComponent<Engine::UI::Image>();
-    image->SetSprite(Engine::Render::Textures::LoadSprite(_art));
-    image->SetPreserveAspect(true);
-    image->SetTapTarget(false);
-    return n;
-}
-
-CanvasGroup* Group(Node* _node) {
-    auto* group = _node->AddComponent<CanvasGroup>();
-    group->SetBlocksTaps(false);
-    return group;
-}
-
 void BuildSpeech(Node* _bubbles, SpeakingBubble* _screen) {
     Node* root = Centred("SpeakingBubble", _bubbles, kSpeechCentre, kSpeechSize);
     Node* buffer = Centred("ScaleBuffer", root, 0.0f, kSpeechSize);
     Node* body = Art("Body", buffer, {0, 0}, kSpeechSize, "art/ui/bubble_speech.png");
     _screen->speakingBubbleNode = Ref<Node>(root);
     _screen->speakingBubbleScaleBufferTranform = Ref<Node>(buffer);
-    _screen->speakingBubbleCanvasGroup = Ref<CanvasGroup>(Group(body));
+    _screen->speakingBubbleCanvasGroup = Ref<CanvasGroup>(FadeGroup(body));
 
     // The content sits in the bubble's body, under its tail.
     const Engine::Vector2 inside{0.0f, -28.0f};
     Node* text = Centred("Text", body, inside, {kSpeechSize.x - 80.0f, kSpeechSize.y - 120.0f});
-    _screen->speakingBubbleTextCanvasGroup = Ref<CanvasGroup>(Group(text));
+    _screen->speakingBubbleTextCanvasGroup = Ref<CanvasGroup>(FadeGroup(text));
     _screen->speakingBubbleText =
         Ref<Engine::UI::Text>(Label(text, "", 56.0f, Vesk::ColorList::GetColor("UI_Background"),
                                     Engine::Render::FontFace::Body, 0.0f));
 
     Node* points = Centred("Points", body, inside, {300.0f, kDotSize});
-    _screen->speakingBubblePointsCanvasGroup = Ref<CanvasGroup>(Group(points));
+    _screen->speakingBubblePointsCanvasGroup = Ref<CanvasGroup>(FadeGroup(points));
     Ref<CanvasGroup>* dots[3] = {&_screen->speakingBubblePointACanvasGroup,
                                  &_screen->speakingBubblePointBCanvasGroup,
                                  &_screen->speakingBubblePointCCanvasGroup};
@@ -79,11 +67,11 @@ void BuildSpeech(Node* _bubbles, SpeakingBubble* _screen) {
         Node* holder = Centred(std::string(names[i]) + "Holder", points,
                                {static_cast<float>(i - 1) * 96.0f, 0.0f}, {kDotSize, kDotSize});
         Node* dot = Art(names[i], holder, {0, 0}, {kDotSize, kDotSize}, "art/ui/bubble_dot.png");
-        *dots[i] = Ref<CanvasGroup>(Group(dot));
+        *dots[i] = Ref<CanvasGroup>(FadeGroup(dot));
     }
 
     Node* smileys = Centred("Smileys", body, inside, {kSmileySize, kSmileySize});
-    _screen->speakingBubbleSmileysCanvasGroup = Ref<CanvasGroup>(Group(smileys));
+    _screen->speakingBubbleSmileysCanvasGroup = Ref<CanvasGroup>(FadeGroup(smileys));
     Node* particles = Centred("Burst", smileys, 0.0f, {0.0f, 0.0f});
     auto* burst = particles->AddComponent<Engine::UI::UiParticles>();
     burst->sprite = Engine::Render::Textures::LoadSprite("art/ui/sparkle.png");
@@ -114,16 +102,16 @@ void BuildSpeech(Node* _bubbles, SpeakingBubble* _screen) {
 void BuildThought(Node* _bubbles, SpeakingBubble* _screen) {
     Node* root = Centred("ThinkingBubble", _bubbles, kCloudCentre, kCloudSize);
     _screen->thinkingBubbleNode = Ref<Node>(root);
-    _screen->thinkingBubbleCanvasGroup = Ref<CanvasGroup>(Group(root));
+    _screen->thinkingBubbleCanvasGroup = Ref<CanvasGroup>(FadeGroup(root));
     // From the customer's head down to the cloud: a small puff, a bigger one, the cloud.
     Node* a = Art("PuffA", root, {205.0f, 238.0f}, {50.0f, 50.0f}, "art/ui/bubble_puff.png");
     Node* b = Art("PuffB", root, {160.0f, 178.0f}, {80.0f, 80.0f}, "art/ui/bubble_puff.png");
     Node* c = Art("Cloud", root, {0, 0}, kCloudSize, "art/ui/bubble_thought.png");
-    _screen->thinkingBubbleBackgroundACanvasGroup = Ref<CanvasGroup>(Group(a));
-    _screen->thinkingBubbleBackgroundBCanvasGroup = Ref<CanvasGroup>(Group(b));
-    _screen->thinkingBubbleBackgroundCCanvasGroup = Ref<CanvasGroup>(Group(c));
+    _screen->thinkingBubbleBackgroundACanvasGroup = Ref<CanvasGroup>(FadeGroup(a));
+    _screen->thinkingBubbleBackgroundBCanvasGroup = Ref<CanvasGroup>(FadeGroup(b));
+    _screen->thinkingBubbleBackgroundCCanvasGroup = Ref<CanvasGroup>(FadeGroup(c));
     Node* picture = Art("Pattern", c, {0.0f, 10.0f}, {240.0f, 240.0f}, "art/ui/pattern_bob.png");
-    _screen->thinkingBubblePatternCanvasGroup = Ref<CanvasGroup>(Group(picture));
+    _screen->thinkingBubblePatternCanvasGroup = Ref<CanvasGroup>(FadeGroup(picture));
     _screen->thinkingBubblePatternImage =
         Ref<Engine::UI::Image>(picture->GetComponent<Engine::UI::Image>());
 }
@@ -156,9 +144,7 @@ void Build(Engine::Scene&) {
 }  // namespace
 
 void RegisterSpeakingBubbleScene() {
-    const std::string name(Games::Scenes::Menu_SpeakingBubble);
-    if (!Engine::SceneManager::IsRegistered(name))
-        Engine::SceneManager::Register(name, Build);
+    Engine::SceneManager::RegisterOnce(Games::Scenes::Menu_SpeakingBubble, Build);
 }
 
 }  // namespace Menus

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/render/texture_cache.h"
 #include "engine/scene/node.h"
+#include "engine/scene/register_once.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/animator.h"
@@ -82,10 +82,7 @@ void Build(Engine::Scene&) {
     glowImage->SetTapTarget(false);
 
     Node* logo = Centred("Logo", root, kLogoY, {kLogoSize, kLogoSize});
-    auto* logoImage = logo->AddComponent<Engine::UI::Image>();
-    logoImage->SetSprite(Engine::Render::Textures::LoadSprite("art/ui/logo.png"));
-    logoImage->SetPreserveAspect(true);
-    logoImage->SetTapTarget(false);
+    Vesk::ScreenElements::Picture(logo, "art/ui/logo.png");
 
     Node* words = Centred("Words", root, kLogoY - kLogoSize * 0.5f - 170.0f, {900, 300});
     Node* title = Centred("Title", words, 50.0f, {900, 180});
@@ -105,9 +102,7 @@ void Build(Engine::Scene&) {
 }  // namespace
 
 void RegisterSplashScene() {
-    const std::string name(Games::Scenes::Menu_SplashScreen);
-    if (!Engine::SceneManager::IsRegistered(name))
-        Engine::SceneManager::Register(name, Build);
+    Engine::SceneManager::RegisterOnce(Games::Scenes::Menu_SplashScreen, Build);
 }
 
 }  // namespace Menus

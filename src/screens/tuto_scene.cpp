@@ -1,8 +1,8 @@
 #include <string>
 
-#include "engine/render/texture_cache.h"
 #include "engine/render/trail.h"
 #include "engine/scene/node.h"
+#include "engine/scene/register_once.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/animator.h"
@@ -13,6 +13,7 @@
 #include "framework/device/color_list.h"
 #include "game/names/scenes.h"
 #include "screens/tuto.h"
+#include "ui/screen_elements.h"
 #include "ui/ui_trail.h"
 
 namespace Menus {
@@ -52,8 +53,7 @@ void Build(Engine::Scene&) {
     Node* root = Node::Create("Tuto");
     root->AddComponent<Engine::UI::Canvas>()->SetSortingOrder(kSortingOrder);
     // The overlay never takes a touch: the player cuts through it.
-    auto* rootGroup = root->AddComponent<Engine::UI::CanvasGroup>();
-    rootGroup->SetBlocksTaps(false);
+    auto* rootGroup = Vesk::ScreenElements::FadeGroup(root);
     rootGroup->SetInteractable(false);
 
     Node* finger = Engine::UI::CreateUiNode("Finger", root);
@@ -64,10 +64,7 @@ void Build(Engine::Scene&) {
     fingerGroup->SetAlpha(0.0f);
     fingerGroup->SetBlocksTaps(false);
     fingerGroup->SetInteractable(false);
-    auto* image = finger->AddComponent<Engine::UI::Image>();
-    image->SetSprite(Engine::Render::Textures::LoadSprite("art/ui/tuto_finger.png"));
-    image->SetPreserveAspect(true);
-    image->SetTapTarget(false);
+    Vesk::ScreenElements::Picture(finger, "art/ui/tuto_finger.png");
 
     // A world node: the trail is drawn with the head, under the interface.
     Node* trailNode = Node::Create("Trail", root);
@@ -99,9 +96,7 @@ void Build(Engine::Scene&) {
 }  // namespace
 
 void RegisterTutoScene() {
-    const std::string name(Games::Scenes::Menu_Tuto);
-    if (!Engine::SceneManager::IsRegistered(name))
-        Engine::SceneManager::Register(name, Build);
+    Engine::SceneManager::RegisterOnce(Games::Scenes::Menu_Tuto, Build);
 }
 
 }  // namespace Menus

@@ -6,6 +6,7 @@
 #include "engine/log/log.h"
 #include "engine/render/texture_cache.h"
 #include "engine/scene/node.h"
+#include "engine/scene/register_once.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -50,9 +51,7 @@ void Build(Engine::Scene&) {
 }  // namespace
 
 void RegisterVignetteScene() {
-    const std::string name(Games::Scenes::Menu_Vignette);
-    if (!Engine::SceneManager::IsRegistered(name))
-        Engine::SceneManager::Register(name, Build);
+    Engine::SceneManager::RegisterOnce(Games::Scenes::Menu_Vignette, Build);
 }
 
 }  // namespace Menus

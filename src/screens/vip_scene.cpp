@@ -3,6 +3,7 @@
 
 #include "engine/render/texture_cache.h"
 #include "engine/scene/node.h"
+#include "engine/scene/register_once.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/animator.h"
@@ -77,10 +78,7 @@ Engine::Animator* Flash(int _index, Node* _parent, Engine::UI::CanvasGroup* _gla
     group->SetBlocksTaps(false);
     Node* sparkle = CreateUiNode("Sparkle", flash);
     RectOf(*sparkle).Stretch();
-    auto* image = sparkle->AddComponent<Engine::UI::Image>();
-    image->SetSprite(Engine::Render::Textures::LoadSprite("art/ui/vip_flash.png"));
-    image->SetPreserveAspect(true);
-    image->SetTapTarget(false);
+    Vesk::ScreenElements::Picture(sparkle, "art/ui/vip_flash.png");
 
     auto* animator = flash->AddComponent<Engine::Animator>();
     Ref<Node> sparkleRef(sparkle), flashRef(flash);
@@ -111,8 +109,7 @@ void Build(Engine::Scene&) {
     Node* root = Node::Create("Vip");
     root->AddComponent<Engine::UI::Canvas>()->SetSortingOrder(kSortingOrder);
     // A show to watch: every touch goes through to the game.
-    auto* rootGroup = root->AddComponent<Engine::UI::CanvasGroup>();
-    rootGroup->SetBlocksTaps(false);
+    auto* rootGroup = Vesk::ScreenElements::FadeGroup(root);
     rootGroup->SetInteractable(false);
 
     Node* glare = CreateUiNode("Glare", root);
@@ -151,9 +148,7 @@ void Build(Engine::Scene&) {
 }  // namespace
 
 void RegisterVipScene() {
-    const std::string name(Games::Scenes::Menu_Vip);
-    if (!Engine::SceneManager::IsRegistered(name))
-        Engine::SceneManager::Register(name, Build);
+    Engine::SceneManager::RegisterOnce(Games::Scenes::Menu_Vip, Build);
 }
 
 }  // namespace Menus

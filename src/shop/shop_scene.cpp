@@ -2,6 +2,7 @@
 
 #include "engine/render/texture_cache.h"
 #include "engine/scene/node.h"
+#include "engine/scene/register_once.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -205,8 +206,7 @@ void Build(Engine::Scene&) {
         Ref<Engine::UI::Button>(unlockButton->GetComponent<Engine::UI::Button>());
     shop->buttonUnlockRandomCanvasGroup = Ref<Engine::UI::CanvasGroup>(unlockGroup);
     Node* unlockContent = Stretched("Content", unlock);
-    auto* contentGroup = unlockContent->AddComponent<Engine::UI::CanvasGroup>();
-    contentGroup->SetBlocksTaps(false);
+    auto* contentGroup = Vesk::ScreenElements::FadeGroup(unlockContent);
     shop->buttonUnlockRandomContentCanvasGroup = Ref<Engine::UI::CanvasGroup>(contentGroup);
     Label(Centred("Label", unlockContent, {-110.0f, 0.0f}, {420.0f, 130.0f}), "Unlock one", 68.0f,
           white, Engine::Render::FontFace::Title, 6.0f);
@@ -238,9 +238,7 @@ void Build(Engine::Scene&) {
 }  // namespace
 
 void RegisterShopScene() {
-    const std::string name(Games::Scenes::Menu_Shop);
-    if (!Engine::SceneManager::IsRegistered(name))
-        Engine::SceneManager::Register(name, Build);
+    Engine::SceneManager::RegisterOnce(Games::Scenes::Menu_Shop, Build);
 }
 
 }  // namespace Menus

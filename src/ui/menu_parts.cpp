@@ -1,6 +1,5 @@
 #include "ui/menu_parts.h"
 
-#include "engine/render/texture_cache.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/animator.h"
 #include "engine/ui/button.h"
@@ -17,16 +16,14 @@
 namespace Vesk::MenuParts {
 
 using Vesk::ScreenElements::Centred;
+using Vesk::ScreenElements::FadeGroup;
 using Vesk::ScreenElements::Paint;
 
-Engine::UI::Image* Art(const std::string& _name, Engine::Node* _parent, Engine::Vector2 _centre,
-                       Engine::Vector2 _size, const std::string& _art) {
+Engine::Node* Art(const std::string& _name, Engine::Node* _parent, Engine::Vector2 _centre,
+                  Engine::Vector2 _size, const std::string& _art) {
     Engine::Node* n = Centred(_name, _parent, _centre, _size);
-    auto* image = n->AddComponent<Engine::UI::Image>();
-    image->SetSprite(Engine::Render::Textures::LoadSprite(_art));
-    image->SetPreserveAspect(true);
-    image->SetTapTarget(false);
-    return image;
+    Vesk::ScreenElements::Picture(n, _art);
+    return n;
 }
 
 Engine::Node* RaisedButton(const std::string& _name, Engine::Node* _parent, Engine::Vector2 _centre,
@@ -59,33 +56,43 @@ Engine::Node* Row(const std::string& _name, Engine::Node* _parent, float _height
     return n;
 }
 
+void AddPanelPop(Engine::Node& _root, Engine::Node* _panel, Engine::UI::CanvasGroup* _group,
+                 float _in, float _out, const PanelPop& _pop) {
+    auto* animator = _root.AddComponent<Engine::Animator>();
+    Engine::Ref<Engine::Node> self(&_root), panel(_panel);
+    Engine::Ref<Engine::UI::CanvasGroup> fade(_group);
+    animator->AddTrigger("Load", [self, panel, fade, _in, _pop] {
+        Engine::Tween s = Engine::Tweens::Sequence().SetOwner(self.Get());
+        s.Insert(0.0f, GroupTweens::AlphaFromTo(fade, 0.0f, 1.0f, _in * _pop.fadeInShare));
+        if (panel)
+            s.Insert(0.0f, GroupTweens::ScaleFromTo(panel, _pop.from, 1.0f, _in)
+                               .SetEase(Engine::Ease::OutBack));
+        return s;
+    });
+    animator->AddTrigger("Unload", [self, panel, fade, _out, _pop] {
+        Engine::Tween s = Engine::Tweens::Sequence().SetOwner(self.Get());
+        Engine::Tween fadeOut = _pop.closeFromCurrent
+                                    ? GroupTweens::AlphaTo(fade, 0.0f, _out)
+                                    : GroupTweens::AlphaFromTo(fade, 1.0f, 0.0f, _out);
+        if (_pop.fadeOutEase)
+            fadeOut.SetEase(*_pop.fadeOutEase);
+        s.Insert(0.0f, fadeOut);
+        if (panel)
+            s.Insert(0.0f,
+                     (_pop.closeFromCurrent ? GroupTweens::ScaleTo(panel, _pop.to, _out)
+                                            : GroupTweens::ScaleFromTo(panel, 1.0f, _pop.to, _out))
+                         .SetEase(Engine::Ease::InBack));
+        return s;
+    });
+}
+
 void AddOpenCloseAnimations(Vesk::MenuNotTyped& _menu, Engine::Node* _panel, float _in,
                             float _out) {
     Engine::Node& root = _menu.GetNode();
     auto* group = root.GetComponent<Engine::UI::CanvasGroup>();
-    if (!group) {
-        group = root.AddComponent<Engine::UI::CanvasGroup>();
-        group->SetBlocksTaps(false);
-    }
-    auto* animator = root.AddComponent<Engine::Animator>();
-    Engine::Ref<Engine::Node> self(&root), panel(_panel);
-    Engine::Ref<Engine::UI::CanvasGroup> fade(group);
-    animator->AddTrigger("Load", [self, panel, fade, _in] {
-        Engine::Tween s = Engine::Tweens::Sequence().SetOwner(self.Get());
-        s.Insert(0.0f, GroupTweens::AlphaFromTo(fade, 0.0f, 1.0f, _in * 0.6f));
-        if (panel)
-            s.Insert(
-                0.0f,
-                GroupTweens::ScaleFromTo(panel, 0.85f, 1.0f, _in).SetEase(Engine::Ease::OutBack));
-        return s;
-    });
-    animator->AddTrigger("Unload", [self, panel, fade, _out] {
-        Engine::Tween s = Engine::Tweens::Sequence().SetOwner(self.Get());
-        s.Insert(0.0f, GroupTweens::AlphaTo(fade, 0.0f, _out));
-        if (panel)
-            s.Insert(0.0f, GroupTweens::ScaleTo(panel, 0.9f, _out).SetEase(Engine::Ease::InBack));
-        return s;
-    });
+    if (!group)
+        group = FadeGroup(&root);
+    AddPanelPop(root, _panel, group, _in, _out);
     PlayLoadAndUnload(_menu, _in, _out);
 }
 

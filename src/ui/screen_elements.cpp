@@ -1,5 +1,7 @@
 #include "ui/screen_elements.h"
 
+#include "engine/render/texture_cache.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/ui_node.h"
 
 namespace Vesk::ScreenElements {
@@ -18,6 +20,31 @@ Engine::Node* Centred(const std::string& _name, Engine::Node* _parent, Engine::V
     rt.SetSizeDelta(_size);
     rt.SetAnchoredPosition(_centre);
     return n;
+}
+
+Engine::UI::Image* Raised(Engine::Node* _parent, Engine::Color _face, Engine::Color _edge,
+                          float _radius, float _depth) {
+    Engine::Node* edge = Engine::UI::CreateUiNode("Edge", _parent);
+    Engine::UI::RectOf(*edge).Stretch();
+    Engine::UI::RectOf(*edge).SetAnchoredPosition({0.0f, -_depth});
+    Paint(edge, _edge, _radius);
+    Engine::Node* face = Engine::UI::CreateUiNode("Face", _parent);
+    Engine::UI::RectOf(*face).Stretch();
+    return Paint(face, _face, _radius);
+}
+
+Engine::UI::Image* Picture(Engine::Node* _node, const std::string& _art) {
+    auto* image = _node->AddComponent<Engine::UI::Image>();
+    image->SetSprite(Engine::Render::Textures::LoadSprite(_art));
+    image->SetPreserveAspect(true);
+    image->SetTapTarget(false);
+    return image;
+}
+
+Engine::UI::CanvasGroup* FadeGroup(Engine::Node* _node) {
+    auto* group = _node->AddComponent<Engine::UI::CanvasGroup>();
+    group->SetBlocksTaps(false);
+    return group;
 }
 
 Engine::UI::Image* Paint(Engine::Node* _node, Engine::Color _color, float _cornerRadius,

@@ -113,7 +113,7 @@ TEST(CastSmoke, AFreshCustomerCutsItsPupilsToTheEyesItShows) {
         Games::PrepareGame();
         auto customer = Games::CharacterAssets::LoadCharacter(Games::CharacterAssets::PathOf(name));
         ASSERT_TRUE(customer) << name;
-        Games::Character* c = Games::Character::GenerateCharacter(*customer, {}, {});
+        Games::Character* c = CharacterTests::Generate(*customer);
         ASSERT_NE(c, nullptr) << name;
         std::vector<Games::SpriteMaskCopySprite*> copies;
         c->GetNode().GetComponentsInChildren(copies, true);
@@ -150,7 +150,7 @@ TEST(CastSmoke, EveryHeadFitsHalfThePoolAndShowsOneSkinTone) {
             Games::CharacterData one = data;
             one.hairPatterns = {pattern};
             Games::CharacterTemplate only = Games::MakeCharacterTemplate(name, one);
-            Games::Character* c = Games::Character::GenerateCharacter(only, {}, {});
+            Games::Character* c = CharacterTests::Generate(only);
             ASSERT_NE(c, nullptr) << what;
             c->ResetCharacter();  // the retry: hair again, and the beard
             const size_t strands = c->HairMeshes().size();

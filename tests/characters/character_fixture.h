@@ -141,10 +141,15 @@ inline Games::CharacterData Customer(std::vector<Games::HairPatternData> _patter
     return data;
 }
 
+// A customer of _template wearing parts picked ahead, as the game picks them.
+inline Games::Character* Generate(const Games::CharacterTemplate& _template,
+                                  Engine::Vector3 _position = {}) {
+    return Games::Character::GenerateCharacter(_template, _position, nullptr,
+                                               Games::CharacterParts::Pick(_template.GetData()));
+}
 inline Games::Character* Generate(const Games::CharacterData& _data,
                                   Engine::Vector3 _position = {}) {
-    return Games::Character::GenerateCharacter(Games::MakeCharacterTemplate("fixture", _data),
-                                               _position, nullptr);
+    return Generate(Games::MakeCharacterTemplate("fixture", _data), _position);
 }
 
 inline void Frames(int _count, float _delta = 1.0f / 60.0f) {

@@ -12,6 +12,7 @@
 #include "framework/device/event_system_manager.h"
 #include "framework/time/vesk_time.h"
 #include "screens/screens.h"
+#include "screens/screens_fixture.h"
 #include "services/ads/ads_manager.h"
 #include "services/consent/desktop_promotion.h"
 #include "services/local/local_mediation.h"
@@ -24,17 +25,8 @@ namespace {
 using Menus::OpenThePig;
 namespace Network = Vantor::Local::RewardedNetwork;
 
-void Frames(int _count) {
-    for (int i = 0; i < _count; ++i)
-        Engine::Host::RunFrame(1.0f / 60.0f);
-}
-
-template <class F>
-bool FramesUntil(F&& _done, int _max = 600) {
-    for (int i = 0; i < _max && !_done(); ++i)
-        Frames(1);
-    return _done();
-}
+using ScreenTests::Frames;
+using ScreenTests::FramesUntil;
 
 enum class Video { None, Watched, ClosedEarly, NoFill };
 
@@ -45,29 +37,12 @@ struct ClaimCase {
     int multiplier;
 };
 
-class PigClaim : public ::testing::TestWithParam<ClaimCase> {
+class PigClaim : public ScreenTests::OnScreens<::testing::TestWithParam<ClaimCase>> {
   protected:
-    void SetUp() override {
-        Engine::UI::Canvas::SetScreenSize({1080, 1920});
-        Engine::Platform::SetScreenSize(1080, 1920);
-        Vesk::VeskTime::Create();
-        Menus::RegisterScreens();
-    }
-
     void StartAds(Video _video) {
-        if (_video == Video::None)
-            return;
-        Network::Settings settings;
-        settings.fill =
-            _video == Video::NoFill ? Network::FillMode::Never : Network::FillMode::Always;
-        settings.speed = 10.0f;
-        Network::Configure(settings);
-        Vantor::Local::InstallLocalMediation();
-        Vantor::DesktopPromotion::SetPreset(Vantor::ConsentPreset::Accepted);
-        Vantor::VantorSDK::Create();
-        VantorTools::Ads::AdsManager::Create();
-        Vantor::Local::RegisterVideoScene();
-        Frames(30);
+        if (_video != Video::None)
+            OnScreens::StartAds(_video == Video::NoFill ? Network::FillMode::Never
+                                                        : Network::FillMode::Always);
     }
 
     void Open(int _coins) {

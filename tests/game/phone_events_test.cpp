@@ -13,25 +13,15 @@
 #include "screens/continue.h"
 #include "screens/fail.h"
 #include "screens/screens.h"
+#include "screens/screens_fixture.h"
 
 namespace {
 
 using Menus::Continue;
 namespace PhoneEvents = Games::PhoneEvents;
 
-constexpr float kStep = 1.0f / 60.0f;
-
-void Frames(int _count) {
-    for (int i = 0; i < _count; ++i)
-        Engine::Host::RunFrame(kStep);
-}
-
-template <class F>
-bool FramesUntil(F&& _done, int _max = 600) {
-    for (int i = 0; i < _max && !_done(); ++i)
-        Frames(1);
-    return _done();
-}
+using ScreenTests::Frames;
+using ScreenTests::FramesUntil;
 
 SDL_Event WindowEvent(SDL_WindowEventID _id) {
     SDL_Event e{};
@@ -54,16 +44,8 @@ SDL_Event Key(SDL_Scancode _scancode, SDL_Keycode _sym) {
     return e;
 }
 
-class PhoneEventsTest : public ::testing::Test {
+class PhoneEventsTest : public ScreenTests::OnScreens<> {
   protected:
-    void SetUp() override {
-        Engine::UI::Canvas::SetScreenSize({1080, 1920});
-        Engine::Platform::SetScreenSize(1080, 1920);
-        Vesk::VeskTime::Create();
-        Menus::RegisterScreens();
-    }
-    void TearDown() override { Engine::Time::SetTimeScale(1.0f); }
-
     void OpenContinue() {
         Continue::NoCallback() = [this] { ++no; };
         Continue::Loader().Start();

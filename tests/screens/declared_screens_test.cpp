@@ -13,27 +13,13 @@
 #include "screens/magic_menu.h"
 #include "screens/picture.h"
 #include "screens/screens.h"
+#include "screens/screens_fixture.h"
 
 namespace {
 
-void Frame() {
-    Engine::Host::RunFrame(1.0f / 60.0f);
-}
+using ScreenTests::Frames;
 
-void Frames(int _count) {
-    for (int i = 0; i < _count; ++i)
-        Frame();
-}
-
-class ScreensTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        Engine::UI::Canvas::SetScreenSize({1080, 1920});
-        Engine::Platform::SetScreenSize(1080, 1920);
-        Vesk::VeskTime::Create();
-        Menus::RegisterScreens();
-    }
-};
+class ScreensTest : public ScreenTests::OnScreens<> {};
 
 class EveryScreen : public ScreensTest, public ::testing::WithParamInterface<const char*> {};
 
@@ -47,7 +33,7 @@ TEST_P(EveryScreen, OpensFromItsPreviewEntry) {
     // way through its countdown): within seconds. The free tool without a session has nothing
     // to offer: its preview ends when it has closed.
     for (int i = 0; i < 60 * 8 && !opened; ++i)
-        Frame();
+        Frames(1);
     EXPECT_TRUE(opened);
     ASSERT_NE(Vesk::MenuManager::GetDataByType("Menus." + std::string(GetParam())), nullptr);
 }

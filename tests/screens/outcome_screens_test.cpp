@@ -34,6 +34,7 @@
 #include "screens/particle_auto_screen_size.h"
 #include "screens/perfect.h"
 #include "screens/screens.h"
+#include "screens/screens_fixture.h"
 #include "services/ads/ads_manager.h"
 #include "services/consent/desktop_promotion.h"
 #include "services/local/local_mediation.h"
@@ -49,45 +50,11 @@ using Menus::FreeTool;
 using Menus::MagicMenu;
 namespace Network = Vantor::Local::RewardedNetwork;
 
-constexpr float kStep = 1.0f / 60.0f;
+using ScreenTests::Frames;
+using ScreenTests::FramesUntil;
 
-void Frames(int _count) {
-    for (int i = 0; i < _count; ++i)
-        Engine::Host::RunFrame(kStep);
-}
-
-// Runs frames until _done, at most _max; whether it came true.
-template <class F>
-bool FramesUntil(F&& _done, int _max = 600) {
-    for (int i = 0; i < _max && !_done(); ++i)
-        Frames(1);
-    return _done();
-}
-
-class OutcomeScreens : public ::testing::Test {
+class OutcomeScreens : public ScreenTests::OnScreens<> {
   protected:
-    void SetUp() override {
-        Engine::UI::Canvas::SetScreenSize({1080, 1920});
-        Engine::Platform::SetScreenSize(1080, 1920);
-        Vesk::VeskTime::Create();
-        Menus::RegisterScreens();
-    }
-    void TearDown() override { Engine::Time::SetTimeScale(1.0f); }
-
-    // The local ad network with its video screen, filling as asked, playing fast.
-    static void StartAds(Network::FillMode _fill) {
-        Network::Settings settings;
-        settings.fill = _fill;
-        settings.speed = 10.0f;  // a 0.15 s load, a 0.5 s clip, a 0.1 s end card
-        Network::Configure(settings);
-        Vantor::Local::InstallLocalMediation();
-        Vantor::DesktopPromotion::SetPreset(Vantor::ConsentPreset::Accepted);
-        Vantor::VantorSDK::Create();
-        VantorTools::Ads::AdsManager::Create();
-        Vantor::Local::RegisterVideoScene();
-        Frames(30);
-    }
-
     // Opens the second chance with counting callbacks; the screen is there when it returns.
     void OpenContinue() {
         Continue::YesCallback() = [this] { ++yes; };

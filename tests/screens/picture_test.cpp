@@ -112,8 +112,8 @@ class PictureTest : public ::testing::Test {
         Games::CharacterData data = CharacterTests::Customer({});
         data.isVip = !_vipName.empty();
         data.vipName = _vipName;
-        Games::Character* character = Games::Character::GenerateCharacter(
-            Games::MakeCharacterTemplate(_path, data), {}, nullptr);
+        Games::Character* character =
+            CharacterTests::Generate(Games::MakeCharacterTemplate(_path, data));
         level->SetCurrentCharacter(character);
         if (_lose) {
             Games::HairMesh* mesh = Games::HairMeshPool::Spawn();

@@ -15,6 +15,7 @@
 #include "engine/ui/rect_transform.h"
 #include "framework/time/vesk_time.h"
 #include "screens/screens.h"
+#include "screens/screens_fixture.h"
 
 namespace {
 
@@ -32,14 +33,8 @@ float LeftInset(const Engine::UI::RectTransform* _band) {
     return _band->OffsetMin().x;
 }
 
-class VipScreen : public ::testing::Test {
+class VipScreen : public ScreenTests::OnScreens<> {
   protected:
-    void SetUp() override {
-        Engine::UI::Canvas::SetScreenSize({1080, 1920});
-        Engine::Platform::SetScreenSize(1080, 1920);
-        Vesk::VeskTime::Create();
-        Menus::RegisterScreens();
-    }
     // The screen of the game, with _atInit run before it opens.
     static void Open(std::function<void()> _atInit = {}) {
         Vip::Loader().AtInit(std::move(_atInit)).Start();

@@ -84,11 +84,7 @@ std::string CommandLine::Parse(const std::vector<std::string>& _args) {
             value = arg.substr(eq + 1);
             inlineValue = true;
         }
-        const OptionSpec* option = nullptr;
-        for (const auto& s : m_specs) {
-            if (s.name == name)
-                option = &s;
-        }
+        const OptionSpec* option = Find(name);
         if (!option)
             return "unknown option " + name;
         if (option->valueName.empty()) {
@@ -100,33 +96,38 @@ std::string CommandLine::Parse(const std::vector<std::string>& _args) {
                 return name + " needs " + ValueInWords(option->valueName);
             value = _args[++i];
         }
-        if (option->check) {
-            std::string problem = option->check(value);
-            if (!problem.empty())
-                return "bad value \"" + value + "\" for " + name + ": " + problem;
-        }
-        m_values[name] = value;
+        if (std::string problem = Store(*option, value); !problem.empty())
+            return problem;
     }
     return "";
 }
 
 std::string CommandLine::Set(const std::string& _name, const std::string& _value) {
-    const OptionSpec* option = nullptr;
-    for (const auto& s : m_specs) {
-        if (s.name == _name)
-            option = &s;
-    }
+    const OptionSpec* option = Find(_name);
     if (!option)
         return "unknown option " + _name;
     if (option->valueName.empty() != _value.empty())
         return option->valueName.empty() ? _name + " takes no value"
                                          : _name + " needs " + ValueInWords(option->valueName);
-    if (option->check) {
-        std::string problem = option->check(_value);
-        if (!problem.empty())
-            return "bad value \"" + _value + "\" for " + _name + ": " + problem;
+    return Store(*option, _value);
+}
+
+const OptionSpec* CommandLine::Find(const std::string& _name) const {
+    const OptionSpec* option = nullptr;
+    for (const auto& s : m_specs) {
+        if (s.name == _name)
+            option = &s;
     }
-    m_values[_name] = _value;
+    return option;
+}
+
+std::string CommandLine::Store(const OptionSpec& _option, const std::string& _value) {
+    if (_option.check) {
+        std::string problem = _option.check(_value);
+        if (!problem.empty())
+            return "bad value \"" + _value + "\" for " + _option.name + ": " + problem;
+    }
+    m_values[_option.name] = _value;
     return "";
 }
 

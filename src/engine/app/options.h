@@ -47,6 +47,10 @@ class CommandLine {
     static bool ParseSize(const std::string& _value, int& _width, int& _height);
 
   private:
+    const OptionSpec* Find(const std::string& _name) const;
+    // Checks the value and keeps it: the one path of both Parse and Set.
+    std::string Store(const OptionSpec& _option, const std::string& _value);
+
     std::vector<OptionSpec> m_specs;
     std::map<std::string, std::string> m_values;
     std::vector<std::string> m_positional;

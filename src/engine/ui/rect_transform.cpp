@@ -1,7 +1,6 @@
 #include "engine/ui/rect_transform.h"
 
-#include <algorithm>
-
+#include "engine/core/bounding_rect.h"
 #include "engine/scene/node.h"
 #include "engine/ui/canvas.h"
 
@@ -230,16 +229,10 @@ bool RectTransform::ContainsScreenPoint(Vector2 _screen) const {
 
 Rect RectTransform::ScreenBounds() const {
     Rect r = LocalRect();
-    Vector2 corners[4] = {LocalToScreen({r.x, r.y}), LocalToScreen({r.XMax(), r.y}),
-                          LocalToScreen({r.XMax(), r.YMax()}), LocalToScreen({r.x, r.YMax()})};
-    float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
-    for (const Vector2& c : corners) {
-        minX = std::min(minX, c.x);
-        maxX = std::max(maxX, c.x);
-        minY = std::min(minY, c.y);
-        maxY = std::max(maxY, c.y);
-    }
-    return {minX, minY, maxX - minX, maxY - minY};
+    const Vector2 corners[4] = {LocalToScreen({r.x, r.y}), LocalToScreen({r.XMax(), r.y}),
+                                LocalToScreen({r.XMax(), r.YMax()}),
+                                LocalToScreen({r.x, r.YMax()})};
+    return BoundingRect(corners);
 }
 
 }  // namespace Engine::UI

@@ -12,7 +12,6 @@ namespace {
 
 struct CameraLists {
     std::vector<Engine::Ref<ManagedCameraNotTyped>> managed;
-    std::vector<const std::type_info*> managedClasses;
     std::vector<std::unique_ptr<Shake>> shakes;  // in the order started
 };
 
@@ -120,18 +119,14 @@ void VeskCamera::AddManagedCamera(ManagedCameraNotTyped* _camera) {
         return;
     }
     L().managed.emplace_back(_camera);
-    L().managedClasses.push_back(&typeid(*_camera));
 }
 
 void VeskCamera::RemoveManagedCamera(ManagedCameraNotTyped* _camera) {
-    auto& l = L();
-    for (size_t i = 0; i < l.managed.size(); ++i) {
-        if (l.managed[i] == Engine::Ref<ManagedCameraNotTyped>(_camera)) {
-            l.managed.erase(l.managed.begin() + static_cast<std::ptrdiff_t>(i));
-            l.managedClasses.erase(l.managedClasses.begin() + static_cast<std::ptrdiff_t>(i));
-            return;
-        }
-    }
+    auto& managed = L().managed;
+    auto it =
+        std::find(managed.begin(), managed.end(), Engine::Ref<ManagedCameraNotTyped>(_camera));
+    if (it != managed.end())
+        managed.erase(it);
 }
 
 int VeskCamera::ManagedCameraCount() {
@@ -139,11 +134,11 @@ int VeskCamera::ManagedCameraCount() {
 }
 
 ManagedCameraNotTyped* VeskCamera::FindManagedCamera(const std::type_info& _class) {
-    auto& l = L();
-    for (size_t i = 0; i < l.managed.size(); ++i) {
-        if (*l.managedClasses[i] == _class)
-            if (ManagedCameraNotTyped* c = l.managed[i].Get())
-                return c;
+    // A rig's class is asked of the rig itself: only a live rig can answer, and only a live one
+    // is ever wanted.
+    for (const auto& rig : L().managed) {
+        if (ManagedCameraNotTyped* c = rig.Get(); c && typeid(*c) == _class)
+            return c;
     }
     return nullptr;
 }
@@ -153,12 +148,11 @@ void VeskCamera::SwitchToManagedCamera(const std::type_info& _class, float _fade
         brain->defaultBlend = _fadeTime;
     // A copy: activating a rig may register or drop others.
     auto rigs = L().managed;
-    auto classes = L().managedClasses;
-    for (size_t i = 0; i < rigs.size(); ++i) {
-        ManagedCameraNotTyped* rig = rigs[i].Get();
+    for (const auto& handle : rigs) {
+        ManagedCameraNotTyped* rig = handle.Get();
         if (!rig)
             continue;
-        if (*classes[i] == _class)
+        if (typeid(*rig) == _class)
             rig->Activate(false);
         else
             rig->Deactivate(_fadeTime + 0.1f);

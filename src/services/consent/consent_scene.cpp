@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/render/texture_cache.h"
 #include "engine/scene/node.h"
+#include "engine/scene/register_once.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/animator.h"
@@ -28,6 +28,7 @@ using Engine::UI::CreateUiNode;
 using Engine::UI::RectOf;
 using Vesk::ScreenElements::Centred;
 using Vesk::ScreenElements::Label;
+using Vesk::ScreenElements::Raised;
 using Vesk::ScreenElements::SetScale;
 
 // The window's authored values.
@@ -37,7 +38,6 @@ constexpr float kCloseTime = 0.3f;
 constexpr float kBackdropAlpha = 0.72f;
 constexpr Vector2 kPanelSize{920.0f, 1400.0f};
 constexpr float kPanelRadius = 64.0f;
-constexpr float kEdgeDepth = 16.0f;  // the darker bottom edge of panel and buttons
 constexpr float kShieldSize = 260.0f;
 constexpr float kTitleSize = 110.0f;
 constexpr float kBodySize = 48.0f;
@@ -49,25 +49,6 @@ const char* const kBody =
     "May Salon keep a record of how you play? It notes the levels you start and finish, how "
     "long they take and the videos you choose to watch.\n\n"
     "The record stays on this computer. Nothing is sent anywhere.";
-
-Engine::UI::Image* Paint(Node* _node, Color _color, float _radius) {
-    auto* image = _node->AddComponent<Engine::UI::Image>();
-    image->SetColor(_color);
-    image->SetCornerRadius(_radius);
-    image->SetTapTarget(false);
-    return image;
-}
-
-// A rounded shape with its darker bottom edge showing below it.
-void Raised(Node* _parent, Color _face, Color _edge, float _radius) {
-    Node* edge = CreateUiNode("Edge", _parent);
-    RectOf(*edge).Stretch();
-    RectOf(*edge).SetAnchoredPosition({0.0f, -kEdgeDepth});
-    Paint(edge, _edge, _radius);
-    Node* face = CreateUiNode("Face", _parent);
-    RectOf(*face).Stretch();
-    Paint(face, _face, _radius);
-}
 
 Vesk::ButtonAnimated* AnswerButton(Node* _parent, const std::string& _name, float _y,
                                    const std::string& _text, Color _face, Color _edge,
@@ -134,10 +115,7 @@ void Build(Engine::Scene&) {
 
     Node* shield = Centred("Shield", panel, kPanelSize.y * 0.5f - 50.0f - kShieldSize * 0.5f,
                            {kShieldSize, kShieldSize});
-    auto* shieldImage = shield->AddComponent<Engine::UI::Image>();
-    shieldImage->SetSprite(Engine::Render::Textures::LoadSprite("art/ui/privacy.png"));
-    shieldImage->SetPreserveAspect(true);
-    shieldImage->SetTapTarget(false);
+    Vesk::ScreenElements::Picture(shield, "art/ui/privacy.png");
 
     Node* title = Centred("Title", panel, 320.0f, {840.0f, 140.0f});
     Label(title, kTitle, kTitleSize, primary, Engine::Render::FontFace::Title, 8.0f);
@@ -170,9 +148,7 @@ void Build(Engine::Scene&) {
 }  // namespace
 
 void RegisterConsentScene() {
-    const std::string name(kConsentSceneName);
-    if (!Engine::SceneManager::IsRegistered(name))
-        Engine::SceneManager::Register(name, Build);
+    Engine::SceneManager::RegisterOnce(kConsentSceneName, Build);
 }
 
 }  // namespace Vantor
