@@ -275,8 +275,7 @@ void Drive(Bot& _bot) {
     }
     const bool cutting = level && customer && level->CurrentPhase() == Phase::Cutting &&
                          (customer->OnStateReady() || customer->OnStateCutStarted()) &&
-                         !_bot.screens.Busy() &&
-                         !Vesk::MenuManager::MenuIsLoadedOrInLoad("Vantor.Local.VideoScreen");
+                         !_bot.screens.Busy() && !ScreenDriver::OfferShowing();
     const double now = Engine::Time::RealNow();
     if (cutting) {
         if (_bot.readyAt < 0.0)

@@ -1,5 +1,6 @@
 #include "autoplay/cut_driver.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "characters/character.h"
@@ -84,10 +85,10 @@ void CutDriver::Marks(const std::vector<Engine::Vector2>& _skipped,
     }
 }
 
-void CutDriver::Remember(const std::vector<uint8_t>& _marks,
+void CutDriver::Remember(const std::vector<uint8_t>& _marks, const std::vector<size_t>& _covered,
                          std::vector<Engine::Vector2>& _skipped) const {
     for (size_t i = 0; i < _marks.size() && i < m_local.size(); ++i) {
-        if (!_marks[i])
+        if (!_marks[i] || std::find(_covered.begin(), _covered.end(), i) != _covered.end())
             continue;
         bool known = false;
         for (const Engine::Vector2& p : _skipped)
@@ -187,18 +188,22 @@ void CutDriver::Step(Games::Character& _customer) {
     }
     Marks(m_skipped, m_skip);
     Marks(m_narrowSkipped, m_narrowSkip);
+    // Strands whose every way in starts over the interface, for this frame only: the interface
+    // moves, the strand stays where it is.
+    std::vector<size_t> covered;
     for (int tries = 0; tries < 8; ++tries) {
         std::optional<PlanStep> step = m_planner.Next(m_strands, m_at, m_down, m_skip);
-        Remember(m_skip, m_skipped);
+        Remember(m_skip, covered, m_skipped);
         if (!step) {
             step = m_narrowPlanner.Next(m_strands, m_at, m_down, m_narrowSkip);
-            Remember(m_narrowSkip, m_narrowSkipped);
+            Remember(m_narrowSkip, covered, m_narrowSkipped);
         }
         if (!step) {
             // What is left is out of reach of a clear path: straight at the first of it.
-            for (const PlanStrand& s : m_strands) {
-                if (s.toCut) {
-                    step = PlanStep{s.position, 0, !m_down};
+            for (size_t i = 0; i < m_strands.size(); ++i) {
+                if (m_strands[i].toCut &&
+                    std::find(covered.begin(), covered.end(), i) == covered.end()) {
+                    step = PlanStep{m_strands[i].position, i, !m_down};
                     break;
                 }
             }
@@ -210,26 +215,48 @@ void CutDriver::Step(Games::Character& _customer) {
                 Engine::Log::Detail("Autoplay: no clear path is left to a strand to cut");
             m_toldNoPath = true;
         }
-        if (step->lift) {
-            if (m_down) {
-                m_liftNext = true;
-                return;
-            }
-            if (OverInterface(ToScreen(step->aim))) {
-                if (step->target < m_skip.size())
-                    m_skip[step->target] = 1;
-                if (step->target < m_narrowSkip.size())
-                    m_narrowSkip[step->target] = 1;
-                Remember(m_skip, m_skipped);
-                Remember(m_narrowSkip, m_narrowSkipped);
-                continue;
-            }
+        if (!step->lift) {
+            m_goal = step->aim;
+            return;
+        }
+        if (m_down) {
+            m_liftNext = true;
+            return;
+        }
+        if (!OverInterface(ToScreen(step->aim))) {
             DownAt(step->aim);
             return;
         }
-        m_goal = step->aim;
-        return;
+        // The cutter ignores a finger that lands on the interface: land beside it and drag in.
+        if (std::optional<Engine::Vector2> entry = EntryTo(step->aim)) {
+            DownAt(*entry);
+            m_goal = step->aim;
+            return;
+        }
+        covered.push_back(step->target);
+        if (step->target < m_skip.size())
+            m_skip[step->target] = 1;
+        if (step->target < m_narrowSkip.size())
+            m_narrowSkip[step->target] = 1;
     }
+}
+
+std::optional<Engine::Vector2> CutDriver::EntryTo(Engine::Vector2 _aim) const {
+    constexpr float kDistances[] = {1.5f, 3.0f, 4.5f, 6.0f, 8.0f, 10.0f, 13.0f};
+    constexpr int kAngles = 12;
+    const float margin = m_narrowPlanner.ClearMargin();
+    for (float distance : kDistances) {
+        for (int i = 0; i < kAngles; ++i) {
+            // Downwards first: the interface over the hair hangs from the top of the screen.
+            const float angle = -1.5707963f + 6.2831853f * static_cast<float>(i) / kAngles;
+            const Engine::Vector2 p{_aim.x + distance * std::cos(angle),
+                                    _aim.y + distance * std::sin(angle)};
+            if (!OverInterface(ToScreen(p)) && CutPlanner::PathClear(m_strands, p, p, margin) &&
+                CutPlanner::PathClear(m_strands, p, _aim, margin))
+                return p;
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace Autoplay

@@ -60,7 +60,11 @@ class CutDriver {
     std::vector<uint8_t> m_skip;
     std::vector<uint8_t> m_narrowSkip;
     void Marks(const std::vector<Engine::Vector2>& _skipped, std::vector<uint8_t>& _marks) const;
-    void Remember(const std::vector<uint8_t>& _marks, std::vector<Engine::Vector2>& _skipped) const;
+    void Remember(const std::vector<uint8_t>& _marks, const std::vector<size_t>& _covered,
+                  std::vector<Engine::Vector2>& _skipped) const;
+    // A point off the interface and clear of the strands to keep from which a straight drag
+    // reaches _aim, or none.
+    std::optional<Engine::Vector2> EntryTo(Engine::Vector2 _aim) const;
     int64_t m_strandsLeft = 0;
     bool m_down = false;
     bool m_liftNext = false;

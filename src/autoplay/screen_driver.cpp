@@ -29,7 +29,21 @@ bool IsUnder(const Engine::Node* _node, const Engine::Node* _root) {
     return false;
 }
 
+// The screens the bot answers.
+constexpr std::string_view kAnswered[] = {
+    "Menus.Continue",           "Menus.Picture",   "Menus.FreeTool",
+    "Menus.OpenThePig",         "Menus.RateApp",   "Vantor.ConsentWindow",
+    "Vantor.Local.VideoScreen", "Menus.MagicMenu", "Menus.Shop"};
+
 }  // namespace
+
+bool ScreenDriver::OfferShowing() {
+    for (std::string_view type : kAnswered) {
+        if (Vesk::MenuManager::MenuIsLoadedOrInLoad(type))
+            return true;
+    }
+    return false;
+}
 
 ScreenDriver::ScreenDriver(Choices _choices, BotRandom& _random)
     : m_choices(_choices), m_random(_random) {}

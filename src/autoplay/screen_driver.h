@@ -39,6 +39,10 @@ class ScreenDriver {
     // The tap the latest Step made, once.
     std::optional<Tapped> TakeTapped();
 
+    // Whether a screen that waits for an answer shows or is on its way: a player answers it
+    // before touching the hair again.
+    static bool OfferShowing();
+
     // Finds a node by name anywhere under _root (itself included), or null.
     static Engine::Node* FindNamed(Engine::Node& _root, const std::string& _name);
     // The centre of a button in finger coordinates (y up) when a tap there reaches it: active,
