@@ -39,6 +39,8 @@ using Phase = Common::Phase;
 
 // Real seconds a player takes to see a customer is ready before touching the hair.
 constexpr double kCutReaction = 0.3;
+// A window also waits this long on the wall clock before it calls the run stuck.
+constexpr double kStuckWallSeconds = 10.0;
 // Frames the stuck picture may take before the run ends without it.
 constexpr int kStuckShotFrames = 30;
 
@@ -48,7 +50,8 @@ struct Bot {
           observeOnly(_observeOnly),
           random(_options.seed),
           screens(_options.choices, random),
-          cuts(_options.skill, random) {}
+          cuts(_options.skill, random),
+          stuck(Engine::Host::Headless() ? 0.0 : kStuckWallSeconds) {}
 
     Options options;
     bool observeOnly;
@@ -324,8 +327,9 @@ void OnFrame() {
     if (!bot->observeOnly)
         Drive(*bot);
     const double now = Engine::Time::RealNow();
-    bot->stuck.Observe(now, bot->screensSignature, bot->cuts.StrandsLeft());
-    if (!bot->observeOnly && bot->stuck.Stuck(now))
+    const double wall = RealSeconds(*bot);
+    bot->stuck.Observe(now, wall, bot->screensSignature, bot->cuts.StrandsLeft());
+    if (!bot->observeOnly && bot->stuck.Stuck(now, wall))
         ReportStuck(*bot);
 }
 
@@ -333,14 +337,15 @@ void Listen(Bot& _bot) {
     Bot* self = &_bot;
     Vesk::Signals::Get<Common::SignalStepReady>()->AddListener(
         self, std::function<void()>([self] {
-            self->stuck.Progress(Engine::Time::RealNow());
+            self->stuck.Progress(Engine::Time::RealNow(), RealSeconds(*self));
             self->customerReset = true;
         }));
     Vesk::Signals::Get<Common::SignalStepStart>()->AddListener(
-        self, std::function<void()>([self] { self->stuck.Progress(Engine::Time::RealNow()); }));
+        self, std::function<void()>(
+                  [self] { self->stuck.Progress(Engine::Time::RealNow(), RealSeconds(*self)); }));
     Vesk::Signals::Get<Common::SignalStepFinish>()->AddListener(
         self, std::function<void()>([self] {
-            self->stuck.Progress(Engine::Time::RealNow());
+            self->stuck.Progress(Engine::Time::RealNow(), RealSeconds(*self));
             Common* level = CurrentLevel();
             const Games::Character* c = level ? level->CurrentCharacter().Get() : nullptr;
             if (!c)
