@@ -39,7 +39,8 @@ using Phase = Common::Phase;
 
 // Real seconds a player takes to see a customer is ready before touching the hair.
 constexpr double kCutReaction = 0.3;
-// A window also waits this long on the wall clock before it calls the run stuck.
+// A window stepping as fast as it can also waits this long on the wall clock before it calls
+// the run stuck.
 constexpr double kStuckWallSeconds = 10.0;
 // Frames the stuck picture may take before the run ends without it.
 constexpr int kStuckShotFrames = 30;
@@ -51,7 +52,7 @@ struct Bot {
           random(_options.seed),
           screens(_options.choices, random),
           cuts(_options.skill, random),
-          stuck(Engine::Host::Headless() ? 0.0 : kStuckWallSeconds) {}
+          stuck(_options.fast && !Engine::Host::Headless() ? kStuckWallSeconds : 0.0) {}
 
     Options options;
     bool observeOnly;

@@ -106,9 +106,17 @@ std::string ScreenDriver::Choose(Vesk::MenuNotTyped& _menu, Opening& _o, int64_t
         return _o.choice;
     }
     if (type == "Vantor.Local.VideoScreen") {
-        // The end card shows once the reward is earned; a player closes it then.
+        // The end card shows once the reward is earned; a player closes it then. A random
+        // player sometimes gives up a second in, which earns nothing.
         auto* video = dynamic_cast<Vantor::Local::VideoScreen*>(&_menu);
-        return video && video->RewardEarned() ? "Close" : "";
+        if (_o.choice.empty())
+            _o.choice =
+                m_choices == Choices::Random && m_random.Value() < kGiveUpShare ? "early" : "end";
+        if (!video)
+            return "";
+        if (video->RewardEarned() || (_o.choice == "early" && video->Elapsed() >= 1.0f))
+            return "Close";
+        return "";
     }
     if (type == "Menus.MagicMenu") {
         if (_o.choice.empty()) {

@@ -52,6 +52,8 @@ class ScreenDriver {
     static constexpr int kFinger = 2;
     // Real seconds between a screen being ready and the tap, and after a tap.
     static constexpr float kReaction = 0.35f;
+    // Share of rewarded videos a random player closes before their reward.
+    static constexpr float kGiveUpShare = 0.2f;
 
   private:
     // One screen while it shows; a screen opened again is a new opening.
