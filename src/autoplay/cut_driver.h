@@ -20,8 +20,7 @@ class CutDriver {
   public:
     CutDriver(float _skill, BotRandom& _random);
 
-    // One frame over _customer while it may be cut; _ready is whether the reaction time after
-    // it became ready has passed.
+    // One frame over _customer while it may be cut.
     void Step(Games::Character& _customer);
     // Lifts the finger if it is down (the customer went, a screen came).
     void Release();
@@ -43,7 +42,7 @@ class CutDriver {
     void Gather(Games::Character& _customer);
     void MoveTo(Engine::Vector2 _world);
     void DownAt(Engine::Vector2 _world);
-    // The finger's world point in screen pixels, y up; false when it is over the interface.
+    // A world point in screen pixels, y up, as fingers count them.
     static Engine::Vector2 ToScreen(Engine::Vector2 _world);
 
     float m_skill;
