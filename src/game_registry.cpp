@@ -5,6 +5,8 @@
 #include <string>
 #include <system_error>
 
+#include "autoplay/autoplay.h"
+#include "autoplay/save_fingerprint.h"
 #include "characters/salon_scenery.h"
 #include "economy/save_commands.h"
 #include "engine/app/host.h"
@@ -15,6 +17,8 @@
 #include "engine/input/recording.h"
 #include "engine/input/replay.h"
 #include "engine/log/log.h"
+#include "engine/random/random.h"
+#include "engine/render/frame.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/gallery_scene.h"
 #include "framework/core/singleton.h"
@@ -160,9 +164,28 @@ void StartSandbox(const Engine::CommandLine& _cl) {
     Previews::StartSandbox(sandbox);
 }
 
+// An autoplay recording names the save it started from; its replay starts from the same one, or
+// it would play other customers with the same fingers.
+std::string CheckStartingSave(Engine::CommandLine& _cl) {
+    if (!_cl.Has("--autoplay"))
+        return "";
+    const std::string print = Autoplay::SaveFingerprint(Engine::Paths::PersistentDir());
+    if (_cl.Has("--replay")) {
+        if (_cl.Has("--save-print") && _cl.Value("--save-print") != print) {
+            return "the recording " + _cl.Value("--replay") + " started from another save (" +
+                   _cl.Value("--save-print") + ", this one is " + print +
+                   "): replay it with --save-dir on a copy of the save it started from";
+        }
+        return "";
+    }
+    if (_cl.Has("--record"))
+        _cl.Set("--save-print", print);
+    return "";
+}
+
 // A data folder without the asset singletons is not the game's: everything would fall back to
 // defaults and draw nothing.
-std::string CheckSetUp(const Engine::CommandLine& _cl) {
+std::string CheckSetUp(Engine::CommandLine& _cl) {
     const std::string& data = Engine::Paths::DataDir();
     std::error_code ec;
     if (!std::filesystem::is_directory(Engine::Paths::Data("Datas"), ec)) {
@@ -173,15 +196,19 @@ std::string CheckSetUp(const Engine::CommandLine& _cl) {
     std::string preview = CheckModes(_cl);
     if (preview.empty())
         preview = CheckCustomerPreview(_cl);
+    if (preview.empty())
+        preview = Autoplay::CheckOptions(_cl);
+    if (preview.empty())
+        preview = CheckStartingSave(_cl);
     if (!preview.empty())
         return preview;
     // Headless, nothing else would ever stop the run.
     const bool previews = _cl.Has("--menu") || _cl.Has("--customer") || _cl.Has("--sandbox");
-    const bool ends =
-        _cl.Has("--frames") || _cl.Has("--replay") || (previews && _cl.Has("--screenshot"));
+    const bool ends = _cl.Has("--frames") || _cl.Has("--replay") || _cl.Has("--autoplay") ||
+                      (previews && _cl.Has("--screenshot"));
     if (_cl.Has("--headless") && !ends) {
-        return "a headless run needs --frames N, --replay FILE or --menu NAME (--customer NAME, "
-               "--sandbox NAME) with --screenshot FILE to know when to stop";
+        return "a headless run needs --frames N, --replay FILE, --autoplay or --menu NAME "
+               "(--customer NAME, --sandbox NAME) with --screenshot FILE to know when to stop";
     }
     if (_cl.Has("--screenshot") && !_cl.Has("--frames") && !_cl.Has("--replay") && !previews) {
         return "--screenshot needs --frames N, --replay FILE or --menu NAME (--customer NAME, "
@@ -243,6 +270,11 @@ Engine::AppHooks AppHooks() {
                          return {};
                      return "--consent takes accepted, refused or ask, not \"" + _value + "\"";
                  }});
+        Autoplay::AddOptions(_cl);
+        _cl.Add({"--save-print", "HEX",
+                 "the save an autoplay recording started from (written by --record)",
+                 Engine::CommandLine::CheckPath});
+        _cl.MarkRecorded("--save-print");
         // What a recording notes so that its replay draws the same game.
         for (const char* name : {"--gallery", "--menu", "--customer", "--cut-fraction", "--sandbox",
                                  "--tool", "--ads", "--ads-speed", "--consent"})
@@ -260,6 +292,16 @@ Engine::AppHooks AppHooks() {
                 Engine::Capture::ScreenshotAtFrame(
                     _cl.Value("--screenshot"), Engine::Replay::FrameCount(_cl.Value("--replay")));
             }
+        }
+        if (_cl.Has("--autoplay")) {
+            Autoplay::Options options = Autoplay::ReadOptions(_cl);
+            if (!_cl.Has("--seed"))
+                options.seed = Engine::Random::Seed();
+            if (options.fast && !_cl.Has("--headless")) {
+                Engine::Host::SetFixedStepInWindow(true);
+                Engine::Render::Frame::SetWindowDrawsPerSecond(8.0f);
+            }
+            Autoplay::Start(options, _cl.Has("--replay"));
         }
         if (_cl.Has("--sandbox")) {
             StartSandbox(_cl);

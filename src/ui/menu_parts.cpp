@@ -16,7 +16,6 @@
 namespace Vesk::MenuParts {
 
 using Vesk::ScreenElements::Centred;
-using Vesk::ScreenElements::FadeGroup;
 using Vesk::ScreenElements::Paint;
 
 Engine::Node* Art(const std::string& _name, Engine::Node* _parent, Engine::Vector2 _centre,
@@ -89,9 +88,11 @@ void AddPanelPop(Engine::Node& _root, Engine::Node* _panel, Engine::UI::CanvasGr
 void AddOpenCloseAnimations(Vesk::MenuNotTyped& _menu, Engine::Node* _panel, float _in,
                             float _out) {
     Engine::Node& root = _menu.GetNode();
+    // The fade's group lets the screen's buttons take taps: a group that does not block taps
+    // takes every graphic under it out of the pointer routing.
     auto* group = root.GetComponent<Engine::UI::CanvasGroup>();
     if (!group)
-        group = FadeGroup(&root);
+        group = root.AddComponent<Engine::UI::CanvasGroup>();
     AddPanelPop(root, _panel, group, _in, _out);
     PlayLoadAndUnload(_menu, _in, _out);
 }

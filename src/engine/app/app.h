@@ -15,8 +15,9 @@ struct AppHooks {
     // exit status, or -1 when there is none and the game should play.
     std::function<int(const CommandLine&)> runCommand;
     // What is wrong with the set-up for playing (the data folder, a run that would never end),
-    // in one line, or an empty string. Asked before anything opens.
-    std::function<std::string(const CommandLine&)> checkSetUp;
+    // in one line, or an empty string. Asked before anything opens; it may note options a
+    // recording keeps.
+    std::function<std::string(CommandLine&)> checkSetUp;
     // Registers scenes, singletons and asset kinds, then asks for the first scene. Returns
     // false (after logging why) when the run cannot go on.
     std::function<bool(const CommandLine&)> start;

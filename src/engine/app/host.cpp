@@ -30,6 +30,7 @@ struct HostState {
     std::vector<std::pair<HostStage, std::function<void()>>> stages;
     std::vector<std::function<void(const SDL_Event&)>> eventHandlers;
     std::function<float(float)> stepOverride;
+    bool fixedStepInWindow = false;
     CommandLine commandLine;
 };
 
@@ -53,6 +54,7 @@ void ResetHostState() {
     s.quit = false;
     s.exitStatus = 0;
     s.stepOverride = nullptr;
+    s.fixedStepInWindow = false;
     Time::Reset();
 }
 
@@ -212,7 +214,8 @@ void Run() {
     while (!s.quit &&
            (s.settings.frames < 0 || frame < s.settings.frames || Capture::ScreenshotWaiting())) {
         float delta = s.settings.fixedFrameStep;
-        if (!s.settings.headless || delta <= 0.0f) {
+        const bool fixedStep = s.settings.headless || s.fixedStepInWindow;
+        if (!fixedStep || delta <= 0.0f) {
             Uint64 now = SDL_GetPerformanceCounter();
             delta = static_cast<float>((now - last) / frequency);
             last = now;
@@ -223,7 +226,7 @@ void Run() {
         }
         RunFrame(delta);
         ++frame;
-        if (!s.settings.headless) {
+        if (!fixedStep) {
             // Keep a window near 60 frames a second when the renderer does not wait for vsync.
             Uint64 spent = SDL_GetPerformanceCounter() - last;
             double left = 1.0 / 60.0 - spent / frequency;
@@ -289,6 +292,10 @@ void AddStage(HostStage _stage, std::function<void()> _work) {
 
 void AddEventHandler(std::function<void(const SDL_Event&)> _handler) {
     S().eventHandlers.push_back(std::move(_handler));
+}
+
+void SetFixedStepInWindow(bool _fixed) {
+    S().fixedStepInWindow = _fixed;
 }
 
 void SetFrameStepOverride(std::function<float(float)> _override) {

@@ -60,6 +60,9 @@ int LastPhysicsSteps();
 
 void AddStage(HostStage _stage, std::function<void()> _work);
 void AddEventHandler(std::function<void(const SDL_Event&)> _handler);
+// A window steps the fixed frame step too, without waiting for real time (an automatic player
+// followed at a glance).
+void SetFixedStepInWindow(bool _fixed);
 // Lets a module choose the length of the next frame (replays use the recorded steps).
 void SetFrameStepOverride(std::function<float(float _measured)> _override);
 // The command line every module adds its options to.

@@ -17,6 +17,7 @@ struct LogState {
     std::FILE* file = nullptr;
     LogLevel stderrLevel = LogLevel::Info;
     LogCapture* capture = nullptr;
+    void (*observer)(LogLevel) = nullptr;
 };
 
 LogState& State() {
@@ -55,6 +56,8 @@ void Write(LogLevel _level, std::string_view _message, bool _toConsole) {
     }
     if (s.capture)
         s.capture->m_entries.push_back({_level, std::string(_message)});
+    if (s.observer)
+        s.observer(_level);
 }
 
 void Write(LogLevel _level, std::string_view _message) {
@@ -93,6 +96,12 @@ void CloseFile() {
     if (s.file)
         std::fclose(s.file);
     s.file = nullptr;
+}
+
+void SetLevelObserver(void (*_observer)(LogLevel)) {
+    LogState& s = State();
+    std::lock_guard lock(s.mutex);
+    s.observer = _observer;
 }
 
 void SetStderrLevel(LogLevel _level) {

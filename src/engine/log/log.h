@@ -33,6 +33,9 @@ void CloseFile();
 // Below this level nothing goes to stderr (the file and captures still get everything).
 void SetStderrLevel(LogLevel _level);
 const char* LevelName(LogLevel _level);
+// One function told of every message's level (not its text), from any thread, while the log's
+// lock is held: a long run counts lines with it without keeping them. Null removes it.
+void SetLevelObserver(void (*_observer)(LogLevel));
 }  // namespace Log
 
 // Collects every message written while it lives; tests use it to check what was logged.

@@ -4,6 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include <SDL.h>
+
 #include "engine/core/reset.h"
 #include "engine/render/camera.h"
 #include "engine/render/device.h"
@@ -27,6 +29,8 @@ struct FrameState {
     bool everyFrame = false;
     bool requested = false;
     bool drawn = false;
+    float windowDraws = 0.0f;
+    Uint64 lastWindowDraw = 0;
     // Reused every frame, so a steady frame allocates nothing.
     std::vector<std::shared_ptr<Pass>> walk;
     std::vector<Drawable*> visible;
@@ -45,6 +49,7 @@ FrameState& F() {
             F().requested = false;
             F().drawn = false;
             F().everyFrame = false;
+            F().windowDraws = 0.0f;
         });
     }
     return state;
@@ -78,9 +83,25 @@ void RequestDraw() {
     F().requested = true;
 }
 
+void SetWindowDrawsPerSecond(float _draws) {
+    F().windowDraws = _draws > 0.0f ? _draws : 0.0f;
+}
+
 bool ShouldDraw() {
-    const FrameState& f = F();
-    return Device::IsOpen() && (!Device::Headless() || f.everyFrame || f.requested);
+    FrameState& f = F();
+    if (!Device::IsOpen())
+        return false;
+    if (Device::Headless() || f.everyFrame || f.requested)
+        return Device::Headless() ? f.everyFrame || f.requested : true;
+    if (f.windowDraws <= 0.0f)
+        return true;
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const double since = static_cast<double>(now - f.lastWindowDraw) /
+                         static_cast<double>(SDL_GetPerformanceFrequency());
+    if (since < 1.0 / f.windowDraws)
+        return false;
+    f.lastWindowDraw = now;
+    return true;
 }
 
 void DrawNow() {

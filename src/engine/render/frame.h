@@ -22,6 +22,9 @@ void RemovePass(int _id);
 
 void SetDrawEveryFrame(bool _every);
 bool DrawEveryFrame();
+// A window draws at most this many frames a real second, besides those asked for (0: every
+// frame): a run stepping faster than real time stays watchable.
+void SetWindowDrawsPerSecond(float _draws);
 // Asks for the current frame to be drawn (captures call this).
 void RequestDraw();
 bool ShouldDraw();
