@@ -33,6 +33,7 @@ constexpr float kFillDuration = 1.0f;
 struct FlowState {
     std::unique_ptr<Saves::PiggySavings> savings;
     bool breaking = false;
+    PigTally tally;
 };
 
 FlowState& S() {
@@ -86,6 +87,8 @@ Engine::Routine Ceremony(std::function<void()> _next) {
         }
         Savings().Empty();
         Savings().Save();
+        S().tally.paidOut += coins;
+        ++S().tally.breaks;
         Engine::Log::Info("The pig pays " + std::to_string(coins) + " coins");
         Engine::Vector2 centre = Engine::UI::Canvas::ScreenSize() * 0.5f;
         Menus::Wallet::AnimateGiftMoney(coins, 1.0f, 0.5f, centre, 0.2f,
@@ -138,6 +141,10 @@ bool Breaking() {
     return S().breaking;
 }
 
+const PigTally& Tally() {
+    return S().tally;
+}
+
 void LevelStarts(int32_t _level) {
     Desk desk = CurrentDesk();
     if (Calendar* sheet = desk.calendar) {
@@ -181,6 +188,7 @@ void CustomerPaid(int32_t _coins, int32_t _level, int32_t _done, int32_t _toDo) 
         return;
     Savings().Add(share);
     Savings().Save();
+    S().tally.savedIn += share;
     pig->AddMoneyAnimation(Savings().Coins(), WeekFill(_level, _done, _toDo), kFillDuration);
     pig->CoinEnterInside();
 }

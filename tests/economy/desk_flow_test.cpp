@@ -110,6 +110,7 @@ TEST_F(DeskFlowTest, ALevelMarksItsBoxAndFillsThePigOnTopOfThePayments) {
     ASSERT_GT(paid, 0);
     const int32_t share = static_cast<int32_t>(std::ceil(paid * Economy::DeskFlow::kPigShare));
     EXPECT_EQ(Economy::DeskFlow::Savings().Coins(), 40 + share);
+    EXPECT_EQ(Economy::DeskFlow::Tally().savedIn, share) << "only what this run put in";
     EXPECT_EQ(pig->valueDisplayed, 40 + share);
     EXPECT_GT(pig->percentDisplayed, 2.0f / 6.0f);
     EXPECT_EQ(Money(), before + paid) << "the share comes on top of the payment";
@@ -154,6 +155,8 @@ TEST_F(DeskFlowTest, TheWeeksLastLevelBreaksThePigAndPaysItsClaimOnce) {
     Menus::OpenThePig::instanceTyped()->ButtonNoThank();
     ASSERT_TRUE(ThroughThePhoto(15.0f));
     EXPECT_EQ(Money(), paid + savings) << "paid once, times 1";
+    EXPECT_EQ(Economy::DeskFlow::Tally().paidOut, savings);
+    EXPECT_EQ(Economy::DeskFlow::Tally().breaks, 1);
     EXPECT_EQ(Economy::DeskFlow::Savings().Coins(), 0);
     EXPECT_FALSE(Menus::OpenThePig::IsLoaded()) << "its caller closed it";
     Economy::PiggyBank* pig = Economy::CurrentDesk().piggyBank;
