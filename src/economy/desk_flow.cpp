@@ -194,6 +194,9 @@ void CustomerPaid(int32_t _coins, int32_t _level, int32_t _done, int32_t _toDo) 
 }
 
 void LevelFinished(int32_t _level, std::function<void()> _next) {
+    // The VIP is the level's last customer, and some ways out of a level (the debug keys, an
+    // ended level) skip the haircut's end, where the carpet usually goes.
+    VipLeaves();
     Desk desk = CurrentDesk();
     const int32_t day = DayOf(_level);
     if (desk.calendar)

@@ -132,6 +132,24 @@ TEST_F(DeskFlowTest, ARestartShowsTheBoxFailedThenSelectedAgain) {
     EXPECT_EQ(Shown(0), Toggle::Validated);
 }
 
+// The debug key pays each customer without the haircut's end, where the VIP's carpet goes:
+// it still goes with the level.
+TEST_F(DeskFlowTest, TheVipsCarpetGoesWithTheLevelEvenWhenTheDebugKeyPaysTheVip) {
+    Start(1);
+    auto carpet = Economy::CurrentDesk().vipDecor->carpetSpriteRenderer;
+    bool rolledOut = false;
+    Common* level = Level();
+    for (int32_t place = 0; place < level->NumberOfCharacterToDo(); ++place) {
+        ASSERT_TRUE(RunUntil(Cutting, 8.0f)) << place;
+        RunUntil([] { return false; }, 0.8f);
+        rolledOut = rolledOut || carpet->color.a > 0.99f;
+        Game::instance()->DebugNextCharacter();
+    }
+    EXPECT_TRUE(rolledOut) << "the VIP came with the carpet";
+    ASSERT_TRUE(ThroughThePhoto(15.0f));
+    EXPECT_LT(carpet->color.a, 0.01f);
+}
+
 // The week's last box: the pig breaks before the photo, its claim pays the savings once, and
 // a blank sheet and an empty pig wait for the next week.
 TEST_F(DeskFlowTest, TheWeeksLastLevelBreaksThePigAndPaysItsClaimOnce) {
