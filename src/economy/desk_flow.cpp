@@ -20,6 +20,7 @@
 #include "framework/device/color_list.h"
 #include "game/game.h"
 #include "game/setting.h"
+#include "screens/speaking_bubble.h"
 
 namespace Economy::DeskFlow {
 namespace {
@@ -71,11 +72,13 @@ Engine::Routine ShowSheetWhenReady(Engine::Ref<Calendar> _sheet, int32_t _day) {
         ShowSheet(*sheet, _day, Toggle::Selected);
 }
 
-Engine::Routine Ceremony(std::function<void()> _next) {
+Engine::Routine Ceremony(int32_t _level, std::function<void()> _next) {
     S().breaking = true;
     Engine::Ref<PiggyBank> pig(CurrentDesk().piggyBank);
     const int32_t savings = Savings().Coins();
     Engine::Log::Info("The week is over: the pig breaks for " + std::to_string(savings) + " coins");
+    // The last customer's verdict would float over the pig's glory until the photo.
+    Menus::SpeakingBubble::HideSpeakingBubble(nullptr);
     // Flags the callbacks share with this routine, which may end before they run.
     auto answered = std::make_shared<bool>(false);
     auto onClaim = [savings, answered](int _multiplier) {
@@ -95,6 +98,8 @@ Engine::Routine Ceremony(std::function<void()> _next) {
                                         Vesk::ColorList::GetColor("UI_Primary"));
         *answered = true;
     };
+    // The stored level has already moved on to the next one: the band names the one played.
+    Menus::OpenThePig::SetLevel(_level);
     Engine::Routines::Start(BreakThePig(pig, savings, {}, onClaim, nullptr));
     while (!*answered)
         co_await Engine::NextFrame{};
@@ -206,7 +211,7 @@ void LevelFinished(int32_t _level, std::function<void()> _next) {
             _next();
         return;
     }
-    Engine::Routines::Start(Ceremony(std::move(_next)));
+    Engine::Routines::Start(Ceremony(_level, std::move(_next)));
 }
 
 }  // namespace Economy::DeskFlow

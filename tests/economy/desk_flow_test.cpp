@@ -48,6 +48,7 @@
 #include "screens/picture.h"
 #include "screens/rate_app.h"
 #include "screens/screens.h"
+#include "screens/speaking_bubble.h"
 #include "services/consent/desktop_promotion.h"
 #include "services/local/journal.h"
 #include "services/sdk/vantor_sdk.h"
@@ -167,6 +168,12 @@ TEST_F(DeskFlowTest, TheWeeksLastLevelBreaksThePigAndPaysItsClaimOnce) {
     ASSERT_GT(savings, 100);
     ASSERT_TRUE(RunUntil([] { return Menus::OpenThePig::IsLoaded(); }, 6.0f));
     EXPECT_FALSE(Menus::Picture::IsLoaded()) << "the pig breaks before the photo";
+    EXPECT_EQ(Menus::OpenThePig::instanceTyped()->bandText->GetText(), "LEVEL 5\n COMPLETED!")
+        << "the level played, not the stored one after it";
+    Menus::SpeakingBubble* bubble = Menus::SpeakingBubble::instanceTyped();
+    ASSERT_NE(bubble, nullptr);
+    EXPECT_LT(bubble->speakingBubbleCanvasGroup->Alpha(), 0.01f)
+        << "the last verdict is not left over the pig's glory";
     EXPECT_EQ(Economy::CurrentDesk().piggyBank->State(), Economy::PiggyBank::States::Exploded);
     RunUntil([] { return false; }, 0.5f);
     Menus::OpenThePig::instanceTyped()->ButtonNoThank();
