@@ -29,10 +29,10 @@ using Engine::Vector3;
 using Engine::Render::ParticleSystem;
 using Engine::Render::SpriteRenderer;
 
-// Sorting: the carpet just over the backdrop; the counter and its objects over the customer
-// and under the tools; the centred pig's glory over everything but the pig.
-constexpr int kCarpetOrder = -95;
+// Sorting: the counter and its objects over the customer and under the tools, the carpet on
+// the counter under the pig and the sheet; the centred pig's glory over everything but the pig.
 constexpr int kCounterOrder = 40;
+constexpr int kCarpetOrder = 42;
 constexpr int kCalendarOrder = 45;
 constexpr int kGloryOrder = 60;
 constexpr int kPigOrder = 70;
@@ -48,8 +48,9 @@ constexpr Vesk::Range kPigPositions{4.9f, 4.55f};
 constexpr Vesk::Range kCalendarPositions{-4.5f, -4.05f};
 constexpr float kPigHalfHeight = 1.45f;
 constexpr float kCalendarHalfHeight = 1.75f;
-// The floor's line in the backdrop, where the carpet lies.
-constexpr float kCarpetY = -14.0f;
+// The customer's body covers the floor at every ratio, so the carpet is rolled out over the
+// counter, which follows the view's bottom: its foot a little above that bottom.
+constexpr float kCarpetFoot = 0.2f;
 
 // The pig's art is drawn at a tenth of its size (its body stands at scale 10).
 constexpr float kPigPixelsPerUnit = 1000.0f;
@@ -308,10 +309,11 @@ Desk BuildDesk(Games::CharacterCamera* _framing) {
     framingFollower->piggyBank = Ref<PiggyBank>(desk.piggyBank);
     framingFollower->calendar = Ref<Calendar>(desk.calendar);
 
-    Node* decor = Hidden("VipDecor", nullptr, {0.0f, kCarpetY, 0.0f});
+    Node* decor = Hidden("VipDecor", root, {0.0f, kCarpetFoot, 0.0f});
     auto* vip = decor->AddComponent<VipDecor>();
     Node* carpet = Hidden("Carpet", decor, {});
-    vip->carpetSpriteRenderer = Ref<SpriteRenderer>(Sprite(carpet, "carpet", 133.0f, kCarpetOrder));
+    vip->carpetSpriteRenderer =
+        Ref<SpriteRenderer>(Sprite(carpet, "carpet", 140.0f, kCarpetOrder, {0.5f, 0.0f}));
     desk.vipDecor = vip;
 
     S() = {Ref<Node>(root), Ref<PiggyBank>(desk.piggyBank), Ref<Calendar>(desk.calendar),

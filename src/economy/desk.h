@@ -49,8 +49,8 @@ struct Desk {
     VipDecor* vipDecor = nullptr;
 };
 
-// The counter with the pig and the week's sheet at the bottom of the view, the carpet on the
-// floor behind the chair, and the pig's labels on an overlay that follows the pig.
+// The counter with the pig, the week's sheet and the VIP's carpet at the bottom of the view, and
+// the pig's labels on an overlay that follows the pig.
 Desk BuildDesk(Games::CharacterCamera* _framing);
 // The desk of the scene; every field is null without one (previews and the sandbox have
 // none, and a scene that unloaded took its desk along).

@@ -20,6 +20,7 @@
 #include "framework/device/color_list.h"
 #include "game/game.h"
 #include "game/setting.h"
+#include "screens/speaking_bubble.h"
 
 namespace Economy::DeskFlow {
 namespace {
@@ -33,6 +34,7 @@ constexpr float kFillDuration = 1.0f;
 struct FlowState {
     std::unique_ptr<Saves::PiggySavings> savings;
     bool breaking = false;
+    PigTally tally;
 };
 
 FlowState& S() {
@@ -70,11 +72,13 @@ Engine::Routine ShowSheetWhenReady(Engine::Ref<Calendar> _sheet, int32_t _day) {
         ShowSheet(*sheet, _day, Toggle::Selected);
 }
 
-Engine::Routine Ceremony(std::function<void()> _next) {
+Engine::Routine Ceremony(int32_t _level, std::function<void()> _next) {
     S().breaking = true;
     Engine::Ref<PiggyBank> pig(CurrentDesk().piggyBank);
     const int32_t savings = Savings().Coins();
     Engine::Log::Info("The week is over: the pig breaks for " + std::to_string(savings) + " coins");
+    // The last customer's verdict would float over the pig's glory until the photo.
+    Menus::SpeakingBubble::HideSpeakingBubble(nullptr);
     // Flags the callbacks share with this routine, which may end before they run.
     auto answered = std::make_shared<bool>(false);
     auto onClaim = [savings, answered](int _multiplier) {
@@ -86,12 +90,16 @@ Engine::Routine Ceremony(std::function<void()> _next) {
         }
         Savings().Empty();
         Savings().Save();
+        S().tally.paidOut += coins;
+        ++S().tally.breaks;
         Engine::Log::Info("The pig pays " + std::to_string(coins) + " coins");
         Engine::Vector2 centre = Engine::UI::Canvas::ScreenSize() * 0.5f;
         Menus::Wallet::AnimateGiftMoney(coins, 1.0f, 0.5f, centre, 0.2f,
                                         Vesk::ColorList::GetColor("UI_Primary"));
         *answered = true;
     };
+    // The stored level has already moved on to the next one: the band names the one played.
+    Menus::OpenThePig::SetLevel(_level);
     Engine::Routines::Start(BreakThePig(pig, savings, {}, onClaim, nullptr));
     while (!*answered)
         co_await Engine::NextFrame{};
@@ -138,6 +146,10 @@ bool Breaking() {
     return S().breaking;
 }
 
+const PigTally& Tally() {
+    return S().tally;
+}
+
 void LevelStarts(int32_t _level) {
     Desk desk = CurrentDesk();
     if (Calendar* sheet = desk.calendar) {
@@ -181,11 +193,15 @@ void CustomerPaid(int32_t _coins, int32_t _level, int32_t _done, int32_t _toDo) 
         return;
     Savings().Add(share);
     Savings().Save();
+    S().tally.savedIn += share;
     pig->AddMoneyAnimation(Savings().Coins(), WeekFill(_level, _done, _toDo), kFillDuration);
     pig->CoinEnterInside();
 }
 
 void LevelFinished(int32_t _level, std::function<void()> _next) {
+    // The VIP is the level's last customer, and some ways out of a level (the debug keys, an
+    // ended level) skip the haircut's end, where the carpet usually goes.
+    VipLeaves();
     Desk desk = CurrentDesk();
     const int32_t day = DayOf(_level);
     if (desk.calendar)
@@ -195,7 +211,7 @@ void LevelFinished(int32_t _level, std::function<void()> _next) {
             _next();
         return;
     }
-    Engine::Routines::Start(Ceremony(std::move(_next)));
+    Engine::Routines::Start(Ceremony(_level, std::move(_next)));
 }
 
 }  // namespace Economy::DeskFlow

@@ -39,6 +39,16 @@ void CustomerPaid(int32_t _coins, int32_t _level, int32_t _done, int32_t _toDo);
 void LevelFinished(int32_t _level, std::function<void()> _next);
 // Whether a pig ceremony is under way.
 bool Breaking();
+
+// The pig's figures since the game started (not saved): the coins the customers' shares put
+// in, the coins its claims paid out (savings times the claim's multiplier) and how many times
+// it broke. The one place code reads what the pig paid.
+struct PigTally {
+    int64_t savedIn = 0;
+    int64_t paidOut = 0;
+    int32_t breaks = 0;
+};
+const PigTally& Tally();
 }  // namespace DeskFlow
 
 }  // namespace Economy

@@ -24,6 +24,7 @@ constexpr float kHideTime = 0.25f;
 struct Claim {
     std::function<void(int)> callback;
     std::optional<int> amount;
+    std::optional<int> level;
 };
 
 Claim& S() {
@@ -60,6 +61,10 @@ void OpenThePig::SetAmount(int _coins) {
     S().amount = _coins;
 }
 
+void OpenThePig::SetLevel(int _level) {
+    S().level = _level;
+}
+
 void OpenThePig::OnLoadStarted() {
     answered = false;
     int coins = 0;
@@ -71,8 +76,11 @@ void OpenThePig::OnLoadStarted() {
     if (auto* text = moneyText.Get())
         text->SetText(std::to_string(coins));
     int level = 0;
-    if (Saves::PlayerProgress* progress = Games::Game::PlayerProgress())
+    if (S().level)
+        level = *S().level;
+    else if (Saves::PlayerProgress* progress = Games::Game::PlayerProgress())
         level = progress->Level();
+    S().level.reset();
     if (auto* text = bandText.Get())
         text->SetText("LEVEL " + std::to_string(level) + "\n COMPLETED!");
 }

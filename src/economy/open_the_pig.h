@@ -27,6 +27,8 @@ class OpenThePig : public Vesk::Menu<OpenThePig> {
     static void SetCallbackClose(std::function<void(int)> _callback);
     // The coins the claim shows; without one the level's coins show.
     static void SetAmount(int _coins);
+    // The level the band names; without one, the stored level number shows.
+    static void SetLevel(int _level);
 
     // Authored.
     Engine::Ref<Engine::UI::Text> moneyText;

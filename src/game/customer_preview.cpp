@@ -7,6 +7,7 @@
 #include "characters/character_asset.h"
 #include "characters/decors.h"
 #include "characters/hair_mesh.h"
+#include "economy/desk_flow.h"
 #include "economy/player_progress.h"
 #include "engine/app/host.h"
 #include "engine/capture/capture.h"
@@ -17,6 +18,7 @@
 #include "game/game.h"
 #include "game/names/scenes.h"
 #include "game/preview_level.h"
+#include "game/setting.h"
 
 namespace Games::Previews {
 namespace {
@@ -91,13 +93,20 @@ void StartCustomerPreview(const CustomerPreview& _preview) {
                                       " in the chair: " + std::to_string(strands) + " strands, " +
                                       std::to_string(toCut) + " to cut, " + std::to_string(cut) +
                                       " cut");
+                    // A VIP comes with the desk's welcome, as in a level.
+                    float settle = kSettleSeconds;
+                    if (_character->IsVip()) {
+                        Saves::PlayerProgress* player = Game::PlayerProgress();
+                        Economy::DeskFlow::VipArrives(player ? player->Level() : 0);
+                        settle = std::max(settle, Setting::LoadingDuration() + 0.1f);
+                    }
                     if (_preview.whenSeated) {
                         _preview.whenSeated();
                         return;
                     }
                     if (_preview.screenshot.empty())
                         return;
-                    Engine::Tweens::DelayedCall(kSettleSeconds, [path = _preview.screenshot] {
+                    Engine::Tweens::DelayedCall(settle, [path = _preview.screenshot] {
                         // --frames N: the held shot of frame N, or of now when N has passed.
                         if (Engine::Capture::ScreenshotWaiting()) {
                             Engine::Capture::ReleaseScreenshot();

@@ -121,10 +121,11 @@ void Build(Engine::Scene&) {
     root->AddComponent<Engine::UI::Canvas>()->SetSortingOrder(kSortingOrder);
     auto* screen = root->AddComponent<SpeakingBubble>();
     screen->ratioPhone = {0.45f, 0.75f};
-    // Under the customer's face, over the cape: the face sits lower on squarer screens.
+    // Under the customer's face, over the cape. The face sits lower on squarer screens, but
+    // the counter rises there too: the cloud stays high enough to leave the calendar in view.
     screen->scalePhone = {1.0f, 0.85f};
-    screen->positionPhoneMin = {0.0f, -150.0f};
-    screen->positionPhoneMax = {0.0f, -420.0f};
+    screen->positionPhoneMin = {0.0f, -240.0f};
+    screen->positionPhoneMax = {0.0f, -270.0f};
 
     // Under the bubbles: a tap anywhere lands here while it is armed.
     Node* fullscreen = CreateUiNode("FullscreenButton", root);

@@ -48,6 +48,7 @@
 #include "screens/picture.h"
 #include "screens/rate_app.h"
 #include "screens/screens.h"
+#include "screens/speaking_bubble.h"
 #include "services/consent/desktop_promotion.h"
 #include "services/local/journal.h"
 #include "services/sdk/vantor_sdk.h"
@@ -110,6 +111,7 @@ TEST_F(DeskFlowTest, ALevelMarksItsBoxAndFillsThePigOnTopOfThePayments) {
     ASSERT_GT(paid, 0);
     const int32_t share = static_cast<int32_t>(std::ceil(paid * Economy::DeskFlow::kPigShare));
     EXPECT_EQ(Economy::DeskFlow::Savings().Coins(), 40 + share);
+    EXPECT_EQ(Economy::DeskFlow::Tally().savedIn, share) << "only what this run put in";
     EXPECT_EQ(pig->valueDisplayed, 40 + share);
     EXPECT_GT(pig->percentDisplayed, 2.0f / 6.0f);
     EXPECT_EQ(Money(), before + paid) << "the share comes on top of the payment";
@@ -131,6 +133,24 @@ TEST_F(DeskFlowTest, ARestartShowsTheBoxFailedThenSelectedAgain) {
     EXPECT_EQ(Shown(0), Toggle::Validated);
 }
 
+// The debug key pays each customer without the haircut's end, where the VIP's carpet goes:
+// it still goes with the level.
+TEST_F(DeskFlowTest, TheVipsCarpetGoesWithTheLevelEvenWhenTheDebugKeyPaysTheVip) {
+    Start(1);
+    auto carpet = Economy::CurrentDesk().vipDecor->carpetSpriteRenderer;
+    bool rolledOut = false;
+    Common* level = Level();
+    for (int32_t place = 0; place < level->NumberOfCharacterToDo(); ++place) {
+        ASSERT_TRUE(RunUntil(Cutting, 8.0f)) << place;
+        RunUntil([] { return false; }, 0.8f);
+        rolledOut = rolledOut || carpet->color.a > 0.99f;
+        Game::instance()->DebugNextCharacter();
+    }
+    EXPECT_TRUE(rolledOut) << "the VIP came with the carpet";
+    ASSERT_TRUE(ThroughThePhoto(15.0f));
+    EXPECT_LT(carpet->color.a, 0.01f);
+}
+
 // The week's last box: the pig breaks before the photo, its claim pays the savings once, and
 // a blank sheet and an empty pig wait for the next week.
 TEST_F(DeskFlowTest, TheWeeksLastLevelBreaksThePigAndPaysItsClaimOnce) {
@@ -148,12 +168,20 @@ TEST_F(DeskFlowTest, TheWeeksLastLevelBreaksThePigAndPaysItsClaimOnce) {
     ASSERT_GT(savings, 100);
     ASSERT_TRUE(RunUntil([] { return Menus::OpenThePig::IsLoaded(); }, 6.0f));
     EXPECT_FALSE(Menus::Picture::IsLoaded()) << "the pig breaks before the photo";
+    EXPECT_EQ(Menus::OpenThePig::instanceTyped()->bandText->GetText(), "LEVEL 5\n COMPLETED!")
+        << "the level played, not the stored one after it";
+    Menus::SpeakingBubble* bubble = Menus::SpeakingBubble::instanceTyped();
+    ASSERT_NE(bubble, nullptr);
+    EXPECT_LT(bubble->speakingBubbleCanvasGroup->Alpha(), 0.01f)
+        << "the last verdict is not left over the pig's glory";
     EXPECT_EQ(Economy::CurrentDesk().piggyBank->State(), Economy::PiggyBank::States::Exploded);
     RunUntil([] { return false; }, 0.5f);
     Menus::OpenThePig::instanceTyped()->ButtonNoThank();
     Menus::OpenThePig::instanceTyped()->ButtonNoThank();
     ASSERT_TRUE(ThroughThePhoto(15.0f));
     EXPECT_EQ(Money(), paid + savings) << "paid once, times 1";
+    EXPECT_EQ(Economy::DeskFlow::Tally().paidOut, savings);
+    EXPECT_EQ(Economy::DeskFlow::Tally().breaks, 1);
     EXPECT_EQ(Economy::DeskFlow::Savings().Coins(), 0);
     EXPECT_FALSE(Menus::OpenThePig::IsLoaded()) << "its caller closed it";
     Economy::PiggyBank* pig = Economy::CurrentDesk().piggyBank;

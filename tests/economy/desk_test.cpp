@@ -225,6 +225,14 @@ TEST_P(DeskPlacement, PlacesAcrossByRatioAndAlongTheViewBottom) {
         EXPECT_LT(n->Position().x + halfWidths[i], centre + half) << n->Name();
         ++i;
     }
+    // The VIP's carpet, rolled out, is inside the strip and on the counter, at every shape.
+    desk.vipDecor->ShowVip(0.0f);
+    Frames(2);
+    Engine::Rect carpet = desk.vipDecor->carpetSpriteRenderer->Bounds();
+    EXPECT_GT(carpet.x, centre - half);
+    EXPECT_LT(carpet.x + carpet.width, centre + half);
+    EXPECT_GT(carpet.y, view.y);
+    EXPECT_LT(carpet.y + carpet.height, view.y + 2.6f) << "not up over the customer";
 }
 
 INSTANTIATE_TEST_SUITE_P(Ratios, DeskPlacement,
