@@ -62,11 +62,11 @@ Engine::Node* Row(const std::string& _name, Engine::Node* _parent, float _height
 void AddOpenCloseAnimations(Vesk::MenuNotTyped& _menu, Engine::Node* _panel, float _in,
                             float _out) {
     Engine::Node& root = _menu.GetNode();
+    // The fade's group leaves taps alone: a group that does not block them hides every button
+    // under it from the finger.
     auto* group = root.GetComponent<Engine::UI::CanvasGroup>();
-    if (!group) {
+    if (!group)
         group = root.AddComponent<Engine::UI::CanvasGroup>();
-        group->SetBlocksTaps(false);
-    }
     auto* animator = root.AddComponent<Engine::Animator>();
     Engine::Ref<Engine::Node> self(&root), panel(_panel);
     Engine::Ref<Engine::UI::CanvasGroup> fade(group);

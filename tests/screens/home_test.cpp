@@ -11,6 +11,7 @@
 #include "engine/app/platform.h"
 #include "engine/assets/paths.h"
 #include "engine/assets/temp_folder.h"
+#include "engine/input/input.h"
 #include "engine/scene/node.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -238,6 +239,39 @@ TEST_F(HomeScreen, TheOpenSettingsKeepClearOfTheShopsAndTheTitleOnEveryScreen) {
                     << parts[a] << " on " << parts[b] << " at " << name;
             }
         }
+    }
+}
+
+// Fingers, not calls: the screen's fade group once hid every button of Home from them.
+TEST_F(HomeScreen, AFingerReachesTheRecordsTheSettingsAndTheEraseQuestion) {
+    Open(1, 0);
+    Seconds(0.5f);
+    const auto up = [](const Engine::Ref<Engine::Node>& _panel) {
+        return _panel.Get()->ActiveSelf();
+    };
+    struct Tap {
+        const char* path;
+        std::function<bool()> done;
+    };
+    const Tap taps[] = {
+        {"Screen/ButtonLeaderboard", [&] { return up(home->recordsPanel); }},
+        {"Records/Card/ButtonCloseRecords", [&] { return !up(home->recordsPanel); }},
+        {"Screen/ButtonSettings", [&] { return home->dropdownSettings.Get()->State(); }},
+        {"Screen/SettingsDropdown/ButtonEraseDataSlot/ButtonEraseData",
+         [&] { return up(home->erasePanel); }},
+        {"EraseQuestion/Card/ButtonEraseNo", [&] { return !up(home->erasePanel); }},
+    };
+    for (const Tap& tap : taps) {
+        Engine::Node* button = home->GetNode().Find(tap.path);
+        ASSERT_NE(button, nullptr) << tap.path;
+        // Fingers count y up from the bottom, the screen's rectangles down from the top.
+        const Engine::Vector2 centre = Engine::UI::RectOf(*button).ScreenBounds().Center();
+        const Engine::Vector2 at{centre.x, 1920.0f - centre.y};
+        Engine::Input::InjectDown(1, at);
+        Frame();
+        Engine::Input::InjectUp(1, at);
+        Seconds(0.8f);  // the drop-down's cascade
+        EXPECT_TRUE(tap.done()) << tap.path;
     }
 }
 
