@@ -32,6 +32,7 @@
 #include "game/names/layers.h"
 #include "game/names/scenes.h"
 #include "game/preview_level.h"
+#include "game/restart.h"
 #include "game/sandbox.h"
 #include "screens/screens.h"
 #include "services/ads/ads_manager.h"
@@ -217,7 +218,20 @@ std::string CheckSetUp(Engine::CommandLine& _cl) {
     return "";
 }
 
+// The logo first; the game scene's images decode while it shows.
+void LoadSplash() {
+    Engine::SceneManager::LoadAsync(std::string(Scenes::Menu_SplashScreen),
+                                    Engine::LoadMode::Replace);
+    Games::PreloadSceneryArt();
+}
+
 }  // namespace
+
+void StartAgain() {
+    PrepareGame();
+    StartServices(Engine::Host::Options());
+    LoadSplash();
+}
 
 void PrepareGame() {
     Layers::DefineProjectLayers();
@@ -329,11 +343,10 @@ Engine::AppHooks AppHooks() {
             Engine::SceneManager::LoadAsync(Engine::UI::Gallery::kSceneName,
                                             Engine::LoadMode::Replace);
         } else {
-            Engine::SceneManager::LoadAsync(std::string(Scenes::Menu_SplashScreen),
-                                            Engine::LoadMode::Replace);
-            // The game scene's images decode while the splash shows.
-            Games::PreloadSceneryArt();
+            LoadSplash();
         }
+        // Erasing the player's data from the home screen starts the game again in-process.
+        Restart::SetStarter(StartAgain);
         return true;
     };
     return hooks;

@@ -8,13 +8,15 @@
 
 namespace Saves {
 
-// Level reached, coins and customers served. Every gain or spend of coins goes through AddMoney.
+// Level reached, coins and customers served, perfect haircuts among them. Every gain or spend of
+// coins goes through AddMoney.
 class PlayerProgress : public Vesk::Saves::Data<PlayerProgress> {
   public:
     static constexpr std::string_view kClassName = "Saves.PlayerProgress";
     static constexpr const char* kSaveName = "DefaultPlayerProgress";
 
     int32_t NumberCutDone() const { return numberCutDone; }
+    int32_t NumberPerfectCut() const { return numberPerfectCut; }
     int32_t Level() const { return level; }
     int32_t Money() const { return money; }
     int32_t MoneyTotal() const { return moneyTotal; }
@@ -22,6 +24,7 @@ class PlayerProgress : public Vesk::Saves::Data<PlayerProgress> {
     // Counters stop at the 32-bit limits rather than wrapping round to the other sign.
     void IncrementNumberCutDone() { numberCutDone = Saturated(numberCutDone, 1); }
     void ResetNumberCutDone(int32_t _numberCutDone) { numberCutDone = _numberCutDone; }
+    void IncrementNumberPerfectCut() { numberPerfectCut = Saturated(numberPerfectCut, 1); }
     void IncrementLevel() { level = Saturated(level, 1); }
     void ResetLevel(int32_t _numberGame) { level = _numberGame; }
     // Spending passes a negative value; only gains count towards the total.
@@ -40,7 +43,9 @@ class PlayerProgress : public Vesk::Saves::Data<PlayerProgress> {
         return std::make_tuple(MakeField("numberCutDone", &PlayerProgress::numberCutDone),
                                MakeField("level", &PlayerProgress::level),
                                MakeField("money", &PlayerProgress::money),
-                               MakeField("moneyTotal", &PlayerProgress::moneyTotal));
+                               MakeField("moneyTotal", &PlayerProgress::moneyTotal),
+                               // Older files have no such key: their count starts at 0.
+                               MakeField("numberPerfectCut", &PlayerProgress::numberPerfectCut));
     }
 
   private:
@@ -57,6 +62,7 @@ class PlayerProgress : public Vesk::Saves::Data<PlayerProgress> {
     int32_t level = 0;
     int32_t money = 0;
     int32_t moneyTotal = 0;
+    int32_t numberPerfectCut = 0;
 };
 
 }  // namespace Saves

@@ -72,6 +72,22 @@ std::vector<RecordEntry> Records() {
 
 }  // namespace
 
+std::vector<std::string> EraseSavedData() {
+    std::vector<std::string> remaining;
+    for (const RecordEntry& record : Records()) {
+        if (!record.reset())
+            remaining.emplace_back(record.saveName);
+    }
+    Vesk::Saves::RemoveLeftoverTemporaryFiles();
+    // An open journal would go on writing into the deleted file.
+    Vantor::Local::Journal::Close();
+    for (const char* name : {Engine::Preferences::kFileName, Vantor::Local::Journal::kFileName}) {
+        if (!Engine::Files::Delete(Engine::Paths::Persistent(name)))
+            remaining.emplace_back(name);
+    }
+    return remaining;
+}
+
 int RunSaveCommand(const Engine::CommandLine& _commandLine) {
     const auto& words = _commandLine.Positional();
     if (words.empty() || words[0] != "save")
@@ -99,25 +115,14 @@ int RunSaveCommand(const Engine::CommandLine& _commandLine) {
     }
     bool allReadable = true;
     std::string remaining;
-    for (const RecordEntry& record : Records()) {
-        if (what == "show") {
-            allReadable = record.show() && allReadable;
-        } else if (!record.reset()) {
-            remaining += std::string(remaining.empty() ? "" : ", ") + record.saveName;
-        }
-    }
     if (what == "show") {
+        for (const RecordEntry& record : Records())
+            allReadable = record.show() && allReadable;
         for (const VipPhotos::Photo& photo : VipPhotos::List(folder))
             std::printf("%s\n", VipPhotos::Describe(photo).c_str());
-    }
-    if (what == "reset") {
-        Vesk::Saves::RemoveLeftoverTemporaryFiles();
-        // A fresh start forgets the consent answer, the launch counters and what was recorded.
-        for (const char* name :
-             {Engine::Preferences::kFileName, Vantor::Local::Journal::kFileName}) {
-            if (!Engine::Files::Delete(Engine::Paths::Persistent(name)))
-                remaining += std::string(remaining.empty() ? "" : ", ") + name;
-        }
+    } else {
+        for (const std::string& name : EraseSavedData())
+            remaining += (remaining.empty() ? "" : ", ") + name;
     }
     Vesk::Saves::SaveWriter::Shutdown();
     if (what == "reset") {

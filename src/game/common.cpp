@@ -389,16 +389,18 @@ void Common::StepFinishComplete() {
     Character* character = currentCharacter.Get();
     const float score01 = character ? character->Score01() : 0.5f;
     const int32_t coins = CoinsFor(score01, Setting::DefaultCharacterMoney());
+    const bool perfect = character && character->Perfect();
     if (Saves::PlayerProgress* progress = Game::PlayerProgress()) {
         progress->AddMoney(coins);
         progress->IncrementNumberCutDone();
+        if (perfect)
+            progress->IncrementNumberPerfectCut();
         coinWin += coins;
         progress->Save();
     }
     // desk: a share of the coins into the pig, on top of the payment
     Economy::DeskFlow::CustomerPaid(coins, PlayerLevel(), numberOfCharacterDone + 1,
                                     numberOfCharacterToDo);
-    const bool perfect = character && character->Perfect();
     // The three dots, then the face of the score.
     Menus::SpeakingBubble::ShowSpeakingBubbleSmiley(character ? character->Score() : 0.0f, nullptr,
                                                     nullptr);

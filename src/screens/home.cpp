@@ -1,15 +1,19 @@
 #include "screens/home.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "economy/player_progress.h"
 #include "economy/player_setting.h"
 #include "engine/scene/node.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "framework/device/event_system_manager.h"
 #include "game/game.h"
+#include "game/restart.h"
 #include "screens/between_levels_authoring.h"
 #include "services/sdk/cross_promo.h"
 #include "services/sdk/vantor_sdk.h"
@@ -56,8 +60,39 @@ void Home::OnLoadStarted() {
     if (Engine::Node* gdpr = gdprButton.Get();
         gdpr && !Vantor::VantorSDK::CrossPromo().CheckGdprCountry())
         gdpr->SetActive(false);
-    if (Engine::Node* records = recordsPanel.Get())
-        records->SetActive(false);
+    ShowPanel(recordsPanel, false);
+    ShowPanel(erasePanel, false);
+}
+
+void Home::ShowPanel(const Engine::Ref<Engine::Node>& _panel, bool _show) {
+    if (Engine::Node* panel = _panel.Get())
+        panel->SetActive(_show);
+    const auto up = [](const Engine::Ref<Engine::Node>& _node) {
+        return _node.Get() && _node.Get()->ActiveSelf();
+    };
+    if (Engine::UI::Canvas* c = canvas.Get())
+        c->SetSortingOrder(up(recordsPanel) || up(erasePanel) ? panelSortingOrder : sortingOrder);
+}
+
+Engine::Vector2 Home::SettingsEntryCorner(int _index, float _height, float _clearance) {
+    const float room = _height - _clearance - kSettingsTop - kSettingsSize;
+    const int rows = std::max(1, static_cast<int>(std::floor(room / kSettingsStep)));
+    const int column = _index / rows;
+    const int row = _index % rows;
+    return {kSettingsLeft + kSettingsStep * static_cast<float>(column),
+            kSettingsTop + kSettingsStep * static_cast<float>(row + 1)};
+}
+
+void Home::OnFrame() {
+    const Engine::UI::Canvas* c = canvas.Get();
+    if (!c)
+        return;
+    const float height = c->Size().y;
+    if (height == m_settingsPlacedFor)
+        return;
+    m_settingsPlacedFor = height;
+    if (placeForHeight)
+        placeForHeight(height);
 }
 
 void Home::OnUnloadEnded() {
@@ -182,6 +217,7 @@ std::string Home::RecordsLines() {
     std::string text;
     text += line("Levels finished", progress ? progress->Level() : 0);
     text += line("Customers served", progress ? progress->NumberCutDone() : 0);
+    text += line("Perfect haircuts", progress ? progress->NumberPerfectCut() : 0);
     text += line("VIPs served", vips);
     text += line("Coins earned", progress ? progress->MoneyTotal() : 0);
     text.pop_back();
@@ -194,8 +230,7 @@ void Home::ButtonLeaderboard() {
         if (Home* home = self.Get()) {
             if (Engine::UI::Text* text = home->recordsText.Get())
                 text->SetText(RecordsLines());
-            if (Engine::Node* panel = home->recordsPanel.Get())
-                panel->SetActive(true);
+            home->ShowPanel(home->recordsPanel, true);
         }
         _reEnable();
     });
@@ -204,13 +239,45 @@ void Home::ButtonLeaderboard() {
 void Home::ButtonCloseRecords() {
     Engine::Ref<Home> self(this);
     Vesk::EventSystemManager::Click([self](std::function<void()> _reEnable) {
-        if (Home* home = self.Get(); home && home->recordsPanel.Get())
-            home->recordsPanel.Get()->SetActive(false);
+        if (Home* home = self.Get())
+            home->ShowPanel(home->recordsPanel, false);
+        _reEnable();
+    });
+}
+
+void Home::ButtonEraseData() {
+    Engine::Ref<Home> self(this);
+    Vesk::EventSystemManager::Click([self](std::function<void()> _reEnable) {
+        if (Home* home = self.Get())
+            home->ShowPanel(home->erasePanel, true);
+        _reEnable();
+    });
+}
+
+void Home::ButtonEraseYes() {
+    Engine::Ref<Home> self(this);
+    Vesk::EventSystemManager::Click([self](std::function<void()> _reEnable) {
+        Home* home = self.Get();
+        if (home && home->erasePanel.Get() && home->erasePanel.Get()->ActiveSelf())
+            Games::Restart::EraseAndRestart();
+        _reEnable();
+    });
+}
+
+void Home::ButtonEraseNo() {
+    Engine::Ref<Home> self(this);
+    Vesk::EventSystemManager::Click([self](std::function<void()> _reEnable) {
+        if (Home* home = self.Get())
+            home->ShowPanel(home->erasePanel, false);
         _reEnable();
     });
 }
 
 bool Home::Back() {
+    if (Engine::Node* erase = erasePanel.Get(); erase && erase->ActiveInHierarchy()) {
+        ButtonEraseNo();
+        return true;
+    }
     Engine::Node* panel = recordsPanel.Get();
     if (!panel || !panel->ActiveInHierarchy())
         return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -11,6 +12,7 @@
 namespace Engine {
 class Node;
 namespace UI {
+class Canvas;
 class CanvasGroup;
 class RectTransform;
 class Text;
@@ -31,6 +33,8 @@ class Home : public Vesk::Menu<Home> {
   public:
     static constexpr std::string_view kClassName = "Menus.Home";
 
+    uint8_t Steps() const override { return Engine::kStepFrame; }
+
     Engine::Ref<Vesk::VerticalLayoutDropdown> dropdownSettings;
     Engine::Ref<Vesk::ButtonOnOff> buttonSound;
     Engine::Ref<Vesk::ButtonOnOff> buttonVibrator;
@@ -46,6 +50,26 @@ class Home : public Vesk::Menu<Home> {
     // The records panel the leaderboard button opens, and its lines.
     Engine::Ref<Engine::Node> recordsPanel;
     Engine::Ref<Engine::UI::Text> recordsText;
+    // The confirmation the "Erase my data" entry of the drop-down asks for.
+    Engine::Ref<Engine::Node> erasePanel;
+    // The screen's canvas: at sortingOrder, raised to panelSortingOrder (over the wallet) while
+    // the records or the erase question show.
+    Engine::Ref<Engine::UI::Canvas> canvas;
+    int sortingOrder = 0;
+    int panelSortingOrder = 0;
+    // Places what moves with the canvas height: on a short canvas the drop-down's entries that
+    // would come down onto the shop buttons start a second column, and the leaderboard button
+    // goes beside the VIP album instead of above it, under the end panel's title.
+    std::function<void(float _canvasHeight)> placeForHeight;
+
+    // The drop-down's entries: round, one step apart, the first a step below the cog.
+    static constexpr float kSettingsLeft = 58.0f;
+    static constexpr float kSettingsTop = 170.0f;
+    static constexpr float kSettingsStep = 184.0f;
+    static constexpr float kSettingsSize = 140.0f;
+    // The top-left corner of entry _index (x from the left, y down from the top) on a canvas
+    // _height units tall whose lowest _clearance units are kept clear.
+    static Engine::Vector2 SettingsEntryCorner(int _index, float _height, float _clearance);
 
     // Shows the tutorial hand at a point of the screen (screen pixels, y up).
     static void ShowTutorial(Engine::Vector3 _position);
@@ -60,7 +84,13 @@ class Home : public Vesk::Menu<Home> {
     // Opens the player's records; ButtonCloseRecords closes them.
     void ButtonLeaderboard();
     void ButtonCloseRecords();
-    // Back closes the records panel while it is open; the home screen itself has no close.
+    // "Erase my data" asks first; yes erases the saved data and starts the game again at the
+    // splash, no closes the question and changes nothing.
+    void ButtonEraseData();
+    void ButtonEraseYes();
+    void ButtonEraseNo();
+    // Back answers no to the erase question, or closes the records panel, while one is open;
+    // the home screen itself has no close.
     bool Back() override;
 
     // The records panel's lines for the player's records.
@@ -71,6 +101,8 @@ class Home : public Vesk::Menu<Home> {
     void OnLoadEnded() override {}
     void OnUnloadStarted() override {}
     void OnUnloadEnded() override;
+    // Places the drop-down's entries when the canvas height changes.
+    void OnFrame() override;
     // A game left from the home screen keeps a switch changed on this visit.
     void OnDestroy() override;
 
@@ -78,7 +110,10 @@ class Home : public Vesk::Menu<Home> {
     // A switch's picture flips at the tap the gate lets through, its flag after the wait.
     void Switch(Vesk::ButtonOnOff* _button, bool _sound);
     void SaveSettings();
+    // Shows or hides one of the two panels, and sets the canvas order for what is then up.
+    void ShowPanel(const Engine::Ref<Engine::Node>& _panel, bool _show);
     bool m_settingsChanged = false;
+    float m_settingsPlacedFor = -1.0f;
     Engine::Tween m_badge;
     Engine::Tween m_tutorial;
 };

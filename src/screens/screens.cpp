@@ -36,6 +36,7 @@
 #include "services/consent/consent_window.h"
 #include "services/local/video_screen.h"
 #include "shop/shop_screen.h"
+#include "ui/vertical_layout_dropdown.h"
 
 #include "engine/routines/routines.h"
 #include "engine/tween/tween.h"
@@ -280,20 +281,39 @@ void OpenShopVip(std::function<void()> _atEnd) {
 // The level's end as a player sees it: the end-of-level panel over the home screen, the wallet
 // in. The shop buttons are shown as after a first level whatever the save says, and the save
 // is left alone.
-void OpenHomePreview(std::function<void()> _atEnd) {
+// Home over the end panel with the wallet; with _settings its drop-down open, with _erase the
+// erase question up as well.
+void OpenHome(std::function<void()> _atEnd, bool _settings, bool _erase) {
     MagicMenu::Loader().Start();
     Home::Loader()
-        .AtEnd([_atEnd] {
+        .AtEnd([_atEnd, _settings, _erase] {
             Wallet::Show(0.0f);
             if (Home* home = Home::instanceTyped()) {
                 for (const Engine::Ref<Engine::Node>& button : home->shopButtons) {
                     if (Engine::Node* n = button.Get())
                         n->SetActive(true);
                 }
+                if (Vesk::VerticalLayoutDropdown* dropdown = home->dropdownSettings.Get();
+                    dropdown && _settings)
+                    dropdown->SetState(true, /*_instant=*/true);
+                if (_erase)
+                    home->ButtonEraseData();
             }
             AfterRealSeconds(0.5f, _atEnd);
         })
         .Start();
+}
+
+void OpenHomePreview(std::function<void()> _atEnd) {
+    OpenHome(std::move(_atEnd), false, false);
+}
+
+void OpenHomeSettings(std::function<void()> _atEnd) {
+    OpenHome(std::move(_atEnd), true, false);
+}
+
+void OpenHomeErase(std::function<void()> _atEnd) {
+    OpenHome(std::move(_atEnd), true, true);
 }
 
 // The prompt as four stars light up, without the tap that would close it.
@@ -384,6 +404,8 @@ const std::vector<KnownMenu>& KnownMenus() {
         {"FreeTool", &OpenFreeTool},
         {"Ads", &Open<Ads>},
         {"Home", &OpenHomePreview},
+        {"HomeSettings", &OpenHomeSettings},
+        {"HomeErase", &OpenHomeErase},
         {"Wallet", &OpenWalletPreview},
         {"SpeakingBubble", &OpenSpeakingBubblePreview},
         {"RateApp", &OpenRateAppPreview},

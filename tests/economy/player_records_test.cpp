@@ -7,6 +7,8 @@
 #include "engine/app/platform.h"
 #include "engine/assets/temp_folder.h"
 #include "engine/core/reset.h"
+#include "framework/saves/hex_text.h"
+#include "framework/saves/persistent_data_path_file.h"
 #include "framework/saves/save_writer.h"
 
 namespace {
@@ -64,8 +66,38 @@ TEST(PlayerProgress, CountersStopAtThe32BitLimits) {
     p->IncrementLevel();
     p->ResetNumberCutDone(kMax);
     p->IncrementNumberCutDone();
+    for (int i = 0; i < 2; ++i)
+        p->IncrementNumberPerfectCut();
+    EXPECT_EQ(p->NumberPerfectCut(), 2);
     EXPECT_EQ(p->Level(), kMax);
     EXPECT_EQ(p->NumberCutDone(), kMax);
+}
+
+// A progress file saved before perfect haircuts were counted has no such key: it loads with
+// none and keeps everything else, and the count is saved from then on.
+TEST(PlayerProgress, AnOlderFileLoadsWithNoPerfectHaircuts) {
+    TestSupport::TempFolder folder;
+    using Saves::PlayerProgress;
+    auto old = PlayerProgress::Create(PlayerProgress::kSaveName);
+    auto* file =
+        dynamic_cast<Vesk::Saves::PersistentDataPathFile<PlayerProgress>*>(old->GetSaveSystem());
+    ASSERT_NE(file, nullptr);
+    folder.Write(file->FileName() + ".save",
+                 Vesk::Saves::ConvertAsciiToHex(
+                     "{\"numberCutDone\":7,\"level\":3,\"money\":40,\"moneyTotal\":90}"));
+    ASSERT_TRUE(old->Load());
+    EXPECT_EQ(old->NumberPerfectCut(), 0);
+    EXPECT_EQ(old->NumberCutDone(), 7);
+    EXPECT_EQ(old->Level(), 3);
+    EXPECT_EQ(old->MoneyTotal(), 90);
+
+    old->IncrementNumberPerfectCut();
+    old->Save();
+    Vesk::Saves::SaveWriter::Flush();
+    auto again = PlayerProgress::Create(PlayerProgress::kSaveName);
+    ASSERT_TRUE(again->Load());
+    EXPECT_EQ(again->NumberPerfectCut(), 1);
+    EXPECT_EQ(again->NumberCutDone(), 7);
 }
 
 TEST(PlayerSetting, SwitchesAndConsent) {

@@ -108,6 +108,13 @@ TEST_F(LevelFlow, ALevelPaysEachCustomerAndEndsOnTheVip) {
     ASSERT_TRUE(ThroughThePhoto(10.0f));
     EXPECT_EQ(Game::PlayerProgress()->Level(), 2);
     EXPECT_EQ(Money(), paid);
+    // Places 0 and 2 were perfect; the count is saved with the payments.
+    EXPECT_EQ(Game::PlayerProgress()->NumberPerfectCut(), 2);
+    Vesk::Saves::SaveWriter::Flush();
+    auto saved = Saves::PlayerProgress::Create(Saves::PlayerProgress::kSaveName);
+    ASSERT_TRUE(saved->Load());
+    EXPECT_EQ(saved->NumberPerfectCut(), 2);
+    EXPECT_EQ(saved->NumberCutDone(), customers);
     EXPECT_EQ(level->CoinWin(), paid);
     // Which VIP comes is the global random's pick; that the last place is one is not.
     bool vipSat = false;

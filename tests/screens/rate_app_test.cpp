@@ -8,9 +8,11 @@
 
 #include "engine/app/host.h"
 #include "engine/app/platform.h"
+#include "engine/input/input.h"
 #include "engine/log/log.h"
 #include "engine/scene/node.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/ui_node.h"
 #include "framework/device/event_system_manager.h"
 #include "screens/screens.h"
 
@@ -122,6 +124,23 @@ TEST_F(RateAppPrompt, YesOpensTheStoreAndNoOnlyCloses) {
     RateApp::instanceTyped()->ButtonNo();
     UntilClosed();
     EXPECT_EQ(opened.size(), 1u);
+}
+
+// A finger, not a call: the screen's fade group once hid every button from it.
+TEST_F(RateAppPrompt, AFingerOnNoClosesThePrompt) {
+    Seconds(0.5f);
+    Engine::Node* no = prompt->GetNode().Find("Card/ButtonNo");
+    ASSERT_NE(no, nullptr);
+    // Fingers count y up from the bottom, the screen's rectangles down from the top.
+    const Engine::Vector2 centre = Engine::UI::RectOf(*no).ScreenBounds().Center();
+    const Engine::Vector2 at{centre.x, 1920.0f - centre.y};
+    Engine::Input::InjectDown(1, at);
+    Frame();
+    Engine::Input::InjectUp(1, at);
+    Frame();
+    UntilClosed();
+    EXPECT_FALSE(RateApp::IsLoaded());
+    EXPECT_TRUE(opened.empty());
 }
 
 TEST_F(RateAppPrompt, AnAddressThatIsNotAWebPageIsNotOpened) {

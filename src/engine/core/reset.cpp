@@ -37,7 +37,7 @@ void RegisterReset(std::string _name, std::function<void()> _reset) {
     list.entries.push_back({std::move(_name), std::move(_reset)});
 }
 
-void ResetAll() {
+void ResetWhere(const std::function<bool(const std::string&)>& _which) {
     // A copy, walked without the lock: a reset may register another module's reset, and the
     // save writer's reset waits for its thread, which may be registering one.
     std::vector<ResetEntry> entries;
@@ -47,9 +47,13 @@ void ResetAll() {
         entries = list.entries;
     }
     for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
-        if (it->reset)
+        if (it->reset && (!_which || _which(it->name)))
             it->reset();
     }
+}
+
+void ResetAll() {
+    ResetWhere(nullptr);
 }
 
 }  // namespace Engine

@@ -20,6 +20,18 @@ TEST(Reset, RunsInReverseOrderAndReplacesAResetOfTheSameName) {
     Engine::RegisterReset("ResetTest.B", nullptr);
 }
 
+TEST(Reset, ResetWhereRunsOnlyTheChosenResetsInTheSameOrder) {
+    std::string order;
+    Engine::RegisterReset("ResetTest.Kept", [&] { order += "k"; });
+    Engine::RegisterReset("ResetTest.Game.A", [&] { order += "a"; });
+    Engine::RegisterReset("ResetTest.Game.B", [&] { order += "b"; });
+    Engine::ResetWhere(
+        [](const std::string& _name) { return _name.rfind("ResetTest.Game.", 0) == 0; });
+    EXPECT_EQ(order, "ba");
+    for (const char* name : {"ResetTest.Kept", "ResetTest.Game.A", "ResetTest.Game.B"})
+        Engine::RegisterReset(name, nullptr);
+}
+
 // The save writer's thread registers a reset lazily on its first write while the main thread
 // registers or walks the same list.
 TEST(Reset, RegisteringFromOtherThreadsWhileTheListIsWalkedIsSafe) {

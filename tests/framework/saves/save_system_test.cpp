@@ -104,7 +104,8 @@ TEST(SaveSystem, FileNamesAndContentMatchTheFormatByteForByte) {
 
     // Records of the game: fields in declaration order, under their names.
     EXPECT_EQ(Saves::PlayerProgress::Create("p")->ToJson(),
-              "{\"numberCutDone\":0,\"level\":0,\"money\":0,\"moneyTotal\":0}");
+              "{\"numberCutDone\":0,\"level\":0,\"money\":0,\"moneyTotal\":0,"
+              "\"numberPerfectCut\":0}");
     EXPECT_EQ(Saves::PlayerSetting::Create("s")->ToJson(),
               "{\"soundEnabled\":true,\"vibratorEnabled\":true,\"gdprHasBeenSetted\":false,"
               "\"gdprHasBeenAccepted\":true}");
