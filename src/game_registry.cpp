@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "characters/salon_scenery.h"
+#include "economy/player_progress.h"
 #include "economy/save_commands.h"
 #include "engine/app/host.h"
 #include "engine/assets/files.h"
@@ -290,7 +291,8 @@ Engine::AppHooks AppHooks() {
             Engine::SceneManager::LoadAsync(std::string(Scenes::Menu_SplashScreen),
                                             Engine::LoadMode::Replace);
             // The game scene's images decode while the splash shows.
-            Games::PreloadSceneryArt();
+            Saves::PlayerProgress* progress = Game::PlayerProgress();
+            Games::PreloadSceneryArt(progress ? progress->Level() : 0);
         }
         return true;
     };

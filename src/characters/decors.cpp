@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/log/log.h"
+#include "engine/render/texture_cache.h"
 #include "framework/core/list_extensions.h"
 
 namespace Games {
@@ -54,13 +55,32 @@ void Decors::SetBackgroundInstance(int _seed) {
     if (backgroundSprites.empty()) {
         Engine::Log::Warning("Decors has no background sprites: the background sprite is kept");
     } else if (renderer) {
-        int count = static_cast<int>(backgroundSprites.size());
-        renderer->sprite = backgroundSprites[((_seed % count) + count) % count];
+        const int count = static_cast<int>(backgroundSprites.size());
+        const int current = ((_seed % count) + count) % count;
+        renderer->sprite = backgroundSprites[static_cast<size_t>(current)];
+        KeepBackdrops(current, (current + 1) % count);
     }
     if (backgroundMaterial && !colorIndex.empty())
         SetHueOffset(
             *backgroundMaterial,
             static_cast<float>(Vesk::ListExtensions::ShuffleRandomItem(colorIndex, _seed)));
+}
+
+void Decors::KeepBackdrops(int _current, int _next) {
+    auto textureOf = [&](int _index) -> std::shared_ptr<Engine::Render::Texture> {
+        const auto& sprite = backgroundSprites[static_cast<size_t>(_index)];
+        return sprite ? sprite->GetTexture() : nullptr;
+    };
+    const auto current = textureOf(_current), next = textureOf(_next);
+    // Asked for once: already decoded or on its way, it is skipped.
+    if (next && next != current && next->IsDeferred() && next->Waiting())
+        Engine::Render::Textures::Preload({{next->Name(), next->Readable()}});
+    for (int i = 0; i < static_cast<int>(backgroundSprites.size()); ++i) {
+        const auto texture = textureOf(i);
+        // A texture loaded whole has nothing to give back; one listed twice may be shown.
+        if (texture && texture != current && texture != next)
+            texture->Unload();
+    }
 }
 
 float Decors::HueOffset() const {

@@ -15,7 +15,9 @@ namespace Games {
 
 // The salon behind the customer: its sprite cycles with the level and its hue is rotated by
 // one of numberOfColor evenly spaced offsets, so every block of numberOfColor levels shows
-// each hue once.
+// each hue once. Backdrops are large: of sprites loaded later, only the one shown keeps its
+// pixels (readable, for its re-tint) and the next level's is decoded ahead, so that a level
+// change finds it ready; the others give theirs back.
 class Decors : public Vesk::SceneSingle<Decors> {
   public:
     static constexpr std::string_view kClassName = "Games.Decors";
@@ -42,6 +44,9 @@ class Decors : public Vesk::SceneSingle<Decors> {
 
   protected:
     void OnCreate() override;
+
+  private:
+    void KeepBackdrops(int _current, int _next);
 };
 
 }  // namespace Games

@@ -2,14 +2,19 @@
 
 #include <algorithm>
 #include <set>
+#include <string>
 #include <vector>
 
+#include <SDL.h>
+
 #include "characters/decors.h"
+#include "characters/salon_scenery.h"
 #include "engine/log/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/frame.h"
 #include "engine/render/render_fixture.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/texture_cache.h"
 #include "engine/scene/node.h"
 #include "framework/core/list_extensions.h"
 
@@ -103,6 +108,39 @@ TEST(Decors, WithoutADecorSetBackgroundDoesNothing) {
     Engine::LogCapture log;
     Decors::SetBackground(4);
     EXPECT_TRUE(log.Entries().empty());
+}
+
+// Backdrops are large: of those loaded later only the one shown holds its pixels, and the next
+// level's, decoded ahead so that the level change finds it ready instead of decoding it then.
+// The authored backdrops, since only images too large to share the atlas can give pixels back.
+TEST(Decors, OnlyTheShownBackdropAndTheNextLevelsHoldPixels) {
+    namespace Textures = Engine::Render::Textures;
+    const std::vector<std::string> files = Games::ReadSalonBackdrops().paths;
+    ASSERT_GE(files.size(), 3u);
+    std::vector<std::shared_ptr<Sprite>> sprites;
+    for (const std::string& file : files) {
+        sprites.push_back(Textures::LoadSpriteLater(file, 100.0f, {0.5f, 0.5f}, true));
+        ASSERT_NE(sprites.back(), nullptr) << file;
+    }
+    Decors* decors = MakeDecors(sprites, 10);
+    const int count = static_cast<int>(files.size());
+    for (int level = 0; level < 2 * count; ++level) {
+        Decors::SetBackground(level);
+        const auto& shown = decors->backgroundSpriteRenderer->sprite->GetTexture();
+        if (level > 0) {
+            EXPECT_FALSE(shown->Waiting()) << "level " << level << " was not decoded ahead";
+        }
+        ASSERT_NE(shown->Pixels(), nullptr) << "level " << level;  // what its re-tint reads
+        for (int i = 0; i < 500 && Textures::PendingPreloads() > 0; ++i) {
+            Textures::UploadPreloaded(1);
+            SDL_Delay(2);
+        }
+        for (int i = 0; i < count; ++i) {
+            const bool held = !sprites[static_cast<size_t>(i)]->GetTexture()->Waiting();
+            EXPECT_EQ(held, i == level % count || i == (level + 1) % count)
+                << "level " << level << ", " << files[static_cast<size_t>(i)];
+        }
+    }
 }
 
 // The hue input must reach the engine's hue effect: the drawn background changes colour.
