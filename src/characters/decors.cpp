@@ -55,15 +55,19 @@ void Decors::SetBackgroundInstance(int _seed) {
     if (backgroundSprites.empty()) {
         Engine::Log::Warning("Decors has no background sprites: the background sprite is kept");
     } else if (renderer) {
-        const int count = static_cast<int>(backgroundSprites.size());
-        const int current = ((_seed % count) + count) % count;
-        renderer->sprite = backgroundSprites[static_cast<size_t>(current)];
-        KeepBackdrops(current, (current + 1) % count);
+        renderer->sprite = backgroundSprites[static_cast<size_t>(Current(_seed))];
     }
     if (backgroundMaterial && !colorIndex.empty())
         SetHueOffset(
             *backgroundMaterial,
             static_cast<float>(Vesk::ListExtensions::ShuffleRandomItem(colorIndex, _seed)));
+    if (renderer && !backgroundSprites.empty())
+        KeepBackdrops(Current(_seed), Current(_seed + 1));
+}
+
+int Decors::Current(int _seed) const {
+    const int count = static_cast<int>(backgroundSprites.size());
+    return ((_seed % count) + count) % count;
 }
 
 void Decors::KeepBackdrops(int _current, int _next) {
@@ -72,15 +76,23 @@ void Decors::KeepBackdrops(int _current, int _next) {
         return sprite ? sprite->GetTexture() : nullptr;
     };
     const auto current = textureOf(_current), next = textureOf(_next);
-    // Asked for once: already decoded or on its way, it is skipped.
-    if (next && next != current && next->IsDeferred() && next->Waiting())
-        Engine::Render::Textures::Preload({{next->Name(), next->Readable()}});
     for (int i = 0; i < static_cast<int>(backgroundSprites.size()); ++i) {
         const auto texture = textureOf(i);
         // A texture loaded whole has nothing to give back; one listed twice may be shown.
         if (texture && texture != current && texture != next)
             texture->Unload();
     }
+    // The one shown is read once, for its re-tint, made now; its pixels then go too, unless the
+    // next level shows it again under another hue.
+    if (current && backgroundMaterial && current != next) {
+        Engine::Color tint = Engine::Color::White();
+        if (backgroundMaterial->TextureFor(current, tint) != current.get())
+            current->Unload();
+    }
+    // Asked for once, after the shown one's pixels went, so that no two are decoded at once:
+    // already decoded or on its way, it is skipped.
+    if (next && next != current && next->IsDeferred() && next->Waiting())
+        Engine::Render::Textures::Preload({{next->Name(), next->Readable()}});
 }
 
 float Decors::HueOffset() const {

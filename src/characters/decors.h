@@ -15,9 +15,9 @@ namespace Games {
 
 // The salon behind the customer: its sprite cycles with the level and its hue is rotated by
 // one of numberOfColor evenly spaced offsets, so every block of numberOfColor levels shows
-// each hue once. Backdrops are large: of sprites loaded later, only the one shown keeps its
-// pixels (readable, for its re-tint) and the next level's is decoded ahead, so that a level
-// change finds it ready; the others give theirs back.
+// each hue once. Backdrops are large: of sprites loaded later, the one shown is read for its
+// re-tint and then gives its pixels back, as the others do, while the next level's is decoded
+// ahead, so that a level change finds it ready.
 class Decors : public Vesk::SceneSingle<Decors> {
   public:
     static constexpr std::string_view kClassName = "Games.Decors";
@@ -46,6 +46,8 @@ class Decors : public Vesk::SceneSingle<Decors> {
     void OnCreate() override;
 
   private:
+    // The index of the backdrop level _seed shows.
+    int Current(int _seed) const;
     void KeepBackdrops(int _current, int _next);
 };
 

@@ -110,10 +110,11 @@ TEST(Decors, WithoutADecorSetBackgroundDoesNothing) {
     EXPECT_TRUE(log.Entries().empty());
 }
 
-// Backdrops are large: of those loaded later only the one shown holds its pixels, and the next
-// level's, decoded ahead so that the level change finds it ready instead of decoding it then.
-// The authored backdrops, since only images too large to share the atlas can give pixels back.
-TEST(Decors, OnlyTheShownBackdropAndTheNextLevelsHoldPixels) {
+// Backdrops are large: of those loaded later, the one shown is read for its re-tint and then
+// gives its pixels back, and the next level's is decoded ahead, so that the level change finds
+// it ready instead of decoding it then. The authored backdrops, since only images too large to
+// share the atlas can give pixels back.
+TEST(Decors, OnlyTheNextLevelsBackdropHoldsPixelsOnceTheShownOneIsTinted) {
     namespace Textures = Engine::Render::Textures;
     const std::vector<std::string> files = Games::ReadSalonBackdrops().paths;
     ASSERT_GE(files.size(), 3u);
@@ -125,21 +126,30 @@ TEST(Decors, OnlyTheShownBackdropAndTheNextLevelsHoldPixels) {
     Decors* decors = MakeDecors(sprites, 10);
     const int count = static_cast<int>(files.size());
     for (int level = 0; level < 2 * count; ++level) {
-        Decors::SetBackground(level);
-        const auto& shown = decors->backgroundSpriteRenderer->sprite->GetTexture();
+        const std::string what = "level " + std::to_string(level);
+        const auto& shown = sprites[static_cast<size_t>(level % count)]->GetTexture();
         if (level > 0) {
-            EXPECT_FALSE(shown->Waiting()) << "level " << level << " was not decoded ahead";
+            EXPECT_FALSE(shown->Waiting()) << what << " was not decoded ahead";
         }
-        ASSERT_NE(shown->Pixels(), nullptr) << "level " << level;  // what its re-tint reads
+        const int rebuilds = decors->backgroundMaterial->Rebuilds();
+        Decors::SetBackground(level);
+        EXPECT_EQ(decors->backgroundMaterial->Rebuilds(), rebuilds + 1) << what << " re-tinted";
         for (int i = 0; i < 500 && Textures::PendingPreloads() > 0; ++i) {
             Textures::UploadPreloaded(1);
             SDL_Delay(2);
         }
         for (int i = 0; i < count; ++i) {
             const bool held = !sprites[static_cast<size_t>(i)]->GetTexture()->Waiting();
-            EXPECT_EQ(held, i == level % count || i == (level + 1) % count)
-                << "level " << level << ", " << files[static_cast<size_t>(i)];
+            EXPECT_EQ(held, i == (level + 1) % count)
+                << what << ", " << files[static_cast<size_t>(i)];
         }
+        // Drawn from its re-tinted copy, without being decoded again.
+        Engine::Color tint = Engine::Color::White();
+        EXPECT_NE(decors->backgroundMaterial->TextureFor(shown, tint), shown.get()) << what;
+        EXPECT_TRUE(shown->Waiting()) << what;
+        Decors::SetBackground(level);  // the next customer of the level
+        EXPECT_EQ(decors->backgroundMaterial->Rebuilds(), rebuilds + 1) << what;
+        EXPECT_TRUE(shown->Waiting()) << what;
     }
 }
 
