@@ -61,8 +61,10 @@ void Decors::SetBackgroundInstance(int _seed) {
         SetHueOffset(
             *backgroundMaterial,
             static_cast<float>(Vesk::ListExtensions::ShuffleRandomItem(colorIndex, _seed)));
+    const bool again = shownSeed == _seed;
+    shownSeed = _seed;
     if (renderer && !backgroundSprites.empty())
-        KeepBackdrops(Current(_seed), Current(_seed + 1));
+        KeepBackdrops(Current(_seed), Current(_seed + 1), again);
 }
 
 int Decors::Current(int _seed) const {
@@ -70,12 +72,20 @@ int Decors::Current(int _seed) const {
     return ((_seed % count) + count) % count;
 }
 
-void Decors::KeepBackdrops(int _current, int _next) {
+void Decors::KeepBackdrops(int _current, int _next, bool _again) {
     auto textureOf = [&](int _index) -> std::shared_ptr<Engine::Render::Texture> {
         const auto& sprite = backgroundSprites[static_cast<size_t>(_index)];
         return sprite ? sprite->GetTexture() : nullptr;
     };
     const auto current = textureOf(_current), next = textureOf(_next);
+    // Asked for at the level's second call (its next customer), once the scene it came with
+    // has settled, so that a scene's first frames never hold two backdrops: already decoded
+    // or on its way, it is skipped.
+    if (_again) {
+        if (next && next != current && next->IsDeferred() && next->Waiting())
+            Engine::Render::Textures::Preload({{next->Name(), next->Readable()}});
+        return;
+    }
     for (int i = 0; i < static_cast<int>(backgroundSprites.size()); ++i) {
         const auto texture = textureOf(i);
         // A texture loaded whole has nothing to give back; one listed twice may be shown.
@@ -89,10 +99,6 @@ void Decors::KeepBackdrops(int _current, int _next) {
         if (backgroundMaterial->TextureFor(current, tint) != current.get())
             current->Unload();
     }
-    // Asked for once, after the shown one's pixels went, so that no two are decoded at once:
-    // already decoded or on its way, it is skipped.
-    if (next && next != current && next->IsDeferred() && next->Waiting())
-        Engine::Render::Textures::Preload({{next->Name(), next->Readable()}});
 }
 
 float Decors::HueOffset() const {

@@ -134,6 +134,8 @@ TEST(Decors, OnlyTheNextLevelsBackdropHoldsPixelsOnceTheShownOneIsTinted) {
         const int rebuilds = decors->backgroundMaterial->Rebuilds();
         Decors::SetBackground(level);
         EXPECT_EQ(decors->backgroundMaterial->Rebuilds(), rebuilds + 1) << what << " re-tinted";
+        EXPECT_EQ(Textures::PendingPreloads(), 0) << what << ": nothing more while it settles";
+        Decors::SetBackground(level);  // the level's next customer
         for (int i = 0; i < 500 && Textures::PendingPreloads() > 0; ++i) {
             Textures::UploadPreloaded(1);
             SDL_Delay(2);
@@ -147,7 +149,7 @@ TEST(Decors, OnlyTheNextLevelsBackdropHoldsPixelsOnceTheShownOneIsTinted) {
         Engine::Color tint = Engine::Color::White();
         EXPECT_NE(decors->backgroundMaterial->TextureFor(shown, tint), shown.get()) << what;
         EXPECT_TRUE(shown->Waiting()) << what;
-        Decors::SetBackground(level);  // the next customer of the level
+        Decors::SetBackground(level);  // and the one after
         EXPECT_EQ(decors->backgroundMaterial->Rebuilds(), rebuilds + 1) << what;
         EXPECT_TRUE(shown->Waiting()) << what;
     }
