@@ -8,6 +8,7 @@
 #include "autoplay/autoplay.h"
 #include "autoplay/save_fingerprint.h"
 #include "characters/salon_scenery.h"
+#include "economy/player_progress.h"
 #include "economy/save_commands.h"
 #include "engine/app/host.h"
 #include "engine/assets/files.h"
@@ -222,7 +223,9 @@ std::string CheckSetUp(Engine::CommandLine& _cl) {
 void LoadSplash() {
     Engine::SceneManager::LoadAsync(std::string(Scenes::Menu_SplashScreen),
                                     Engine::LoadMode::Replace);
-    Games::PreloadSceneryArt();
+    // The game scene's images decode while the splash shows.
+    Saves::PlayerProgress* progress = Game::PlayerProgress();
+    Games::PreloadSceneryArt(progress ? progress->Level() : 0);
 }
 
 }  // namespace

@@ -88,12 +88,25 @@ def rounded_rect(x0, y0, x1, y1, r):
     return test
 
 
+def grown(test, kx, up, down, cy):
+    # the shape stretched kx across, and from the height cy up by up and down by down
+    return lambda x, y: test(x / kx, (y - cy) / (up if y >= cy else down) + cy)
+
+
 # Head layout (customer units, head centre at 0, 0): skull about 3.7 x 4.4 units in radius, the
 # face outline from y -4.9 up to the hairline at 2.3, ears at y -1.1.
+#
+# A head holds 250 to 600 strands at the tuned strand size (a strand every 0.507 units), enough
+# for a job that takes a while, and two of the fullest heads with beards fit the strand pool.
+# Hair never grows over the face, which takes much of a head's middle, so each haircut's
+# volume is drawn at the head's size and then grown by "grow" into a 14-unit square: wider,
+# a little higher, and down beside the cheeks (see grown); its cut lines stay where they are
+# drawn. A volume never reaches the square's edge, where it would show a straight side.
+PATTERN_UNITS = 14
+GROW = (1.45, 1.15, 2.2, 1.0)
 PATTERNS = {
     # Short all over with a tall top: the top is trimmed flat.
     "flat_top": dict(
-        size=(12, 12),
         hair=both(either(ellipse(0, 0.4, 4.5, 5.1), rounded_rect(-3.6, 1.0, 3.6, 5.8, 1.6)),
                   above(-1.2)),
         cut=above(3.9),
@@ -103,79 +116,73 @@ PATTERNS = {
     # judges strands within 3 units of its path (its radius 2.5 plus a strand's 0.5), so the
     # strand rows from y 3.65 up are cut and the highest row kept stays out of the tool's reach.
     "tuto_top": dict(
-        size=(12, 12),
         hair=both(either(ellipse(0, 0.4, 4.5, 5.1), rounded_rect(-3.6, 1.0, 3.6, 5.8, 1.6)),
                   above(-1.2)),
         cut=above(3.65),
     ),
     # Full volume, one side to take short.
     "side_sweep": dict(
-        size=(12, 12),
+        grow=(1.35, 1.15, 2.2, 1.0),
         hair=both(ellipse(0.2, 0.5, 4.8, 5.2), above(-1.6)),
         cut=left_of(-2.3),
     ),
     # Long to the chin: shortened to ear level.
     "bob": dict(
-        size=(12, 12),
+        grow=(1.25, 1.1, 1.2, 1.0),
         hair=both(either(ellipse(0, 0.3, 4.9, 5.3), rounded_rect(-5.0, -4.8, 5.0, 0.0, 1.2)),
                   above(-4.8)),
         cut=below(-1.7),
     ),
     # A crest down the middle; both sides shaved.
     "mohawk": dict(
-        size=(12, 12),
+        grow=(1.5, 1.2, 2.2, 1.0),
         hair=either(both(ellipse(0, 0.5, 4.4, 5.0), above(-1.0)),
                     rounded_rect(-1.3, 0.0, 1.3, 5.9, 1.1)),
         cut=lambda x, y: abs(x) > 1.45,
     ),
     # Short all over, long at the sides: everything under the temples is taken off.
     "undercut": dict(
-        size=(12, 12),
         hair=both(ellipse(0, 0.5, 4.5, 5.1), above(-1.2)),
         cut=below(1.6),
     ),
     # A tall round crop: both sides squared off up to the crown, a box left on top.
     "clean_sides": dict(
-        size=(12, 12),
+        grow=(1.35, 1.15, 2.2, 1.0),
         hair=both(ellipse(0, 0.9, 5.0, 5.1), above(-1.4)),
         cut=both(lambda x, y: abs(x) > 2.6, below(3.4)),
     ),
     # Long all round to the jaw: the rim is cut level at the brows and the crown's tuft goes.
     "bowl": dict(
-        size=(12, 12),
+        grow=(1.3, 1.1, 1.3, 1.0),
         hair=both(either(ellipse(0, 0.5, 4.9, 5.3), rounded_rect(-4.9, -3.6, 4.9, 0.5, 0.8)),
                   above(-3.6)),
         cut=either(below(0.4), above(4.9)),
     ),
     # A side parting: the left side short, and a clean line shaved where the part runs.
     "side_part": dict(
-        size=(12, 12),
+        grow=(1.4, 1.15, 2.2, 1.0),
         hair=both(ellipse(0.2, 0.6, 4.7, 5.2), above(-1.3)),
         cut=either(both(left_of(-2.2), below(2.6)),
                    both(lambda x, y: abs(x + 1.0) <= 0.55, above(2.6))),
     ),
     # A high box on top: the top levelled and the sides taken down.
     "high_top": dict(
-        size=(12, 12),
         hair=both(either(ellipse(0, 0.3, 4.4, 4.9), rounded_rect(-3.3, 0.5, 3.3, 5.9, 0.6)),
                   above(-1.0)),
         cut=either(above(4.4), both(lambda x, y: abs(x) > 3.0, below(1.8))),
     ),
     # Shaved all over but for two thin stripes running front to back.
     "racing_stripes": dict(
-        size=(12, 12),
         hair=both(ellipse(0, 0.5, 4.5, 5.1), above(-1.2)),
         cut=lambda x, y: abs(abs(x) - 1.5) > 0.5,
     ),
     # A star shaved into the crown, the rest kept.
     "shaved_star": dict(
-        size=(12, 12),
         hair=both(ellipse(0, 0.6, 4.7, 5.2), above(-1.4)),
         cut=star(0, 3.7, 2.1, 0.95),
     ),
     # A lightning bolt shaved across the crown, and the sides cleaned.
     "shaved_bolt": dict(
-        size=(12, 12),
         hair=both(ellipse(0, 0.6, 4.7, 5.2), above(-1.4)),
         cut=either(polygon((-0.6, 5.6), (1.5, 5.6), (0.5, 4.1), (1.9, 4.1), (-1.2, 1.7),
                            (-0.2, 3.5), (-1.5, 3.5)),
@@ -183,18 +190,16 @@ PATTERNS = {
     ),
     # A checkerboard of squares shaved over the crown.
     "checker": dict(
-        size=(12, 12),
         hair=both(ellipse(0, 0.6, 4.7, 5.2), above(-1.4)),
         cut=lambda x, y: y > 1.8 and
         (math.floor((x + 6) / 1.6) + math.floor((y + 6.2) / 1.6)) % 2 == 0,
     ),
     # The second tutorial head: one side to take short, cut exactly where a level stroke
-    # down the left side reaches. The stroke runs at x -5.7 (see hair/tuto_side.json): the
-    # strand columns from x -2.96 out are within the tool's 3 units, the next column in (at
-    # -2.45, jitter 0.1 either way) stays out. Strand columns sit 0.507 units apart and look
+    # down the left side reaches. The stroke runs at x -5.7 from above the volume to below it
+    # (see hair/tuto_side.json): the strand columns from x -2.94 out are within the tool's 3
+    # units, the next column in (at -2.44, jitter 0.1 either way) stays out. Strand columns sit 0.507 units apart and look
     # their pixel up 0.52 units apart, so the pixel border lies between the two columns.
     "tuto_side": dict(
-        size=(12, 12),
         hair=both(ellipse(0, 0.4, 4.5, 5.1), above(-1.2)),
         cut=left_of(-2.6),
     ),
@@ -223,6 +228,22 @@ PATTERNS = {
         cut=below(-2.0),
     ),
 }
+
+
+def prepared(shape):
+    """A haircut as sampled: its volume grown into the pattern square; beards as drawn."""
+    if shape.get("beard"):
+        return shape
+    out = dict(shape)
+    out["size"] = (PATTERN_UNITS, PATTERN_UNITS)
+    out["hair"] = grown(shape["hair"], *shape.get("grow", GROW))
+    half = PATTERN_UNITS / 2 - 0.5 / PIXELS_PER_UNIT
+    steps = [k / PIXELS_PER_UNIT - half for k in range(PATTERN_UNITS * PIXELS_PER_UNIT)]
+    assert not any(out["hair"](x, y) for x, y in
+                   [(t, half) for t in steps] + [(t, -half) for t in steps] +
+                   [(half, t) for t in steps] + [(-half, t) for t in steps]), \
+        "a haircut's volume reaches the edge of its square"
+    return out
 
 
 def render(shape):
@@ -315,6 +336,7 @@ def main():
     out = os.path.join("data", "hair")
     os.makedirs(out, exist_ok=True)
     for name, shape in PATTERNS.items():
+        shape = prepared(shape)
         width, height, rows = render(shape)
         write_png(os.path.join(out, name + ".png"), width, height, rows)
         print(f"{name}.png {width}x{height}")

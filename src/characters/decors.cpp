@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/log/log.h"
+#include "engine/render/texture_cache.h"
 #include "framework/core/list_extensions.h"
 
 namespace Games {
@@ -54,13 +55,50 @@ void Decors::SetBackgroundInstance(int _seed) {
     if (backgroundSprites.empty()) {
         Engine::Log::Warning("Decors has no background sprites: the background sprite is kept");
     } else if (renderer) {
-        int count = static_cast<int>(backgroundSprites.size());
-        renderer->sprite = backgroundSprites[((_seed % count) + count) % count];
+        renderer->sprite = backgroundSprites[static_cast<size_t>(Current(_seed))];
     }
     if (backgroundMaterial && !colorIndex.empty())
         SetHueOffset(
             *backgroundMaterial,
             static_cast<float>(Vesk::ListExtensions::ShuffleRandomItem(colorIndex, _seed)));
+    const bool again = shownSeed == _seed;
+    shownSeed = _seed;
+    if (renderer && !backgroundSprites.empty())
+        KeepBackdrops(Current(_seed), Current(_seed + 1), again);
+}
+
+int Decors::Current(int _seed) const {
+    const int count = static_cast<int>(backgroundSprites.size());
+    return ((_seed % count) + count) % count;
+}
+
+void Decors::KeepBackdrops(int _current, int _next, bool _again) {
+    auto textureOf = [&](int _index) -> std::shared_ptr<Engine::Render::Texture> {
+        const auto& sprite = backgroundSprites[static_cast<size_t>(_index)];
+        return sprite ? sprite->GetTexture() : nullptr;
+    };
+    const auto current = textureOf(_current), next = textureOf(_next);
+    // Asked for at the level's second call (its next customer), once the scene it came with
+    // has settled, so that a scene's first frames never hold two backdrops: already decoded
+    // or on its way, it is skipped.
+    if (_again) {
+        if (next && next != current && next->IsDeferred() && next->Waiting())
+            Engine::Render::Textures::Preload({{next->Name(), next->Readable()}});
+        return;
+    }
+    for (int i = 0; i < static_cast<int>(backgroundSprites.size()); ++i) {
+        const auto texture = textureOf(i);
+        // A texture loaded whole has nothing to give back; one listed twice may be shown.
+        if (texture && texture != current && texture != next)
+            texture->Unload();
+    }
+    // The one shown is read once, for its re-tint, made now; its pixels then go too, unless the
+    // next level shows it again under another hue.
+    if (current && backgroundMaterial && current != next) {
+        Engine::Color tint = Engine::Color::White();
+        if (backgroundMaterial->TextureFor(current, tint) != current.get())
+            current->Unload();
+    }
 }
 
 float Decors::HueOffset() const {

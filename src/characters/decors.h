@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -15,7 +16,9 @@ namespace Games {
 
 // The salon behind the customer: its sprite cycles with the level and its hue is rotated by
 // one of numberOfColor evenly spaced offsets, so every block of numberOfColor levels shows
-// each hue once.
+// each hue once. Backdrops are large: of sprites loaded later, the one shown is read for its
+// re-tint and then gives its pixels back, as the others do, while the next level's is decoded
+// ahead during the level, so that a level change finds it ready.
 class Decors : public Vesk::SceneSingle<Decors> {
   public:
     static constexpr std::string_view kClassName = "Games.Decors";
@@ -42,6 +45,13 @@ class Decors : public Vesk::SceneSingle<Decors> {
 
   protected:
     void OnCreate() override;
+
+  private:
+    // The index of the backdrop level _seed shows.
+    int Current(int _seed) const;
+    // _again: the level shows already (a later customer of it).
+    void KeepBackdrops(int _current, int _next, bool _again);
+    std::optional<int> shownSeed;
 };
 
 }  // namespace Games

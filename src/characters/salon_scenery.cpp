@@ -1,23 +1,29 @@
 #include "characters/salon_scenery.h"
 
+#include <string>
+#include <vector>
+
 #include "characters/character_camera.h"
 #include "characters/decors.h"
 #include "characters/hair_mesh.h"
 #include "characters/hair_mesh_pool.h"
+#include "engine/log/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture_cache.h"
 #include "engine/render/virtual_camera.h"
 #include "engine/scene/node.h"
 #include "framework/cameras/vesk_camera.h"
+#include "game/data_reader.h"
 
 namespace Games {
 namespace {
 
-// The backdrop is painted at 50 px a unit: 26 x 36 units, enough to fill the view at every
-// framed ratio. Readable, since its hue is rotated on the CPU.
-constexpr const char* kBackground = "art/decor/salon.png";
-constexpr float kBackgroundPixelsPerUnit = 50.0f;
+// The backdrops of the rotation, one a level, are authored in this file. Each is painted at
+// 50 px a unit: 26 x 36 units, enough to fill the view at every framed ratio. Readable, since
+// its hue is rotated on the CPU; loaded later, since only the one shown keeps its pixels.
+constexpr const char* kDecorPath = "characters/parts/decor.json";
+constexpr const char* kFallbackBackground = "art/decor/salon.png";
 constexpr Engine::Vector3 kBackgroundPosition{0.0f, -1.5f, 10.0f};
 constexpr int kBackgroundOrder = -100;
 
@@ -35,6 +41,22 @@ constexpr const char* kStrand = "art/characters/strand.png";
 constexpr int32_t kStrandPoolSize = 900;
 
 }  // namespace
+
+SalonBackdrops ReadSalonBackdrops() {
+    SalonBackdrops backdrops;
+    if (auto json = ReadScreenValues(kDecorPath, "salon decor")) {
+        DataReader reader(*json, kDecorPath);
+        reader.Read("backgrounds", backdrops.paths);
+        reader.Read("pixelsPerUnit", backdrops.pixelsPerUnit, 1.0f, 1000.0f);
+        reader.Read("numberOfColor", backdrops.numberOfColor);
+    }
+    if (backdrops.paths.empty()) {
+        Engine::Log::Warning(std::string(kDecorPath) + " lists no backgrounds: " +
+                             kFallbackBackground + " is shown at every level");
+        backdrops.paths = {kFallbackBackground};
+    }
+    return backdrops;
+}
 
 SalonScenery BuildSalonScenery() {
     SalonScenery scenery;
@@ -64,16 +86,19 @@ SalonScenery BuildSalonScenery() {
     Engine::Node* background = Engine::Node::Create("Background");
     background->SetLocalPosition(kBackgroundPosition);
     auto* renderer = background->AddComponent<Engine::Render::SpriteRenderer>();
-    auto salon = Engine::Render::Textures::LoadSprite(kBackground, kBackgroundPixelsPerUnit,
-                                                      {0.5f, 0.5f}, true);
-    renderer->sprite = salon;
     renderer->sortingOrder = kBackgroundOrder;
 
+    const SalonBackdrops backdrops = ReadSalonBackdrops();
+    std::vector<std::shared_ptr<Engine::Render::Sprite>> sprites;
+    for (const std::string& path : backdrops.paths) {
+        if (auto sprite = Engine::Render::Textures::LoadSpriteLater(path, backdrops.pixelsPerUnit,
+                                                                    {0.5f, 0.5f}, true))
+            sprites.push_back(std::move(sprite));
+    }
     auto* decors = Engine::Node::Create(std::string(Decors::kClassName))->AddComponent<Decors>();
     decors->backgroundSpriteRenderer = renderer;
-    if (salon)
-        decors->backgroundSprites = {salon};
-    decors->numberOfColor = 10;
+    decors->backgroundSprites = std::move(sprites);
+    decors->numberOfColor = backdrops.numberOfColor;
     scenery.decors = decors;
 
     HairMeshData strand;
@@ -84,8 +109,12 @@ SalonScenery BuildSalonScenery() {
     return scenery;
 }
 
-void PreloadSceneryArt() {
-    Engine::Render::Textures::Preload({{kBackground, true}, {kStrand, true}});
+void PreloadSceneryArt(int32_t _level) {
+    const SalonBackdrops backdrops = ReadSalonBackdrops();
+    const int count = static_cast<int>(backdrops.paths.size());
+    Engine::Render::Textures::Preload(
+        {{backdrops.paths[static_cast<size_t>(((_level % count) + count) % count)], true},
+         {kStrand, true}});
 }
 
 }  // namespace Games

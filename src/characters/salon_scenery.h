@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
 namespace Engine {
 class Node;
 }
@@ -19,9 +23,19 @@ struct SalonScenery {
     HairMeshPool* hairMeshPool = nullptr;
 };
 
+// The backdrops of the rotation as authored: their image files in the order the levels show
+// them (never empty: the first salon when none is listed), their density and hue count.
+struct SalonBackdrops {
+    std::vector<std::string> paths;
+    float pixelsPerUnit = 50.0f;
+    int32_t numberOfColor = 10;
+};
+SalonBackdrops ReadSalonBackdrops();
+
 SalonScenery BuildSalonScenery();
 // Starts decoding the scenery's images off the main thread, so that the frame the game scene
-// arrives in finds them ready (called while the splash shows).
-void PreloadSceneryArt();
+// arrives in finds them ready (called while the splash shows): the strand and the backdrop of
+// the player's level.
+void PreloadSceneryArt(int32_t _level);
 
 }  // namespace Games

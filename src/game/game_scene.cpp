@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "characters/decors.h"
 #include "characters/salon_scenery.h"
+#include "economy/player_progress.h"
 #include "economy/desk.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
@@ -14,6 +16,10 @@ namespace Games {
 
 void BuildGameScene(Engine::Scene&) {
     SalonScenery scenery = BuildSalonScenery();
+    // The player's level shows its backdrop and hue from the first frame; every hand-over
+    // sets them again.
+    Saves::PlayerProgress* progress = Game::PlayerProgress();
+    Decors::SetBackground(progress ? progress->Level() : 0);
     // The counter with the piggy bank and the week's calendar, and the VIP carpet.
     Economy::BuildDesk(scenery.characterCamera);
     Engine::Node::Create(std::string(Game::kClassName))->AddComponent<Game>();

@@ -127,11 +127,11 @@ TEST(CastSmoke, AFreshCustomerCutsItsPupilsToTheEyesItShows) {
 }
 
 // What the data check cannot see, over every template and each of its haircuts: the head as
-// drawn, hair and beard grown as on a retry, holds enough strands to make a job and at most
-// half the strand pool, so the customer sliding out and the one sliding in fit it together;
-// and every skin part it shows is in one tone.
-TEST(CastSmoke, EveryHeadFitsHalfThePoolAndShowsOneSkinTone) {
-    constexpr size_t kFewest = 90, kMost = 450;
+// drawn, hair and beard grown as on a retry, holds enough strands to make a job of it and not so
+// many that the pool runs short: the two fullest heads, the customer sliding out and the one
+// sliding in, fit it together; and every skin part it shows is in one tone.
+TEST(CastSmoke, EveryHeadHoldsAJobTwoFitThePoolAndOneSkinToneShows) {
+    constexpr size_t kFewest = 250, kMost = 600;
     struct Head {
         std::string what;
         size_t strands;

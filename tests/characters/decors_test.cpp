@@ -2,14 +2,19 @@
 
 #include <algorithm>
 #include <set>
+#include <string>
 #include <vector>
 
+#include <SDL.h>
+
 #include "characters/decors.h"
+#include "characters/salon_scenery.h"
 #include "engine/log/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/frame.h"
 #include "engine/render/render_fixture.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/texture_cache.h"
 #include "engine/scene/node.h"
 #include "framework/core/list_extensions.h"
 
@@ -103,6 +108,51 @@ TEST(Decors, WithoutADecorSetBackgroundDoesNothing) {
     Engine::LogCapture log;
     Decors::SetBackground(4);
     EXPECT_TRUE(log.Entries().empty());
+}
+
+// Backdrops are large: of those loaded later, the one shown is read for its re-tint and then
+// gives its pixels back, and the next level's is decoded ahead, so that the level change finds
+// it ready instead of decoding it then. The authored backdrops, since only images too large to
+// share the atlas can give pixels back.
+TEST(Decors, OnlyTheNextLevelsBackdropHoldsPixelsOnceTheShownOneIsTinted) {
+    namespace Textures = Engine::Render::Textures;
+    const std::vector<std::string> files = Games::ReadSalonBackdrops().paths;
+    ASSERT_GE(files.size(), 3u);
+    std::vector<std::shared_ptr<Sprite>> sprites;
+    for (const std::string& file : files) {
+        sprites.push_back(Textures::LoadSpriteLater(file, 100.0f, {0.5f, 0.5f}, true));
+        ASSERT_NE(sprites.back(), nullptr) << file;
+    }
+    Decors* decors = MakeDecors(sprites, 10);
+    const int count = static_cast<int>(files.size());
+    for (int level = 0; level < 2 * count; ++level) {
+        const std::string what = "level " + std::to_string(level);
+        const auto& shown = sprites[static_cast<size_t>(level % count)]->GetTexture();
+        if (level > 0) {
+            EXPECT_FALSE(shown->Waiting()) << what << " was not decoded ahead";
+        }
+        const int rebuilds = decors->backgroundMaterial->Rebuilds();
+        Decors::SetBackground(level);
+        EXPECT_EQ(decors->backgroundMaterial->Rebuilds(), rebuilds + 1) << what << " re-tinted";
+        EXPECT_EQ(Textures::PendingPreloads(), 0) << what << ": nothing more while it settles";
+        Decors::SetBackground(level);  // the level's next customer
+        for (int i = 0; i < 500 && Textures::PendingPreloads() > 0; ++i) {
+            Textures::UploadPreloaded(1);
+            SDL_Delay(2);
+        }
+        for (int i = 0; i < count; ++i) {
+            const bool held = !sprites[static_cast<size_t>(i)]->GetTexture()->Waiting();
+            EXPECT_EQ(held, i == (level + 1) % count)
+                << what << ", " << files[static_cast<size_t>(i)];
+        }
+        // Drawn from its re-tinted copy, without being decoded again.
+        Engine::Color tint = Engine::Color::White();
+        EXPECT_NE(decors->backgroundMaterial->TextureFor(shown, tint), shown.get()) << what;
+        EXPECT_TRUE(shown->Waiting()) << what;
+        Decors::SetBackground(level);  // and the one after
+        EXPECT_EQ(decors->backgroundMaterial->Rebuilds(), rebuilds + 1) << what;
+        EXPECT_TRUE(shown->Waiting()) << what;
+    }
 }
 
 // The hue input must reach the engine's hue effect: the drawn background changes colour.

@@ -195,8 +195,10 @@ TEST_F(LevelFlow, TheBubblesShowTheWantedCutThenTheScoreAndTakeNoFinger) {
     EXPECT_EQ(bubbles->thinkingBubblePatternImage.Get()->GetSprite(), pattern->wantedImage);
 
     // A finger on the thought bubble is a finger on the hair; the screen-wide button, when
-    // something enables it, is what would take it.
-    const Engine::Vector2 centre = Engine::UI::RectOf(*thought).ScreenBounds().Center();
+    // something enables it, is what would take it. Fingers count from the lower-left corner, y
+    // up; the bubble's bounds from the top.
+    const Engine::Vector2 middle = Engine::UI::RectOf(*thought).ScreenBounds().Center();
+    const Engine::Vector2 centre{middle.x, static_cast<float>(LevelTests::kHeight) - middle.y};
     Engine::Input::InjectDown(2, centre);
     Frame();
     EXPECT_FALSE(Vesk::EventSystemManager::IsPointerOverElement(2));

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "characters/character_asset.h"
+#include "characters/salon_scenery.h"
 #include "cutters/cutter_template.h"
 #include "economy/vip_photos.h"
 #include "engine/assets/files.h"
@@ -41,14 +42,19 @@ void Logged(const std::string& _what, std::vector<std::string>& _problems, F&& _
     }
 }
 
-// Colour type 6 in the PNG header is RGBA.
-bool IsRgbaPng(const std::string& _file) {
+// A PNG file with the colour type of its header; -1 when it is none.
+int PngColourType(const std::string& _file) {
     std::ifstream in(_file, std::ios::binary);
     unsigned char header[26] = {};
     if (!in.read(reinterpret_cast<char*>(header), sizeof header))
-        return false;
+        return -1;
     static const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    return std::equal(signature, signature + 8, header) && header[25] == 6;
+    return std::equal(signature, signature + 8, header) ? header[25] : -1;
+}
+
+// Colour type 6 in the PNG header is RGBA.
+bool IsRgbaPng(const std::string& _file) {
+    return PngColourType(_file) == 6;
 }
 
 // Every pattern file a template names, by data path.
@@ -402,6 +408,18 @@ std::vector<std::string> Run() {
     }
     for (std::string& p : CheckTools(Shops::kShopAsset))
         problems.push_back(std::move(p));
+    // The backdrops of the rotation: each an image in the data folder, none listed twice (the
+    // same salon two levels running).
+    Logged("characters/parts/decor.json", problems, [] {
+        std::set<std::string> seen;
+        for (const std::string& path : Games::ReadSalonBackdrops().paths) {
+            if (!InData(path) || PngColourType(Engine::Paths::Data(path)) < 0)
+                Engine::Log::Warning("names the background " + path +
+                                     ", which is not a PNG image in the data folder");
+            if (!seen.insert(path).second)
+                Engine::Log::Warning("lists the background " + path + " twice");
+        }
+    });
     // The photo screen's values: every mood has hashtag lines, the flash its curve.
     Logged("screens/picture.json", problems, [] {
         Menus::PictureAuthoring picture = Menus::PictureAuthoring::Load("screens/picture.json");

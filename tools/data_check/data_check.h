@@ -13,7 +13,8 @@ namespace DataCheck {
 // undefined strands) holding strands to cut and strands to keep, every VIP of the VIP list is
 // a VIP template with a name, and the shop's VIP items are exactly those VIPs, each with a real
 // template and icon; the photo screen's values read without a warning, with hashtag lines for
-// every mood; the cast as CheckCast says, and the VIP items' ids unique; and the tools as
+// every mood; the backdrops of the rotation are images in the data folder, none listed twice;
+// the cast as CheckCast says, and the VIP items' ids unique; and the tools as
 // CheckTools says. Returns one line per problem; none means
 // the data is sound.
 std::vector<std::string> Run();

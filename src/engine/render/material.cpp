@@ -183,6 +183,12 @@ Texture* Material::TextureFor(const std::shared_ptr<Texture>& _source, Color& _t
         return nullptr;
     if (m_effect == MaterialEffect::None)
         return _source.get();
+    // Known before the source's pixels are asked for: a source that gave them back once its
+    // derived copy was made (a backdrop) is not decoded again to be drawn.
+    Key key = CurrentKey(_source.get());
+    bool sameSource = !m_derivedFrom.expired() && m_derivedFrom.lock() == _source;
+    if (m_derived && sameSource && key == m_key)
+        return m_derived.get();
     const Image* pixels = _source->Pixels();
     if (!pixels) {
         if (!m_warnedUnreadable) {
@@ -193,10 +199,6 @@ Texture* Material::TextureFor(const std::shared_ptr<Texture>& _source, Color& _t
         _tint = _tint * GetColor("_Color");
         return _source.get();
     }
-    Key key = CurrentKey(_source.get());
-    bool sameSource = !m_derivedFrom.expired() && m_derivedFrom.lock() == _source;
-    if (m_derived && sameSource && key == m_key)
-        return m_derived.get();
     // Made a band of rows at a time: a re-tinted backdrop never exists whole on the CPU.
     auto rebuild = [&](std::shared_ptr<Texture>& _texture, const Texture::RowFill& _fill,
                        const char* _layer) {
