@@ -63,10 +63,10 @@ void AddOpenCloseAnimations(Vesk::MenuNotTyped& _menu, Engine::Node* _panel, flo
                             float _out) {
     Engine::Node& root = _menu.GetNode();
     auto* group = root.GetComponent<Engine::UI::CanvasGroup>();
-    if (!group) {
+    // Only fades: the screen's own parts still decide what takes a tap (a group that blocks
+    // no taps would make every button under it untappable).
+    if (!group)
         group = root.AddComponent<Engine::UI::CanvasGroup>();
-        group->SetBlocksTaps(false);
-    }
     auto* animator = root.AddComponent<Engine::Animator>();
     Engine::Ref<Engine::Node> self(&root), panel(_panel);
     Engine::Ref<Engine::UI::CanvasGroup> fade(group);
