@@ -10,7 +10,7 @@
 //
 // Report, BM_CoinsPerLevel at 270x480: the money after each of levels 1 to 20 ("coins_01" …)
 // and "first_unlock" — the first level after which the cheapest random unlock of the tool shop
-// is affordable. The player is seeded: each customer gets 0 to 3 wrong strands cut before the
+// is affordable. The player is seeded: each customer gets 0 to 24 wrong strands cut before the
 // right ones (argument 1; argument 0 is a perfect player), declines every video, claims no
 // photo bonus and takes the pig's plain payout.
 #include <benchmark/benchmark.h>
@@ -163,8 +163,9 @@ void BM_CoinsPerLevel(benchmark::State& _state) {
         while (Games::Game::PlayerProgress()->Level() <= 20) {
             Games::Levels::Common* level = Drive::Level();
             const int number = Games::Game::PlayerProgress()->Level();
-            const bool last = level->NumberOfCharacterDone() + 1 == level->NumberOfCharacterToDo();
-            const int wrong = careless ? player.Range(0, 4) : 0;
+            const int customers = level->NumberOfCharacterToDo();
+            const bool last = level->NumberOfCharacterDone() + 1 == customers;
+            const int wrong = careless ? player.Range(0, 25) : 0;
             if (drive.Finish(wrong)) {  // lost: decline the second chance, the level restarts
                 if (!drive.Tap("ButtonNo", 10.0f) || !drive.RunUntil(Drive::Cutting, 10.0f)) {
                     _state.SkipWithError("the second chance did not end");
@@ -172,6 +173,7 @@ void BM_CoinsPerLevel(benchmark::State& _state) {
                 }
                 continue;
             }
+            level = nullptr;  // the level end lets the copy go
             if (!(last ? ThroughTheLevelEnd(drive) : drive.RunUntil(Drive::Cutting, 10.0f))) {
                 _state.SkipWithError("the level flow stopped");
                 return;
@@ -182,14 +184,14 @@ void BM_CoinsPerLevel(benchmark::State& _state) {
             char name[16];
             std::snprintf(name, sizeof name, "coins_%02d", number);
             _state.counters[name] = money;
-            std::printf("%5d  %9d  %5d\n", number, level->NumberOfCharacterToDo(), money);
+            std::printf("%5d  %9d  %5d\n", number, customers, money);
             if (firstUnlock == 0 && money >= price)
                 firstUnlock = number;
         }
         _state.counters["unlock_price"] = price;
         _state.counters["first_unlock"] = firstUnlock;
     }
-    _state.SetLabel(careless ? "0 to 3 wrong strands a customer" : "perfect player");
+    _state.SetLabel(careless ? "0 to 24 wrong strands a customer" : "perfect player");
 }
 BENCHMARK(BM_CoinsPerLevel)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -17,6 +17,7 @@
 #include "game/common.h"
 #include "game/game.h"
 #include "game/phone_events.h"
+#include "game/setting.h"
 #include "screens/character_dot.h"
 #include "screens/continue.h"
 #include "screens/fail.h"
@@ -71,7 +72,9 @@ TEST_F(NewPlayer, TheFirstThreeLevelsPayWhatTheyShowAndAskForARatingOnce) {
             const int32_t before = Money();
             ASSERT_FALSE(drive.Finish(/*_wrong=*/place % 2));
             paid += Money() - before;
-            EXPECT_EQ(Money() - before, Games::Levels::Common::CoinsFor(Customer()->Score01(), 10));
+            EXPECT_EQ(Money() - before,
+                      Games::Levels::Common::CoinsFor(Customer()->Score01(),
+                                                      Games::Setting::DefaultCharacterMoney()));
         }
         // Level 1's photo is claimed: the video multiplies the level's coins.
         const bool claim = number == 1;
@@ -88,8 +91,9 @@ TEST_F(NewPlayer, TheFirstThreeLevelsPayWhatTheyShowAndAskForARatingOnce) {
             EXPECT_EQ(Money(), expected) << "after level " << number;
             EXPECT_EQ(ReadProgressBack().money, expected) << "saved after level " << number;
         }
-        if (number == 3)
+        if (number == 3) {
             EXPECT_EQ(Money(), expected);
+        }
     }
     EXPECT_EQ(prompts, 1);
 }
