@@ -11,6 +11,7 @@
 #include "engine/scene/node.h"
 #include "framework/time/vesk_time.h"
 #include "game/level_fixture.h"
+#include "screens/free_tool.h"
 #include "screens/rate_app.h"
 #include "services/ads/ads_manager.h"
 #include "services/local/local_mediation.h"
@@ -56,9 +57,12 @@ class GameFixture : public LevelTests::LevelFixture {
             if (Menus::RateApp::IsLoaded() && _met &&
                 std::find(_met->begin(), _met->end(), "RateApp") == _met->end())
                 _met->push_back("RateApp");
+            if (Menus::FreeTool::IsLoaded() && _met &&
+                std::find(_met->begin(), _met->end(), "FreeTool") == _met->end())
+                _met->push_back("FreeTool");
             if (!answered && Level() != ended && Cutting())
                 return true;
-            Frame();
+            DrawnFrame();
         }
         for (const char* button : {"ButtonNo", "ButtonNoThank", "ButtonContinue"})
             if (Drive::FindNode(button)) {

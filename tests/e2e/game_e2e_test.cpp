@@ -12,6 +12,7 @@
 #include "economy/player_progress.h"
 #include "economy/vip_photos.h"
 #include "engine/assets/paths.h"
+#include "engine/core/reset.h"
 #include "engine/time/time.h"
 #include "framework/saves/save_writer.h"
 #include "game/common.h"
@@ -21,11 +22,14 @@
 #include "screens/character_dot.h"
 #include "screens/continue.h"
 #include "screens/fail.h"
+#include "screens/free_tool.h"
 #include "screens/picture.h"
 #include "screens/progress.h"
 #include "screens/rate_app.h"
 #include "screens/tuto.h"
 #include "screens/vip.h"
+#include "services/local/remote_values.h"
+#include "services/remote_config/easy_remote_config.h"
 #include "shop/catalogue.h"
 
 #include <SDL.h>
@@ -172,6 +176,15 @@ class VipCustomer : public GameFixture {
         }
         return Customer();
     }
+    // Whether the shop's item of the VIP named _vipName is unlocked.
+    static bool ItemUnlocked(const std::string& _vipName) {
+        for (const auto& group : Game::ShopVip()->Groups())
+            for (const auto& item : group->Items())
+                if (item->Label() == _vipName)
+                    return item->IsUnlocked();
+        ADD_FAILURE() << "no shop item for " << _vipName;
+        return false;
+    }
     static std::filesystem::path PhotoOf(const Games::Character& _vip) {
         return Saves::VipPhotos::PhotoPath(_vip.VipName());
     }
@@ -189,6 +202,98 @@ TEST_F(VipCustomer, AtTheLastPlaceShowsItsBandAndItsPhotoJoinsTheAlbum) {
     ASSERT_TRUE(drive.RunUntil([] { return Menus::Picture::IsLoaded(); }, 10.0f));
     ASSERT_TRUE(ThePhoto(false));
     EXPECT_TRUE(drive.RunUntil([&] { return std::filesystem::exists(photo); }, 5.0f)) << photo;
+    EXPECT_TRUE(ItemUnlocked(vip->VipName()));
+}
+
+// A lost VIP: the second chance declined starts the level again, with no photo kept and the
+// VIP still locked in the shop.
+TEST_F(VipCustomer, ALostVipIsNeitherPhotographedIntoTheAlbumNorUnlocked) {
+    Games::Character* vip = ToTheVip();
+    ASSERT_TRUE(vip && vip->IsVip());
+    const auto photo = PhotoOf(*vip);
+    const std::string name = vip->VipName();  // the customer goes with the restart
+    ASSERT_FALSE(ItemUnlocked(name));
+    ASSERT_TRUE(drive.Finish(0, /*_lose=*/true));
+    ASSERT_TRUE(drive.Tap("ButtonNo", 5.0f));
+    ASSERT_TRUE(drive.RunUntil(Drive::Cutting, 10.0f));
+    EXPECT_EQ(Level()->NumberOfCharacterDone(), 0) << "the level starts again";
+    EXPECT_FALSE(Menus::Picture::IsLoaded());
+    EXPECT_FALSE(std::filesystem::exists(photo));
+    EXPECT_FALSE(ItemUnlocked(name));
+}
+
+}  // namespace
+
+namespace {
+
+class Resume : public GameFixture {};
+
+// Quitting in the middle of a level: a new start reads the save files back and plays the same
+// level again from its first customer, with the money it had paid.
+TEST_F(Resume, QuittingMidLevelAndStartingAgainResumesTheLevelWithTheMoney) {
+    StartGame(2);
+    ASSERT_FALSE(drive.Finish(0));
+    ASSERT_TRUE(drive.RunUntil(Drive::Cutting, 10.0f));
+    const int32_t money = Money();
+    ASSERT_GT(money, 0);
+
+    // The process ends; a new one starts on the same save folder.
+    Vesk::Saves::SaveWriter::Flush();
+    device.reset();
+    Engine::ResetAll();
+    Engine::Paths::SetPersistentDir(folder.Path());
+    const OnDisk disk = ReadProgressBack();
+    EXPECT_EQ(disk.level, 2);
+    EXPECT_EQ(disk.money, money);
+    StartGame(0);  // writes nothing: the saves decide
+    EXPECT_EQ(Game::PlayerProgress()->Level(), 2);
+    EXPECT_EQ(Money(), money);
+    EXPECT_EQ(Level()->NumberOfCharacterDone(), 0);
+    EXPECT_FALSE(Customer()->IsTuto());
+}
+
+class FreeToolOffer : public GameFixture {
+  protected:
+    void WriteEvery(int _every) {
+        folder.Write(Vantor::Local::RemoteValues::kFileName,
+                     "{\"CPEvery\": \"" + std::to_string(_every) + "\"}");
+    }
+    // Ends the level at once and goes on to the next (the photo, the pig at a week's end, the
+    // panel); whether the free tool was offered.
+    bool NextLevelOffers() {
+        Game::instance()->DebugEndCurrentLevel();
+        std::vector<std::string> met;
+        EXPECT_TRUE(ToTheNextLevel(&met));
+        return std::count(met.begin(), met.end(), "FreeTool") > 0;
+    }
+};
+
+// The free tool is offered every CPEvery levels of the session, and a new value written to the
+// remote values while the game runs sets the cadence from then on.
+TEST_F(FreeToolOffer, ComesAtTheRemoteCadenceAlsoAfterItChanges) {
+    WriteEvery(2);
+    Vantor::Local::RemoteValues::Start();
+    VantorTools::EasyRemoteConfig::SetRegistry(
+        [] { return std::vector<VantorTools::RemoteConfigClass>{Game::RemoteConfigs()}; });
+    StartGame(1);
+    VantorTools::EasyRemoteConfig::Create();
+    ASSERT_TRUE(drive.RunUntil([] { return Game::CrossPromoEvery() == 2; }, 2.0f));
+    std::vector<bool> offers;
+    for (int i = 0; i < 4; ++i)
+        offers.push_back(NextLevelOffers());
+    WriteEvery(3);
+    ASSERT_TRUE(drive.RunUntil([] { return Game::CrossPromoEvery() == 3; }, 3.0f))
+        << "the file is looked at once a second";
+    for (int i = 0; i < 6; ++i)
+        offers.push_back(NextLevelOffers());
+    // Which levels of the session offer it: every second, then every third.
+    std::vector<int> at;
+    for (size_t i = 0; i < offers.size(); ++i)
+        if (offers[i])
+            at.push_back(static_cast<int>(i));
+    ASSERT_GE(at.size(), 4u) << ::testing::PrintToString(offers);
+    EXPECT_EQ(at[1] - at[0], 2) << ::testing::PrintToString(offers);
+    EXPECT_EQ(at.back() - at[at.size() - 2], 3) << ::testing::PrintToString(offers);
 }
 
 }  // namespace
