@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -41,6 +42,16 @@ namespace {
 
 using Phase = Games::Levels::Common::Phase;
 
+// The game's options for a run; SALON_BENCH_STATS names a file for each frame's figures.
+std::vector<std::string> Arguments() {
+    std::vector<std::string> args{"--seed", "5", "--consent", "accepted"};
+    if (const char* stats = std::getenv("SALON_BENCH_STATS")) {
+        args.push_back("--stats");
+        args.push_back(stats);
+    }
+    return args;
+}
+
 // A new player's game, started as the program starts it, on a headless host.
 struct NewPlayer {
     std::unique_ptr<Bench::HeadlessHost> host;
@@ -52,8 +63,7 @@ struct NewPlayer {
     NewPlayer(int _width, int _height) {
         static const Engine::AppHooks hooks = Games::AppHooks();
         hooks.addOptions(Engine::Host::Options());
-        host = std::make_unique<Bench::HeadlessHost>(
-            _width, _height, std::vector<std::string>{"--seed", "5", "--consent", "accepted"});
+        host = std::make_unique<Bench::HeadlessHost>(_width, _height, Arguments());
         // A save folder of its own, empty: a new player, whatever else runs meanwhile.
         std::error_code error;
         std::filesystem::remove_all(folder, error);
@@ -94,10 +104,16 @@ void BM_LevelChange(benchmark::State& _state) {
         enum Kind { kNone, kCustomer, kVip, kLevel };
         Kind kind = kNone;
         double worst[4] = {0, 0, 0, 0};
+        int worstAt[4] = {0, 0, 0, 0};
         int changes[4] = {0, 0, 0, 0};
+        int frame = 0;
         Drive::Driver drive([&] {
             const double ms = game.host->Frame();
-            worst[kind] = std::max(worst[kind], ms);
+            ++frame;
+            if (ms > worst[kind]) {
+                worst[kind] = ms;
+                worstAt[kind] = frame;
+            }
         });
         drive.corner = {20.0f, 1900.0f};
         if (!drive.RunUntil(Drive::Cutting, 20.0f)) {
@@ -127,6 +143,10 @@ void BM_LevelChange(benchmark::State& _state) {
         _state.counters["level_max_ms"] = worst[kLevel];
         _state.counters["cutting_max_ms"] = worst[kNone];
         _state.counters["changes"] = changes[kCustomer] + changes[kVip] + changes[kLevel];
+        // Frame numbers of the worst frames, to read beside a --stats file of the run.
+        _state.counters["customer_worst_at"] = worstAt[kCustomer];
+        _state.counters["vip_worst_at"] = worstAt[kVip];
+        _state.counters["level_worst_at"] = worstAt[kLevel];
     }
     _state.SetLabel(Bench::SizeLabel(1080, 1920));
 }
