@@ -563,13 +563,16 @@ void Common::FinishLevel() {
     }
     auto queue = Vesk::TaskQueue::Create();
     queue->AddWait(0.5f);
-    queue->AddTask([] { Menus::Progress::Unloader().Start(); });
+    queue->AddTask([] {
+        Menus::Progress::Unloader().Start();
+        // The last face goes with the bar, before the pig's screen can open over it.
+        Menus::SpeakingBubble::HideSpeakingBubble(nullptr);
+    });
     // desk: the level's box is done; the week's last one breaks the pig before the photo
     queue->AddTaskCondition([](Vesk::TaskCondition& _task) {
         Economy::DeskFlow::LevelFinished(PlayerLevel() - 1, _task.Condition());
     });
     queue->AddTaskCondition([](Vesk::TaskCondition& _task) {
-        Menus::SpeakingBubble::HideSpeakingBubble(nullptr);
         Menus::Picture::PictureCallback().Add(nullptr, _task.Condition());
         Menus::Picture::Loader().Start();
     });

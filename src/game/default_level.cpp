@@ -15,6 +15,24 @@ int32_t PlayerLevel() {
     return progress ? progress->Level() : 0;
 }
 
+// Each block of n consecutive places shares one shuffled order, so it visits every template
+// once. Two blocks are shuffled apart, so one may open on the template that closed the one
+// before: that block's first two places swap, and no template sits down twice in a row. A
+// block's last place never moves (n >= 3), so the check needs only the raw order before it;
+// two templates simply alternate in the first block's order.
+std::string TemplateAt(const std::vector<std::string>& _list, int32_t _k) {
+    namespace Lists = Vesk::ListExtensions;
+    const int32_t n = static_cast<int32_t>(_list.size());
+    if (n <= 2)
+        return Lists::ShuffleRandomItem(_list, _k % n);
+    const int32_t block = _k / n, at = _k % n;
+    if (block > 0 && at <= 1 &&
+        Lists::ShuffleRandomItem(_list, block * n) ==
+            Lists::ShuffleRandomItem(_list, block * n - 1))
+        return Lists::ShuffleRandomItem(_list, block * n + 1 - at);
+    return Lists::ShuffleRandomItem(_list, _k);
+}
+
 }  // namespace
 
 const CharacterTemplate* Default::GetCharacter() {
@@ -50,8 +68,7 @@ std::string Default::GetCommonCharacter(int32_t _level,
         Engine::Log::Error(LevelName(_level) + " names no customer template");
         return {};
     }
-    return Vesk::ListExtensions::ShuffleRandomItem(characters,
-                                                   _level + _currentLevelNumberCharacterDone);
+    return TemplateAt(characters, _level + _currentLevelNumberCharacterDone);
 }
 
 }  // namespace Games::Levels

@@ -21,8 +21,9 @@ class Default final : public Common {
 
     // The template of a place of the queue: the VIP for the last place, chosen once per copy.
     std::string CharacterPathFor(int32_t _place);
-    // A template that is not a VIP: every run of as many consecutive values of level + done as
-    // there are templates visits each template once.
+    // A template that is not a VIP: every block of as many consecutive values of level + done
+    // as there are templates visits each template once, and two consecutive values never give
+    // the same template (with two templates or more).
     std::string GetCommonCharacter(int32_t _level, int32_t _currentLevelNumberCharacterDone) const;
 
   private:

@@ -42,6 +42,7 @@
 #include "game/level_fixture.h"
 #include "game/names/scenes.h"
 #include "game/preview_level.h"
+#include "game/setting.h"
 #include "screens/continue.h"
 #include "screens/fail.h"
 #include "screens/magic_menu.h"
@@ -101,8 +102,8 @@ TEST_F(LevelFlow, ALevelPaysEachCustomerAndEndsOnTheVip) {
         EXPECT_EQ(Customer()->IsVip(), place == customers - 1) << place;
         const int32_t before = Money();
         Finish(/*_lose=*/false, /*_perfect=*/place % 2 == 0);
-        EXPECT_EQ(Money() - before,
-                  Common::CoinsFor(Customer() ? Customer()->Score01() : 1.0f, 10));
+        EXPECT_EQ(Money() - before, Common::CoinsFor(Customer() ? Customer()->Score01() : 1.0f,
+                                                     Games::Setting::DefaultCharacterMoney()));
         paid += Money() - before;
     }
     ASSERT_TRUE(ThroughThePhoto(10.0f));

@@ -13,6 +13,7 @@
 #include "engine/assets/temp_folder.h"
 #include "engine/log/log.h"
 #include "engine/random/random.h"
+#include "framework/core/list_extensions.h"
 #include "game/character_templates.h"
 #include "game/character_vip_list.h"
 #include "game/common.h"
@@ -157,6 +158,65 @@ TEST_F(LevelFolder, PlacesTakeTheirTemplatesByLevelNumberAndTheLastIsTheVip) {
     EXPECT_EQ(tutorial.CharacterPathFor(0), "characters/a.json");
     EXPECT_EQ(tutorial.CharacterPathFor(1), "characters/b.json");
     EXPECT_EQ(tutorial.CharacterPathFor(2), "characters/a.json");
+}
+
+// However the blocks of the shuffle fall, no template sits down twice in a row, and every
+// block of n places still visits each template once.
+TEST(OrdinaryPlaces, NeverTheSameTemplateTwiceInARowAndEveryBlockVisitsAll) {
+    for (int n : {2, 3, 4, 6, 8}) {
+        Default level;
+        for (int i = 0; i < n; ++i)
+            level.characters.push_back("characters/t" + std::to_string(i) + ".json");
+        std::string previous;
+        std::set<std::string> block;
+        int swapped = 0;
+        for (int k = 0; k < 3000; ++k) {
+            const std::string path = level.GetCommonCharacter(k, 0);
+            ASSERT_NE(path, previous) << n << " templates, k " << k;
+            ASSERT_EQ(level.GetCommonCharacter(k - 1, 1), path) << "only level + place counts";
+            swapped +=
+                k % n == 0 && path != Vesk::ListExtensions::ShuffleRandomItem(level.characters, k);
+            block.insert(path);
+            if (k % n == n - 1) {
+                ASSERT_EQ(block.size(), static_cast<size_t>(n)) << n << " templates, k " << k;
+                block.clear();
+            }
+            previous = path;
+        }
+        if (n >= 3) {
+            EXPECT_GT(swapped, 0) << "the shuffle alone repeats at some block edge";
+        }
+    }
+}
+
+// The catalogue's sequence rules, each broken once in a folder of its own.
+TEST_F(LevelFolder, TheSequenceCheckNamesTutorialsVipsAmongOrdinariesAndLoneVips) {
+    WriteLevel("good", 5, "\"characters/a.json\", \"characters/b.json\", \"characters/c.json\"");
+    WriteLevel("tuto", 2, "\"characters/a.json\"", "Tutorial");
+    WriteLevel("vipped", 4, "\"characters/a.json\", \"characters/vip.json\"");
+    WriteLevel("alone", 1, "\"characters/a.json\"");
+    WriteLevel("same", 4, "\"characters/a.json\"");
+    Pool(R"({"defaultlevel": "levels/good.json", "loops": [
+        {"levelMin": 1, "steps": [{"levels": [{"level": "levels/good.json"}]},
+                                  {"levels": [{"level": "levels/tuto.json"}]},
+                                  {"levels": [{"level": "levels/vipped.json"}]},
+                                  {"levels": [{"level": "levels/alone.json"}]},
+                                  {"levels": [{"level": "levels/same.json"}]}]}]})");
+    const std::vector<std::string> problems =
+        DataCheck::CheckSequence("levels/LevelPool.json", {"characters/vip.json"}, 5);
+    const std::vector<std::string> expected = {
+        "levels/LevelPool.json: Level 2 (a tutorial) ends on no VIP",
+        "levels/LevelPool.json: Level 3 (an ordinary place) names the VIP characters/vip.json",
+        "levels/LevelPool.json: Level 4 (one customer) has only its VIP",
+        "levels/LevelPool.json: Level 5 (places 0 and 1) seats characters/a.json twice in a row",
+        "levels/LevelPool.json: Level 5 (places 1 and 2) seats characters/a.json twice in a row"};
+    ASSERT_EQ(problems.size(), expected.size()) << ::testing::PrintToString(problems);
+    for (size_t i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(problems[i].rfind(expected[i], 0), 0u) << problems[i];
+
+    // The shipped catalogue keeps to every rule.
+    Engine::Paths::SetDataDir(previous);
+    EXPECT_EQ(DataCheck::CheckLevels(LevelPool::kAssetPath), std::vector<std::string>{});
 }
 
 // Mended: an empty VIP list gives the last place an ordinary customer, with a line in the log;

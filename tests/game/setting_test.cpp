@@ -24,7 +24,7 @@ TEST(Setting, ShippedAssetLoadsCleanlyWithLighterCutColours) {
     Setting::Load();
     EXPECT_EQ(log.Count(Engine::LogLevel::Warning), 0);
     EXPECT_FLOAT_EQ(Setting::CutterRadius(), 2.5f);
-    EXPECT_EQ(Setting::DefaultCharacterMoney(), 10);
+    EXPECT_EQ(Setting::DefaultCharacterMoney(), 15);
     EXPECT_FLOAT_EQ(Setting::VibrationFloatingEvery().min, 0.05f);
     EXPECT_FLOAT_EQ(Setting::VibrationFloatingEvery().max, 0.15f);
     ASSERT_GE(Setting::HairColors().size(), 8u);

@@ -273,11 +273,59 @@ std::vector<std::string> CheckLevels(const std::string& _poolAsset) {
                 templates.insert(tutorial->characters.begin(), tutorial->characters.end());
         });
     }
+    std::set<std::string> vips;
     for (const std::string& path : templates) {
         Logged(path, problems, [&] {
-            if (!Games::CharacterAssets::LoadCharacter(path))
+            auto character = Games::CharacterAssets::LoadCharacter(path);
+            if (!character)
                 Engine::Log::Warning("is named by a level but does not decode");
+            else if (character->GetData().isVip)
+                vips.insert(path);
         });
+    }
+    for (std::string& p : CheckSequence(_poolAsset, vips))
+        problems.push_back(std::move(p));
+    return problems;
+}
+
+std::vector<std::string> CheckSequence(const std::string& _poolAsset,
+                                       const std::set<std::string>& _vips, int32_t _levels) {
+    using namespace Games::Levels;
+    std::vector<std::string> problems;
+    std::unique_ptr<LevelPool> pool;
+    {
+        Engine::LogCapture quiet;  // CheckLevels names the catalogue's own mistakes
+        pool = LevelPool::Load(_poolAsset);
+    }
+    std::set<const Level*> named;
+    for (int32_t number = 1; number <= _levels; ++number) {
+        const Level* level = pool->GetLevel(number);
+        const std::string where = _poolAsset + ": " + Common::LevelName(number) + " (";
+        if (dynamic_cast<const Tutorial*>(level)) {
+            problems.push_back(where + "a tutorial) ends on no VIP");
+            continue;
+        }
+        auto* ordinary = dynamic_cast<const Default*>(level);
+        if (!ordinary || ordinary->characters.empty())
+            continue;  // named by CheckLevels
+        if (named.insert(level).second) {
+            for (const std::string& path : ordinary->characters)
+                if (_vips.count(path))
+                    problems.push_back(where + "an ordinary place) names the VIP " + path +
+                                       ": a VIP may come twice in a row or twice in a level");
+        }
+        // The last place is the VIP; the ordinary places before it must change face each time.
+        std::string previous;
+        for (int32_t place = 0; place + 1 < ordinary->NumberOfCharacterToDo(); ++place) {
+            std::string path = ordinary->GetCommonCharacter(number, place);
+            if (path == previous)
+                problems.push_back(where + "places " + std::to_string(place - 1) + " and " +
+                                   std::to_string(place) + ") seats " + path +
+                                   " twice in a row");
+            previous = std::move(path);
+        }
+        if (ordinary->NumberOfCharacterToDo() < 2)
+            problems.push_back(where + "one customer) has only its VIP");
     }
     return problems;
 }
@@ -364,6 +412,8 @@ std::vector<std::string> Run() {
             Engine::Log::Warning("has no \"_vips\" list");
             return;
         }
+        if ((*json)["_vips"].empty())
+            Engine::Log::Warning("lists no VIP: every level would end on an ordinary customer");
         for (const auto& v : (*json)["_vips"]) {
             if (!v.is_string())
                 continue;

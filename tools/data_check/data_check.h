@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -57,6 +59,13 @@ std::vector<std::string> CheckPatternImage(const std::string& _file, const std::
 // The level catalogue at _poolAsset (a data path) and every level asset in data/levels/: the
 // catalogue has a default level and loops, every loop steps, every step candidates, every
 // level a kind and templates, and every template it names is in the data folder and decodes.
+// Also the sequence as CheckSequence says.
 std::vector<std::string> CheckLevels(const std::string& _poolAsset);
+
+// The customers a player meets over levels 1 to _levels of the catalogue at _poolAsset: every
+// level an ordinary one (its last place a VIP) with at least one ordinary place before it, no
+// VIP of _vips among its ordinary templates, and no template in two places in a row.
+std::vector<std::string> CheckSequence(const std::string& _poolAsset,
+                                       const std::set<std::string>& _vips, int32_t _levels = 500);
 
 }  // namespace DataCheck
