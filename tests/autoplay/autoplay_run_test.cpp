@@ -15,6 +15,7 @@
 #include "engine/scene/node.h"
 #include "framework/menus/menu_manager.h"
 #include "game/level_fixture.h"
+#include "game/setting.h"
 #include "screens/magic_menu.h"
 
 namespace {
@@ -64,7 +65,7 @@ TEST_F(AutoplayRun, PlaysALevelThroughItsFingersAndTheScreensButtons) {
     EXPECT_EQ(s->levels, 1);
     EXPECT_EQ(s->customersDone, 3);
     EXPECT_EQ(s->customersPerfect, 3);
-    EXPECT_EQ(s->payments, 30);
+    EXPECT_EQ(s->payments, 3 * Games::Setting::DefaultCharacterMoney());
     EXPECT_TRUE(s->AddsUp());
     EXPECT_EQ(s->errors, 0);
     EXPECT_EQ(Engine::Host::ExitStatus(), 0);
