@@ -175,6 +175,7 @@ void BM_PlayerFrame(benchmark::State& _state) {
         switches = std::max(switches, Render::Device::Stats().targetSwitches);
     }
     _state.counters["target_switches_max"] = switches;
+    _state.counters["atlas_pages"] = Render::Atlas::PageCount();
     _state.counters["kept_redraws"] =
         static_cast<double>(Render::KeptPicture::Stats().redraws - redrawsBefore);
     _state.counters["median_ms"] = Bench::Percentile(times, 0.5);
