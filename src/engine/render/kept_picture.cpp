@@ -1,6 +1,7 @@
 #include "engine/render/kept_picture.h"
 
 #include <memory>
+#include <vector>
 
 #include "engine/core/reset.h"
 #include "engine/render/camera.h"
@@ -14,10 +15,12 @@ struct KeptPictureAccess {
     enum class Stillness { Unknown, Moving, Settled };
     // Settled once _d has shown the same Signature for kSettleFrames frames in a row; Unknown
     // when it cannot say what it draws.
-    static Stillness Look(Drawable& _d, uint64_t _frame, uint64_t& _signature) {
+    static Stillness Look(Drawable& _d, const Drawable* _before, uint64_t _frame,
+                          uint64_t& _signature) {
         DrawHash hash;
         if (!_d.Signature(hash))
             return Stillness::Unknown;
+        hash.Add(_before);
         _signature = hash.value;
         if (_d.m_stillSeen + 1 != _frame || _d.m_stillSignature != hash.value)
             _d.m_stillFrames = 0;
@@ -37,7 +40,9 @@ struct State {
     uint64_t frame = 0;
     std::shared_ptr<Texture> picture;
     uint64_t pictureKey = 0;
-    bool pictureValid = false;
+    size_t pictureCount = 0;  // drawables it holds; 0: none, or stale
+    uint64_t drawnAt = 0;     // the frame it was last drawn in
+    std::vector<uint64_t> keys;
     uint64_t viewKey = 0;  // where the camera looked last frame
     int viewStill = 0;
     Counters counters;
@@ -83,39 +88,62 @@ size_t DrawLeading(std::span<Drawable* const> _list, const DrawContext& _context
     s.viewStill = view == s.viewKey ? s.viewStill + 1 : 1;
     s.viewKey = view;
     // Every drawable that can say what it draws is looked at, so each one's count of still
-    // frames runs even while one before it moves.
+    // frames runs even while one before it moves. What comes before a drawable is part of what
+    // it draws: one leaving or joining the list unsettles the next.
     DrawHash key;
     key.Add(view);
-    size_t kept = 0;
+    size_t settled = 0;
+    s.keys.clear();  // the key of the first i + 1 settled drawables at i
     bool leading = s.viewStill >= kSettleFrames;
+    const Drawable* before = nullptr;
     for (Drawable* d : _list) {
         using Stillness = KeptPictureAccess::Stillness;
         uint64_t signature = 0;
         if (d->maskInteraction != MaskInteraction::None)
             break;
-        const Stillness still = KeptPictureAccess::Look(*d, s.frame, signature);
+        const Stillness still = KeptPictureAccess::Look(*d, before, s.frame, signature);
         if (still == Stillness::Unknown)
             break;  // nothing after it can be kept
+        before = d;
         leading = leading && still == Stillness::Settled;
         if (leading) {
             key.Add(d);
             key.Add(signature);
-            ++kept;
+            s.keys.push_back(key.value);
+            ++settled;
         }
     }
-    s.counters.kept = kept;
-    if (kept == 0)
-        return 0;
+    // The picture ends where the drawing order moves to another sorting order, never inside a
+    // run of one (the strands of a head): a cut going through the run would otherwise redraw
+    // it a strand at a time.
+    while (settled > 0 && settled < _list.size() &&
+           _list[settled - 1]->sortingLayer == _list[settled]->sortingLayer &&
+           _list[settled - 1]->sortingOrder == _list[settled]->sortingOrder)
+        --settled;
+    const uint64_t keyOfPicture =
+        s.pictureCount > 0 && s.pictureCount <= settled ? s.keys[s.pictureCount - 1] : 0;
     if (!s.picture || s.picture->Width() != width || s.picture->Height() != height) {
         s.picture = Texture::CreateTarget(width, height, "kept picture", false);
-        s.pictureValid = false;
+        s.pictureCount = 0;
     }
-    if (!s.picture)
+    // The picture is used while what it holds is still there unchanged. It takes in more only
+    // when it has not been redrawn for a while: a cut that removes one strand after another
+    // would otherwise redraw it in most frames.
+    const bool holds =
+        s.pictureCount > 0 && settled >= s.pictureCount && keyOfPicture == s.pictureKey;
+    size_t kept = holds ? s.pictureCount : settled;
+    const bool grow = holds && settled > s.pictureCount && s.frame - s.drawnAt >= kGrowFrames;
+    if (grow)
+        kept = settled;
+    s.counters.kept = kept;
+    if (kept == 0 || !s.picture) {
+        s.pictureCount = 0;
         return 0;
-    if (!s.pictureValid || s.pictureKey != key.value) {
+    }
+    if (!holds || grow) {
         Draw::PushTarget(s.picture.get());
         if (Draw::DrawingToFrame()) {  // the target could not be entered
-            s.pictureValid = false;
+            s.pictureCount = 0;
             return 0;
         }
         Color background = _context.camera ? _context.camera->backgroundColor : Color::Black();
@@ -124,8 +152,9 @@ size_t DrawLeading(std::span<Drawable* const> _list, const DrawContext& _context
         for (size_t i = 0; i < kept; ++i)
             _list[i]->Submit(_context);
         Draw::PopTarget();
-        s.pictureKey = key.value;
-        s.pictureValid = true;
+        s.pictureKey = s.keys[kept - 1];
+        s.pictureCount = kept;
+        s.drawnAt = s.frame;
         ++s.counters.redraws;
     }
     // Opaque: the picture holds the cleared frame under what it keeps.

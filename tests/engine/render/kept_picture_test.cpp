@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/reset.h"
 #include "engine/render/camera.h"
@@ -171,6 +172,33 @@ TEST(KeptPicture, AChangeShowsAtOnceAndThePictureFollows) {
         EXPECT_LE(KeptPicture::Stats().redraws, 3) << change.what;
         Engine::ResetAll();
     }
+}
+
+// Drawables of one sorting order (the strands of a head) are kept all together or not at all,
+// so a cut going through them does not redraw the picture a strand at a time.
+TEST(KeptPicture, ARunOfOneOrderIsKeptWholeOrNotAtAll) {
+    RenderTests::HeadlessDevice device(48, 64, Backend::OpenGL);
+    ASSERT_TRUE(device.Open());
+    StillScene scene;
+    std::vector<SpriteRenderer*> strands;
+    for (int i = 0; i < 4; ++i) {
+        strands.push_back(StillScene::Place(
+            "strand", Texture::FromImage(RenderTests::Solid(3, 3, {90, 40, 20, 255})), -5));
+        strands.back()->GetNode().SetLocalPosition({-0.5f + 0.3f * i, 0.2f, 0.0f});
+    }
+    scene.Settle();
+    EXPECT_EQ(KeptPicture::Stats().kept, 6u);  // the backdrop, the chair and the strands
+    strands[2]->GetNode().SetActive(false);    // cut
+    Image next = scene.Draw();
+    EXPECT_EQ(KeptPicture::Stats().kept, 1u);
+    EXPECT_EQ(Differing(next, scene.Direct()), 0);
+    scene.Settle();
+    EXPECT_EQ(KeptPicture::Stats().kept, 1u) << "the picture grows again only a while later";
+    for (int i = 0; i < KeptPicture::kGrowFrames; ++i)
+        scene.Draw();
+    EXPECT_EQ(KeptPicture::Stats().kept, 5u);
+    next = scene.Draw();
+    EXPECT_EQ(Differing(next, scene.Direct()), 0);
 }
 
 // A camera on the move (a shake, a blend of rigs) draws directly: no picture is made that the
