@@ -94,7 +94,9 @@ size_t DrawLeading(std::span<Drawable* const> _list, const DrawContext& _context
     key.Add(view);
     size_t settled = 0;
     s.keys.clear();  // the key of the first i + 1 settled drawables at i
-    bool leading = s.viewStill >= kSettleFrames;
+    // After the camera moved (or the scene began) things take a while to settle: a customer
+    // walks in, a rig finishes its blend. A picture made at once would be thrown away then.
+    bool leading = s.viewStill >= kGrowFrames;
     const Drawable* before = nullptr;
     for (Drawable* d : _list) {
         using Stillness = KeptPictureAccess::Stillness;

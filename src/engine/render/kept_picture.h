@@ -10,9 +10,10 @@ namespace Engine::Render {
 // The world's still drawables at the start of its drawing order (the backdrop, the chair, a
 // customer sitting still) drawn once into a picture the size of the frame, then put on the
 // frame each frame as one opaque copy while nothing in them changes. A drawable counts as
-// still once its Signature has stayed the same for kSettleFrames drawn frames, and so must the
-// camera: a moving camera or a blend of rigs keeps drawing directly, with no picture redrawn
-// every frame. Any change to what is kept (a sprite, a tint, a layer hidden from the camera, a
+// still once its Signature has stayed the same for kSettleFrames drawn frames, and the camera
+// once it has not moved for kGrowFrames: a moving camera or a blend of rigs keeps drawing
+// directly, with no picture redrawn every frame. The picture ends only where the sorting order
+// changes. Any change to what is kept (a sprite, a tint, a layer hidden from the camera, a
 // drawable enabled or gone, the frame's size or background) redraws the picture.
 namespace KeptPicture {
 inline constexpr int kSettleFrames = 10;

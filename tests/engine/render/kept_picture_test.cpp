@@ -81,6 +81,11 @@ struct StillScene {
         for (int i = 0; i < KeptPicture::kSettleFrames + 2; ++i)
             Draw();
     }
+    // From the start, or after the camera moved.
+    void SettleView() {
+        for (int i = 0; i < KeptPicture::kGrowFrames + 2; ++i)
+            Draw();
+    }
 };
 
 // Pixels further apart than a rounding step.
@@ -99,7 +104,7 @@ TEST(KeptPicture, StillDrawablesAreDrawnOnceAndCopiedAlike) {
     RenderTests::HeadlessDevice device(48, 64, Backend::OpenGL);
     ASSERT_TRUE(device.Open());
     StillScene scene;
-    scene.Settle();
+    scene.SettleView();
     EXPECT_EQ(KeptPicture::Stats().kept, 2u);  // not the mover
     const long redraws = KeptPicture::Stats().redraws, copies = KeptPicture::Stats().copies;
     EXPECT_EQ(redraws, 1);
@@ -157,7 +162,7 @@ TEST(KeptPicture, AChangeShowsAtOnceAndThePictureFollows) {
         RenderTests::HeadlessDevice device(48, 64, Backend::OpenGL);
         ASSERT_TRUE(device.Open());
         StillScene scene;
-        scene.Settle();
+        scene.SettleView();
         ASSERT_EQ(KeptPicture::Stats().kept, 2u) << change.what;
         const Image before = scene.Direct();
         change.apply(scene);
@@ -165,7 +170,7 @@ TEST(KeptPicture, AChangeShowsAtOnceAndThePictureFollows) {
         Image expected = scene.Direct();
         EXPECT_GT(Differing(before, expected), 0) << change.what << ": the change shows nothing";
         EXPECT_EQ(Differing(next, expected), 0) << change.what << ", the frame after";
-        scene.Settle();
+        scene.SettleView();
         next = scene.Draw();
         EXPECT_EQ(Differing(next, scene.Direct()), 0) << change.what << ", once still again";
         // The first, one without what changed (when the rest is still) and one with it again.
@@ -186,7 +191,7 @@ TEST(KeptPicture, ARunOfOneOrderIsKeptWholeOrNotAtAll) {
             "strand", Texture::FromImage(RenderTests::Solid(3, 3, {90, 40, 20, 255})), -5));
         strands.back()->GetNode().SetLocalPosition({-0.5f + 0.3f * i, 0.2f, 0.0f});
     }
-    scene.Settle();
+    scene.SettleView();
     EXPECT_EQ(KeptPicture::Stats().kept, 6u);  // the backdrop, the chair and the strands
     strands[2]->GetNode().SetActive(false);    // cut
     Image next = scene.Draw();
@@ -222,7 +227,7 @@ TEST(KeptPicture, DrawingAlreadyInTheFrameIsKept) {
     RenderTests::HeadlessDevice device(48, 64, Backend::OpenGL);
     ASSERT_TRUE(device.Open());
     StillScene scene;
-    scene.Settle();
+    scene.SettleView();
     Draw::Clear(Color::Black());
     Draw::Fill({0, 60, 48, 4}, Color::FromHex(0xFF00FF));  // the top rows, above the backdrop
     Frame::DrawWorld(*scene.camera);
@@ -236,7 +241,7 @@ TEST(KeptPicture, TheSoftwareRendererDrawsDirectly) {
     RenderTests::HeadlessDevice device(48, 64, Backend::Software);
     ASSERT_TRUE(device.Open());
     StillScene scene;
-    scene.Settle();
+    scene.SettleView();
     EXPECT_EQ(KeptPicture::Stats().copies, 0);
 }
 
