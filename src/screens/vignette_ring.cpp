@@ -67,6 +67,11 @@ void VignetteRing::Draw(Engine::UI::UiPainter&) const {
     // outside the clear middle.
     const int rings = static_cast<int>(m_stops.size());
     for (int k = 0; k + 1 < rings; ++k) {
+        // A ring whose both edges round to no opacity at all changes no pixel: at low strength
+        // the inner rings cost the rasteriser their area for nothing.
+        if (Engine::ToColor32(m_vertices[k * kSegments].color).a == 0 &&
+            Engine::ToColor32(m_vertices[(k + 1) * kSegments].color).a == 0)
+            continue;
         for (int j = 0; j < kSegments; ++j) {
             const int a = k * kSegments + j, b = k * kSegments + (j + 1) % kSegments;
             const int c = a + kSegments, d = b + kSegments;

@@ -79,9 +79,43 @@ TEST_F(VignetteRingTest, TheRingsLookLikeTheArtAndDrawNothingWhenTransparent) {
     const int withRing = Engine::Render::Device::Stats().vertices;
     overlay->AddComponent<Engine::UI::CanvasGroup>()->SetAlpha(0.0f);
     Drawn();
-    EXPECT_LE(Engine::Render::Device::Stats().vertices, 6) << "only the grey backdrop's two triangles";
+    EXPECT_LE(Engine::Render::Device::Stats().vertices, 6)
+        << "only the grey backdrop's two triangles";
     EXPECT_GT(withRing, 6);
     EXPECT_FALSE(Menus::VignetteRing().SetArt(Engine::Image{}));
+}
+
+// At low strength the rings that would show nothing are left out, and the picture is still
+// the art's at that strength.
+TEST_F(VignetteRingTest, AtLowStrengthTheRingsStillLookLikeTheArt) {
+    RenderTests::HeadlessDevice device(270, 480, Engine::Render::Backend::OpenGL);
+    ASSERT_TRUE(device.Open());
+    const char* path = "art/ui/vignette.png";
+    Engine::Image art;
+    ASSERT_TRUE(Engine::Render::Textures::DecodeFile(Engine::Paths::Data(path), art));
+    for (float strength : {0.02f, 0.1f, 0.35f}) {
+        Engine::Node* stretched = Overlay();
+        stretched->AddComponent<Engine::UI::CanvasGroup>()->SetAlpha(strength);
+        stretched->AddComponent<Engine::UI::Image>()->SetSprite(
+            Engine::Render::Textures::LoadSprite(path));
+        const Engine::Image expected = Drawn();
+        Engine::ResetAll();
+        Engine::UI::Canvas::SetScreenSize({270, 480});
+
+        Engine::Node* overlay = Overlay();
+        overlay->AddComponent<Engine::UI::CanvasGroup>()->SetAlpha(strength);
+        ASSERT_TRUE(overlay->AddComponent<Menus::VignetteRing>()->SetArt(art));
+        const Engine::Image drawn = Drawn();
+        int worst = 0;
+        for (int y = 0; y < drawn.height; ++y) {
+            for (int x = 0; x < drawn.width; ++x)
+                worst = std::max(worst,
+                                 RenderTests::ChannelDistance(drawn.At(x, y), expected.At(x, y)));
+        }
+        EXPECT_LE(worst, 3) << "strength " << strength;
+        Engine::ResetAll();
+        Engine::UI::Canvas::SetScreenSize({270, 480});
+    }
 }
 
 }  // namespace

@@ -21,6 +21,7 @@ struct Batch {
     std::vector<Rect> clips;
     bool overridden = false;
     BlendMode override = BlendMode::Alpha;
+    bool touched = true;  // something was drawn since the last clear
 };
 
 Batch& B() {
@@ -144,6 +145,7 @@ void Flush() {
     }
     SDL_RenderGeometry(r, b.texture, b.vertices.data(), static_cast<int>(b.vertices.size()),
                        b.indices.data(), static_cast<int>(b.indices.size()));
+    b.touched = true;
     FrameStats& stats = Device::Stats();
     ++stats.geometrySubmissions;
     stats.vertices += static_cast<int>(b.vertices.size());
@@ -158,6 +160,7 @@ void Clear(Color _color) {
     Color32 c = ToColor32(_color);
     SDL_SetRenderDrawColor(Device::Sdl(), c.r, c.g, c.b, c.a);
     SDL_RenderClear(Device::Sdl());
+    B().touched = !B().clips.empty();  // a clipped clear leaves the rest
 }
 
 namespace {
@@ -237,6 +240,7 @@ bool CopyUpright(const SDL_Vertex (&_v)[4]) {
                       static_cast<SDL_RendererFlip>(flip));
     SDL_SetTextureColorMod(b.texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(b.texture, 255);
+    b.touched = true;
     ++Device::Stats().geometrySubmissions;
     return true;
 }
@@ -338,6 +342,7 @@ void PushTarget(Texture* _target) {
     if (!sdl)
         return;
     B().targets.push_back(_target);
+    B().touched = true;
     SDL_SetRenderTarget(Device::Sdl(), sdl);
     ++Device::Stats().targetSwitches;
 }
@@ -348,6 +353,7 @@ void PopTarget() {
         return;
     Flush();
     b.targets.pop_back();
+    b.touched = true;
     SDL_SetRenderTarget(Device::Sdl(), b.targets.empty() ? nullptr : b.targets.back()->Sdl());
     ++Device::Stats().targetSwitches;
 }
@@ -408,6 +414,11 @@ void SetBlendOverride(BlendMode _blend) {
 
 void ClearBlendOverride() {
     B().overridden = false;
+}
+
+bool Untouched() {
+    const Batch& b = B();
+    return !b.touched && b.vertices.empty();
 }
 
 bool DrawingToFrame() {

@@ -68,6 +68,8 @@ void ClearTarget(Color _color = Color::Clear());
 void PushClip(Rect _pixels);
 void PopClip();
 
+// True when nothing was drawn into the current target since it was last cleared.
+bool Untouched();
 // True while drawing goes to the frame rather than a target.
 bool DrawingToFrame();
 // Size of what is being drawn into now (the frame, or the innermost target).

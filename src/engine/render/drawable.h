@@ -73,7 +73,12 @@ class Drawable : public Component {
 
   private:
     friend struct DrawableRegistry;
+    friend struct KeptPictureAccess;
     uint32_t m_enabledIndex = UINT32_MAX;  // its entry in the list of enabled drawables
+    // How long Signature has stayed the same, for the kept picture (kept_picture.h).
+    uint64_t m_stillSignature = 0;
+    uint64_t m_stillSeen = 0;  // the kept picture's frame count when it was last looked at
+    int m_stillFrames = 0;
 };
 
 // Named sorting layers in drawing order: "Default" is 0; names registered later draw above.

@@ -10,6 +10,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/device.h"
 #include "engine/render/draw.h"
+#include "engine/render/kept_picture.h"
 #include "engine/render/mask.h"
 
 namespace Engine::Render::Frame {
@@ -163,7 +164,8 @@ void DrawWorld(const Camera& _camera) {
         Draw::PushClip(viewport);
     std::vector<Drawable*>& list = F().visible;
     Drawable::Visible(_camera, context.viewRect, list);
-    for (size_t i = 0; i < list.size();) {
+    // The still drawables at the start come from the kept picture when there is one.
+    for (size_t i = KeptPicture::DrawLeading(list, context); i < list.size();) {
         MaskInteraction interaction = list[i]->maskInteraction;
         if (interaction == MaskInteraction::None) {
             list[i]->Submit(context);

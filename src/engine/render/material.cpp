@@ -168,6 +168,8 @@ Material::Key Material::CurrentKey(const Texture* _source) const {
     switch (m_effect) {
         case MaterialEffect::Pulse:
             key.pulse = GetColor("_PulseColor", Color::White());
+            if (_source && MixesPulse(*_source))
+                key.value = std::round(PulseAlpha() * 255.0f) / 255.0f;
             break;
         case MaterialEffect::HueOffset:
             key.value = GetFloat("_HueOffset");
@@ -218,13 +220,26 @@ Texture* Material::TextureFor(const std::shared_ptr<Texture>& _source, Color& _t
     effect.tint = GetColor("_Color");
     if (m_effect == MaterialEffect::HueOffset)
         effect.hue.emplace(GetFloat("_HueOffset"));
-    rebuild(
-        m_derived,
-        [&](int _y, int _rows, Color32* _out) {
-            effect.Apply(RowsOf(*pixels, _y), _out, CountOf(*pixels, _rows));
-        },
-        "");
-    if (m_effect == MaterialEffect::Pulse) {
+    const bool mixed = m_effect == MaterialEffect::Pulse && MixesPulse(*_source);
+    if (mixed) {
+        const Color tint = effect.tint, pulse = GetColor("_PulseColor", Color::White());
+        rebuild(
+            m_derived,
+            [&](int _y, int _rows, Color32* _out) {
+                PulsePixels(RowsOf(*pixels, _y), _out, CountOf(*pixels, _rows), tint, pulse,
+                            key.value);
+            },
+            "");
+        m_overlay.reset();
+    } else {
+        rebuild(
+            m_derived,
+            [&](int _y, int _rows, Color32* _out) {
+                effect.Apply(RowsOf(*pixels, _y), _out, CountOf(*pixels, _rows));
+            },
+            "");
+    }
+    if (m_effect == MaterialEffect::Pulse && !mixed) {
         // The colour the pulse blends towards, in the shape of the tinted source.
         const Color tint = GetColor("_Color"), pulse = GetColor("_PulseColor", Color::White());
         rebuild(
@@ -241,21 +256,32 @@ Texture* Material::TextureFor(const std::shared_ptr<Texture>& _source, Color& _t
 }
 
 bool Material::Signature(DrawHash& _hash) const {
-    if (m_effect == MaterialEffect::Pulse)
-        return false;
     _hash.Add(this);
     _hash.Add(m_effect);
     _hash.Add(GetColor("_Color"));
     _hash.Add(GetFloat("_HueOffset"));
+    if (m_effect == MaterialEffect::Pulse) {
+        // Still while its strength is (a pulse at a steady amount, or none).
+        _hash.Add(GetColor("_PulseColor", Color::White()));
+        _hash.Add(PulseAlpha());
+    }
     return true;
+}
+
+float Material::PulseAlpha() const {
+    float phase = static_cast<float>(Time::Now()) * GetFloat("_PulseSpeed", 1.0f) * 2.0f * kPi;
+    return Clamp01(GetFloat("_PulseAmount", 0.5f) * (0.5f + 0.5f * std::sin(phase)));
+}
+
+bool Material::MixesPulse(const Texture& _source) {
+    return _source.Width() * _source.Height() <= kMixedPulsePixels;
 }
 
 Texture* Material::OverlayFor(const std::shared_ptr<Texture>& _source, float& _alpha) {
     _alpha = 0.0f;
     if (m_effect != MaterialEffect::Pulse || !m_overlay || m_derivedFrom.lock() != _source)
         return nullptr;
-    float phase = static_cast<float>(Time::Now()) * GetFloat("_PulseSpeed", 1.0f) * 2.0f * kPi;
-    _alpha = Clamp01(GetFloat("_PulseAmount", 0.5f) * (0.5f + 0.5f * std::sin(phase)));
+    _alpha = PulseAlpha();
     return m_overlay.get();
 }
 

@@ -19,13 +19,18 @@ enum class MaterialEffect {
     Tint,       // pre-tinted copy: source × "_Color", rebuilt when the colour changes
     Pulse,      // source × "_Color" blended towards "_PulseColor" by "_PulseAmount" at
                 // "_PulseSpeed" cycles a second: the pre-tinted copy with a second layer in
-                // "_PulseColor" over it, faded in and out by its vertex colour
+                // "_PulseColor" over it, faded in and out by its vertex colour. A small source
+                // (kMixedPulsePixels at most: hair strands) is instead mixed into one layer
+                // whenever the pulse's strength moves by a step of 1/255, so the many sprites
+                // that share it draw once each.
     HueOffset,  // hue rotated by "_HueOffset" degrees, re-tinted when the offset changes
 };
 
 // Named float and colour inputs; names an effect does not use are kept and ignored.
 class Material {
   public:
+    static constexpr int kMixedPulsePixels = 128 * 128;
+
     explicit Material(MaterialEffect _effect = MaterialEffect::None, std::string _name = "");
     // An independent copy (same inputs, own textures): a renderer's own material.
     std::shared_ptr<Material> Copy() const;
@@ -45,8 +50,8 @@ class Material {
     // A second layer to draw over TextureFor's with its opacity times _alpha (set here for this
     // frame); nullptr when the effect has none.
     Texture* OverlayFor(const std::shared_ptr<Texture>& _source, float& _alpha);
-    // Mixes the inputs that decide the picture into _hash; false for an effect that changes by
-    // itself every frame (the pulse).
+    // Mixes the inputs that decide the picture into _hash, the pulse's strength of this frame
+    // included.
     bool Signature(DrawHash& _hash) const;
     // Times the derived textures were rebuilt (tests and benchmarks).
     int Rebuilds() const { return m_rebuilds; }
@@ -66,6 +71,10 @@ class Material {
         bool operator==(const Key&) const = default;
     };
     Key CurrentKey(const Texture* _source) const;
+    // The pulse layer's opacity now, from its inputs and the clock.
+    float PulseAlpha() const;
+    // The pulse is mixed into the derived texture for this source.
+    static bool MixesPulse(const Texture& _source);
 
     MaterialEffect m_effect;
     std::string m_name;

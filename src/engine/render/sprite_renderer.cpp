@@ -48,6 +48,7 @@ bool SpriteRenderer::Signature(DrawHash& _hash) const {
         return false;
     _hash.Add(sprite.get());
     _hash.Add(sprite ? sprite->GetTexture().get() : nullptr);
+    _hash.Add(sprite && sprite->GetTexture() ? sprite->GetTexture()->Revision() : 0u);
     _hash.Add(color);
     _hash.Add(flipX);
     _hash.Add(flipY);

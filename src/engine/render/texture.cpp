@@ -127,11 +127,13 @@ std::shared_ptr<Texture> Texture::FromRows(int _width, int _height, const RowFil
     return texture;
 }
 
-std::shared_ptr<Texture> Texture::CreateTarget(int _width, int _height, const std::string& _name) {
+std::shared_ptr<Texture> Texture::CreateTarget(int _width, int _height, const std::string& _name,
+                                               bool _linear) {
     if (_width <= 0 || _height <= 0)
         return nullptr;
     TextureOptions options;
     options.name = _name;
+    options.linear = _linear;
     return std::make_shared<Texture>(_width, _height, options, true);
 }
 
@@ -150,6 +152,7 @@ bool Texture::Update(Image _image) {
         Log::Warning("Texture \"" + m_options.name + "\" update ignored: size differs");
         return false;
     }
+    ++m_revision;
     if (InAtlas()) {
         Atlas::WriteImage(m_slot, _image);
         if (m_options.readable)
@@ -187,6 +190,7 @@ bool Texture::UploadRows(const RowFill& _fill) {
             return false;
         m_generation = Device::Generation();
     }
+    ++m_revision;
     std::vector<Color32> band(static_cast<size_t>(m_width) * std::min(kBandRows, m_height));
     bool opaque = true;
     for (int y = 0; y < m_height; y += kBandRows) {

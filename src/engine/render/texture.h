@@ -46,8 +46,10 @@ class Texture {
     static std::shared_ptr<Texture> Deferred(int _width, int _height,
                                              const TextureOptions& _options, PixelSource _source);
     // A texture that can be drawn into (see RenderTarget in draw.h). Starts fully transparent.
+    // _linear false samples the nearest pixel (a target copied onto the frame pixel for pixel).
     static std::shared_ptr<Texture> CreateTarget(int _width, int _height,
-                                                 const std::string& _name = "target");
+                                                 const std::string& _name = "target",
+                                                 bool _linear = true);
 
     Texture(int _width, int _height, TextureOptions _options, bool _target);
     ~Texture();
@@ -59,6 +61,9 @@ class Texture {
     const std::string& Name() const { return m_options.name; }
     bool IsTarget() const { return m_target; }
     bool Linear() const { return m_options.linear; }
+    // Counts the rewrites of the pixels in place (Update, UpdateRows), so a drawing kept from
+    // them can tell it is stale.
+    uint32_t Revision() const { return m_revision; }
     // Every pixel fully opaque (a texture of its own, not a packed one).
     bool Opaque() const { return m_opaque; }
 
@@ -112,6 +117,7 @@ class Texture {
     SDL_Texture* m_sdl = nullptr;
     uint32_t m_generation = 0;
     bool m_warnedLost = false;
+    uint32_t m_revision = 0;
 };
 
 }  // namespace Engine::Render

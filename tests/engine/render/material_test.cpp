@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <algorithm>
 #include <vector>
 
@@ -20,13 +22,15 @@ using namespace Engine::Render;
 namespace {
 
 // A readable texture with a ramp of colours and alphas, so tinting is checked across values.
-std::shared_ptr<Texture> Ramp() {
-    Image image = RenderTests::Solid(16, 16, {});
-    for (int y = 0; y < 16; ++y) {
-        for (int x = 0; x < 16; ++x) {
-            image.At(x, y) = {static_cast<uint8_t>(x * 16 + 15), static_cast<uint8_t>(255 - y * 12),
-                              static_cast<uint8_t>((x + y) * 7),
-                              static_cast<uint8_t>(y < 8 ? 255 : 160)};
+// Sides above 128 are large enough for a pulse in two layers.
+std::shared_ptr<Texture> Ramp(int _side = 16) {
+    Image image = RenderTests::Solid(_side, _side, {});
+    for (int y = 0; y < _side; ++y) {
+        for (int x = 0; x < _side; ++x) {
+            const int cx = x * 16 / _side, cy = y * 16 / _side;
+            image.At(x, y) = {
+                static_cast<uint8_t>(cx * 16 + 15), static_cast<uint8_t>(255 - cy * 12),
+                static_cast<uint8_t>((cx + cy) * 7), static_cast<uint8_t>(cy < 8 ? 255 : 160)};
         }
     }
     TextureOptions options;
@@ -39,7 +43,8 @@ std::shared_ptr<Texture> Ramp() {
 SpriteRenderer* FullFrameSprite(std::shared_ptr<Texture> _texture) {
     Node::Create("camera")->AddComponent<Camera>()->orthographicSize = 1.0f;
     auto* r = Node::Create("sprite")->AddComponent<SpriteRenderer>();
-    r->sprite = Sprite::Create(std::move(_texture), 8.0f);  // 16 px at 8 px a unit: 2 units
+    const float side = static_cast<float>(_texture->Width());
+    r->sprite = Sprite::Create(std::move(_texture), side / 2.0f);  // 2 units: the frame
     return r;
 }
 
@@ -92,12 +97,12 @@ TEST(Material, HueOffsetRetintsOnlyWhenTheOffsetChanges) {
     EXPECT_EQ(material->Rebuilds(), 2);
 }
 
-// The pulse changes every frame without any image work: its two layers are made once and the
-// second one fades in and out.
+// On a large image the pulse changes every frame without any image work: its two layers are
+// made once and the second one fades in and out.
 TEST(Material, PulseBuildsItsLayersOnceAndFadesTheSecondOverTime) {
     RenderTests::HeadlessDevice device(32, 32, Backend::OpenGL);
     ASSERT_TRUE(device.Open());
-    auto texture = Ramp();
+    auto texture = Ramp(160);
     SpriteRenderer* a = FullFrameSprite(texture);
     auto* b = Node::Create("b")->AddComponent<SpriteRenderer>();
     b->sprite = a->sprite;
@@ -125,22 +130,61 @@ TEST(Material, PulseBuildsItsLayersOnceAndFadesTheSecondOverTime) {
     EXPECT_EQ(pulse->Rebuilds(), 2);
 }
 
-// At full strength the second layer over the tinted copy shows the pulse colour where the
-// source is opaque, as the pixel effect says.
+// At full strength the second layer over the tinted copy (a large image) or the one mixed
+// layer (a small one) shows the pulse colour where the source is opaque, as the pixel effect
+// says.
 TEST(Material, PulseAtFullStrengthDrawsThePulseColour) {
+    for (int side : {16, 160}) {
+        RenderTests::HeadlessDevice device(32, 32, Backend::OpenGL);
+        ASSERT_TRUE(device.Open());
+        auto* r = FullFrameSprite(Ramp(side));
+        auto pulse = std::make_shared<Material>(MaterialEffect::Pulse, "pulse");
+        pulse->SetColor("_Color", Color(0.5f, 0.5f, 0.5f));
+        pulse->SetColor("_PulseColor", Color(0.0f, 1.0f, 0.0f));
+        pulse->SetFloat("_PulseAmount", 1.0f);
+        pulse->SetFloat("_PulseSpeed", 0.25f);  // sin peaks at a quarter turn: one second in
+        r->material = pulse;
+        Time::BeginFrame(1.0f);
+        Frame::DrawNow();
+        Color32 opaque = RenderTests::PixelFromBottom(RenderTests::ReadFrame(), 16, 24);
+        EXPECT_LE(RenderTests::ChannelDistance(opaque, {0, 255, 0, 255}), 3) << side;
+        Engine::ResetAll();
+    }
+}
+
+// A small image (a hair strand) shared by many sprites is mixed with the pulse into one layer,
+// drawn once a sprite, and mixed again only when the strength moves by a visible step.
+TEST(Material, ASmallImageMixesThePulseIntoOneLayer) {
     RenderTests::HeadlessDevice device(32, 32, Backend::OpenGL);
     ASSERT_TRUE(device.Open());
-    auto* r = FullFrameSprite(Ramp());
+    auto texture = Ramp();
+    SpriteRenderer* r = FullFrameSprite(texture);
     auto pulse = std::make_shared<Material>(MaterialEffect::Pulse, "pulse");
-    pulse->SetColor("_Color", Color(0.5f, 0.5f, 0.5f));
-    pulse->SetColor("_PulseColor", Color(0.0f, 1.0f, 0.0f));
-    pulse->SetFloat("_PulseAmount", 1.0f);
-    pulse->SetFloat("_PulseSpeed", 0.25f);  // sin peaks at a quarter turn: one second in
+    pulse->SetColor("_Color", Color(0.8f, 0.6f, 1.0f));
+    pulse->SetColor("_PulseColor", Color(1.0f, 1.0f, 0.2f));
+    pulse->SetFloat("_PulseSpeed", 0.0f);  // the strength is the amount's half, as written
     r->material = pulse;
-    Time::BeginFrame(1.0f);
-    Frame::DrawNow();
-    Color32 opaque = RenderTests::PixelFromBottom(RenderTests::ReadFrame(), 16, 24);
-    EXPECT_LE(RenderTests::ChannelDistance(opaque, {0, 255, 0, 255}), 3);
+    const float amounts[] = {0.0f, 0.6f, 0.6f, 0.601f, 1.0f};
+    int rebuilds = 0;
+    float last = -1.0f;
+    for (float amount : amounts) {
+        pulse->SetFloat("_PulseAmount", amount);
+        Frame::DrawNow();
+        float alpha = 1.0f;
+        EXPECT_EQ(pulse->OverlayFor(texture, alpha), nullptr) << amount;
+        EXPECT_EQ(Device::Stats().vertices, 4) << "one quad, amount " << amount;
+        const int step = static_cast<int>(std::lround(amount * 0.5f * 255.0f));
+        if (step != last)
+            ++rebuilds;
+        last = static_cast<float>(step);
+        EXPECT_EQ(pulse->Rebuilds(), rebuilds) << amount;
+        // Where the ramp is opaque, the frame shows the pixel effect at this strength.
+        const Image expected = Material::Pulsed(texture->Pixels() ? *texture->Pixels() : Image{},
+                                                pulse->GetColor("_Color"),
+                                                pulse->GetColor("_PulseColor"), amount * 0.5f);
+        const Color32 drawn = RenderTests::PixelFromBottom(RenderTests::ReadFrame(), 20, 24);
+        EXPECT_LE(RenderTests::ChannelDistance(drawn, expected.At(10, 3)), 3) << amount;
+    }
 }
 
 TEST(Material, PixelEffects) {
