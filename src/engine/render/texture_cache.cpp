@@ -23,10 +23,6 @@ namespace {
 // Pixels of decoded images sent to the GPU per frame while preloading (at least one image):
 // two of a customer's large parts, or dozens of its small ones.
 constexpr long kUploadPixelsPerFrame = 1L << 20;
-// Headless runs are reproducible from their seed: an image decoded ahead becomes a texture on
-// the frame this many frames after it was asked for, whenever its thread finished, because
-// where it lands in the shared atlas shows in the last bit of some pixels.
-constexpr long kHeadlessUploadFrames = 8;
 // Threads decoding ahead at most.
 constexpr size_t kMaxDecodeWorkers = 4;
 
@@ -354,6 +350,14 @@ void UploadPreloaded(int _count) {
             return;
         Store(decoded);
     }
+}
+
+void UploadNow(const std::string& _dataPath) {
+    if (!IsDecodingLocked(_dataPath))
+        return;
+    Decoded decoded;
+    if (TakeDecoded(decoded, &_dataPath))
+        Store(decoded);
 }
 
 bool DecodeFile(const std::string& _path, Image& _out) {
