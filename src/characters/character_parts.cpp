@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/app/host.h"
 #include "engine/core/reset.h"
 #include "engine/render/texture_cache.h"
 #include "framework/core/list_extensions.h"
@@ -43,6 +44,14 @@ Ahead Ask(const CharacterData& _data) {
 }
 
 bool Ready(const Ahead& _ahead) {
+    // Decoded while the customer before was cut. A headless run makes them textures on this
+    // frame, which the game fixes, however far the workers have got.
+    if (Engine::Host::Headless()) {
+        for (const SpritePtr& sprite : _ahead.art) {
+            if (sprite->GetTexture() && sprite->GetTexture()->Waiting())
+                Engine::Render::Textures::UploadNow(sprite->GetTexture()->Name());
+        }
+    }
     return !AnyWaiting(_ahead.art);
 }
 

@@ -23,10 +23,8 @@ namespace {
 // Pixels of decoded images sent to the GPU per frame while preloading (at least one image):
 // two of a customer's large parts, or dozens of its small ones.
 constexpr long kUploadPixelsPerFrame = 1L << 20;
-// Headless runs are reproducible from their seed: an image decoded ahead becomes a texture on
-// the frame this many frames after it was asked for, whenever its thread finished, because
-// where it lands in the shared atlas shows in the last bit of some pixels.
-constexpr long kHeadlessUploadFrames = 8;
+// Threads decoding ahead at most.
+constexpr size_t kMaxDecodeWorkers = 4;
 
 struct Entry {
     std::shared_ptr<Texture> texture;
@@ -54,8 +52,11 @@ struct PreloadState {
         long frame = 0;  // the frame it was asked for
     };
     std::deque<Request> requests;  // in the order asked, until made a texture
-    std::thread worker;
-    bool running = false;  // the worker has not yet left
+    struct Worker {
+        std::thread thread;
+        bool running = false;  // has not yet left
+    };
+    std::vector<Worker> workers;
     bool stop = false;
 
     void Join() {
@@ -64,10 +65,12 @@ struct PreloadState {
             stop = true;
         }
         changed.notify_all();
-        if (worker.joinable())
-            worker.join();
+        for (Worker& w : workers) {
+            if (w.thread.joinable())
+                w.thread.join();
+        }
+        workers.clear();
         stop = false;
-        running = false;
         queued.clear();
         done.clear();
         decoding.clear();
@@ -94,7 +97,14 @@ std::map<std::string, Entry>& Cache() {
     return cache;
 }
 
-void Work() {
+// Decoding is most of a level's start in headless runs, which wait for it: several cores share
+// it, leaving one for the game.
+size_t WorkerCount() {
+    const unsigned cores = std::thread::hardware_concurrency();
+    return std::clamp<size_t>(cores > 1 ? cores - 1 : 1, 1, kMaxDecodeWorkers);
+}
+
+void Work(size_t _slot) {
     PreloadState& p = P();
     std::unique_lock<std::mutex> guard(p.lock);
     while (!p.stop && !p.queued.empty()) {
@@ -113,7 +123,7 @@ void Work() {
         p.done.push_back(std::move(decoded));
         p.changed.notify_all();
     }
-    p.running = false;
+    p.workers[_slot].running = false;
 }
 
 bool IsDecoding(const std::string& _path) {
@@ -307,16 +317,25 @@ void Preload(const std::vector<PreloadItem>& _items) {
             }
         });
     }
-    // One worker at a time: it leaves when the queue is empty, and is joined before another
-    // starts.
-    std::unique_lock<std::mutex> guard(p.lock);
-    if (p.running)
-        return;
-    p.running = true;
-    guard.unlock();
-    if (p.worker.joinable())
-        p.worker.join();
-    p.worker = std::thread(Work);
+    // A few workers, each leaving when the queue is empty; a slot's last thread is joined before
+    // another starts in it. The order textures are made in does not depend on how many decode.
+    std::lock_guard<std::mutex> guard(p.lock);
+    if (p.workers.empty())
+        p.workers.resize(WorkerCount());
+    size_t running = 0;
+    for (const PreloadState::Worker& w : p.workers)
+        running += w.running ? 1 : 0;
+    for (size_t slot = 0; slot < p.workers.size() && running < p.queued.size(); ++slot) {
+        PreloadState::Worker& w = p.workers[slot];
+        if (w.running)
+            continue;
+        // Not running: its thread has left its loop, so joining it is immediate.
+        if (w.thread.joinable())
+            w.thread.join();
+        w.running = true;
+        w.thread = std::thread(Work, slot);
+        ++running;
+    }
 }
 
 int PendingPreloads() {
@@ -331,6 +350,14 @@ void UploadPreloaded(int _count) {
             return;
         Store(decoded);
     }
+}
+
+void UploadNow(const std::string& _dataPath) {
+    if (!IsDecodingLocked(_dataPath))
+        return;
+    Decoded decoded;
+    if (TakeDecoded(decoded, &_dataPath))
+        Store(decoded);
 }
 
 bool DecodeFile(const std::string& _path, Image& _out) {

@@ -40,6 +40,13 @@ void Preload(const std::vector<PreloadItem>& _items);
 int PendingPreloads();
 // Turns up to _count decoded images into textures now (the frame's start does this).
 void UploadPreloaded(int _count);
+// Headless runs make an image decoded ahead a texture this many frames after it was asked for,
+// whenever its thread finished, unless it is needed sooner: where it lands in the shared atlas
+// shows in the last bit of some pixels, so it must not depend on the machine's speed.
+constexpr long kHeadlessUploadFrames = 120;
+// Makes a file asked for by Preload a texture now, waiting for its decoding if it is not done.
+// Headless runs use it where the game needs the image, on a frame the game fixes.
+void UploadNow(const std::string& _dataPath);
 // Decodes a PNG file into RGBA; false when it cannot be read.
 bool DecodeFile(const std::string& _path, Image& _out);
 bool DecodeMemory(const void* _bytes, size_t _size, Image& _out);

@@ -109,7 +109,8 @@ TEST(Textures, PreloadedFilesAreReadyForTheirLoad) {
 
 // Where an image lands in the shared atlas shows in the last bit of some pixels, so a headless
 // run makes an image decoded ahead a texture on a frame fixed by its request, however soon its
-// thread is done: the same seed draws the same picture on a busy machine too.
+// thread is done, or sooner on the frame the game asks for it: the same seed draws the same
+// picture on a busy machine too.
 TEST(Textures, HeadlessRunsUploadAPreloadedImageOnAFrameFixedByItsRequest) {
     HostSettings settings;
     settings.headless = true;
@@ -117,18 +118,27 @@ TEST(Textures, HeadlessRunsUploadAPreloadedImageOnAFrameFixedByItsRequest) {
     settings.height = 16;
     ASSERT_TRUE(Host::Start(settings));
     Host::RunFrame(1.0f / 60.0f);
-    Textures::Preload({{"art/engine_dot.png", false}});
+    const auto dot = Textures::LoadLater("art/engine_dot.png");
+    const auto strand = Textures::LoadLater("art/demo/strand.png");
+    ASSERT_TRUE(dot && strand);
+    Textures::Preload({{"art/engine_dot.png", false}, {"art/demo/strand.png", false}});
     const long asked = Time::FrameCount();
-    // Long enough for the worker to have decoded a 64-pixel image many times over.
+    const long needed = asked + 3;
+    // Long enough for the workers to have decoded both images many times over.
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    long uploadedOn = 0;
-    for (int i = 0; i < 20 && uploadedOn == 0; ++i) {
+    long dotOn = 0, strandOn = 0;
+    for (long i = 0; i < Textures::kHeadlessUploadFrames + 20 && dotOn == 0; ++i) {
         Host::RunFrame(1.0f / 60.0f);
-        if (Textures::PendingPreloads() == 0)
-            uploadedOn = Time::FrameCount();
+        if (Time::FrameCount() == needed)
+            Textures::UploadNow("art/demo/strand.png");
+        if (strandOn == 0 && !strand->Waiting())
+            strandOn = Time::FrameCount();
+        if (dotOn == 0 && !dot->Waiting())
+            dotOn = Time::FrameCount();
     }
     Host::Shutdown();
-    EXPECT_EQ(uploadedOn, asked + 8);
+    EXPECT_EQ(dotOn, asked + Textures::kHeadlessUploadFrames);
+    EXPECT_EQ(strandOn, needed) << "asked for sooner, it is made on the frame it is needed";
 }
 
 }  // namespace
