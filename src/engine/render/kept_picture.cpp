@@ -137,21 +137,31 @@ size_t DrawLeading(std::span<Drawable* const> _list, const DrawContext& _context
     const bool grow = holds && settled > s.pictureCount && s.frame - s.drawnAt >= kGrowFrames;
     if (grow)
         kept = settled;
-    s.counters.kept = kept;
-    if (kept == 0 || !s.picture) {
+    // One drawable is not worth a picture: copying the picture costs about as much as drawing
+    // it, and making the picture costs both, in a frame that draws everything else directly.
+    if (kept < kMinKept || !s.picture) {
+        s.counters.kept = 0;
         s.pictureCount = 0;
         return 0;
     }
+    s.counters.kept = kept;
     if (!holds || grow) {
         Draw::PushTarget(s.picture.get());
         if (Draw::DrawingToFrame()) {  // the target could not be entered
             s.pictureCount = 0;
             return 0;
         }
-        Color background = _context.camera ? _context.camera->backgroundColor : Color::Black();
-        background.a = 1.0f;
-        Draw::ClearTarget(background);
-        for (size_t i = 0; i < kept; ++i)
+        // A picture that grows already holds the unchanged drawables before the new ones: only
+        // those are drawn over it, in order, as drawing them all would.
+        size_t from = 0;
+        if (grow) {
+            from = s.pictureCount;
+        } else {
+            Color background = _context.camera ? _context.camera->backgroundColor : Color::Black();
+            background.a = 1.0f;
+            Draw::ClearTarget(background);
+        }
+        for (size_t i = from; i < kept; ++i)
             _list[i]->Submit(_context);
         Draw::PopTarget();
         s.pictureKey = s.keys[kept - 1];

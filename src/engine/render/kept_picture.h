@@ -19,6 +19,8 @@ namespace KeptPicture {
 inline constexpr int kSettleFrames = 10;
 // A picture in use takes in drawables that settled after it only this long after it was drawn.
 inline constexpr int kGrowFrames = 60;
+// The fewest drawables a picture is made of.
+inline constexpr size_t kMinKept = 2;
 
 // Draws the leading still drawables of _list (the world pass, drawing into a freshly cleared
 // frame) and returns how many it drew; the caller draws the rest. 0 when none is still or the

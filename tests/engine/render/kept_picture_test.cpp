@@ -188,21 +188,39 @@ TEST(KeptPicture, ARunOfOneOrderIsKeptWholeOrNotAtAll) {
     std::vector<SpriteRenderer*> strands;
     for (int i = 0; i < 4; ++i) {
         strands.push_back(StillScene::Place(
-            "strand", Texture::FromImage(RenderTests::Solid(3, 3, {90, 40, 20, 255})), -5));
+            "strand", Texture::FromImage(RenderTests::Solid(3, 3, {90, 40, 20, 255})), -4));
         strands.back()->GetNode().SetLocalPosition({-0.5f + 0.3f * i, 0.2f, 0.0f});
     }
     scene.SettleView();
     EXPECT_EQ(KeptPicture::Stats().kept, 6u);  // the backdrop, the chair and the strands
     strands[2]->GetNode().SetActive(false);    // cut
     Image next = scene.Draw();
-    EXPECT_EQ(KeptPicture::Stats().kept, 1u);
+    EXPECT_EQ(KeptPicture::Stats().kept, 2u);
     EXPECT_EQ(Differing(next, scene.Direct()), 0);
     scene.Settle();
-    EXPECT_EQ(KeptPicture::Stats().kept, 1u) << "the picture grows again only a while later";
-    for (int i = 0; i < KeptPicture::kGrowFrames; ++i)
+    EXPECT_EQ(KeptPicture::Stats().kept, 2u) << "the picture grows again only a while later";
+    for (int i = 0; i < KeptPicture::kGrowFrames - 1; ++i)
         scene.Draw();
-    EXPECT_EQ(KeptPicture::Stats().kept, 5u);
+    // The frame it grows in draws the strands over what it held.
     next = scene.Draw();
+    EXPECT_EQ(KeptPicture::Stats().kept, 5u);
+    EXPECT_EQ(Differing(next, scene.Direct()), 0);
+    next = scene.Draw();
+    EXPECT_EQ(Differing(next, scene.Direct()), 0);
+}
+
+// A picture of one drawable would cost a copy as large as that drawable's own drawing.
+TEST(KeptPicture, OneStillDrawableIsDrawnDirectly) {
+    RenderTests::HeadlessDevice device(48, 64, Backend::OpenGL);
+    ASSERT_TRUE(device.Open());
+    StillScene scene;
+    scene.chair->GetNode().SetActive(false);
+    scene.SettleView();
+    Image next = scene.Draw();
+    EXPECT_EQ(Device::Stats().targetSwitches, 0);
+    EXPECT_EQ(KeptPicture::Stats().kept, 0u);
+    EXPECT_EQ(KeptPicture::Stats().redraws, 0);
+    EXPECT_EQ(KeptPicture::Stats().copies, 0);
     EXPECT_EQ(Differing(next, scene.Direct()), 0);
 }
 
