@@ -7,6 +7,7 @@
 
 #include "autoplay/autoplay.h"
 #include "autoplay/save_fingerprint.h"
+#include "characters/decors.h"
 #include "characters/salon_scenery.h"
 #include "economy/player_progress.h"
 #include "economy/save_commands.h"
@@ -79,9 +80,14 @@ void OpenPreviewMenu(const Menus::KnownMenu& _menu, const std::string& _screensh
 // --menu NAME: the game scene, then the menu over it.
 void PreviewMenu(const std::string& _name, const std::string& _screenshot) {
     const Menus::KnownMenu* menu = Menus::FindMenu(_name);
-    Engine::SceneManager::LoadAsync(
-        std::string(Scenes::Game), Engine::LoadMode::Replace,
-        [menu, _screenshot](Engine::Scene&) { OpenPreviewMenu(*menu, _screenshot); });
+    Engine::SceneManager::LoadAsync(std::string(Scenes::Game), Engine::LoadMode::Replace,
+                                    [menu, _screenshot](Engine::Scene&) {
+                                        // No level starts under a preview, and a level is what
+                                        // shows the backdrop.
+                                        Saves::PlayerProgress* progress = Game::PlayerProgress();
+                                        Decors::SetBackground(progress ? progress->Level() : 0);
+                                        OpenPreviewMenu(*menu, _screenshot);
+                                    });
 }
 
 // The publisher SDK facade starts advertising, analytics and consent before the first scene.

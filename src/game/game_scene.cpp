@@ -4,8 +4,8 @@
 
 #include "characters/decors.h"
 #include "characters/salon_scenery.h"
-#include "economy/desk.h"
 #include "economy/player_progress.h"
+#include "economy/desk.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "framework/screenshots/vesk_screen_shot.h"
@@ -17,11 +17,9 @@ namespace Games {
 void BuildGameScene(Engine::Scene&) {
     SalonScenery scenery = BuildSalonScenery();
     // The player's level shows its backdrop and hue from the first frame; every hand-over
-    // sets them again. Set on the new component itself: the scene's singletons are found only
-    // once it has started, and a preview starts no level that would set them later.
+    // sets them again.
     Saves::PlayerProgress* progress = Game::PlayerProgress();
-    if (scenery.decors)
-        scenery.decors->SetBackgroundInstance(progress ? progress->Level() : 0);
+    Decors::SetBackground(progress ? progress->Level() : 0);
     // The counter with the piggy bank and the week's calendar, and the VIP carpet.
     Economy::BuildDesk(scenery.characterCamera);
     Engine::Node::Create(std::string(Game::kClassName))->AddComponent<Game>();
