@@ -63,6 +63,9 @@ bool OpenOpenGl(DeviceState& _d) {
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     // Masks keep their coverage in the frame's alpha for the moment they draw.
     SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
+    // Nothing draws with depth or stencil: a frame without them spares a screen-sized buffer.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
     Uint32 flags = SDL_WINDOW_OPENGL;
     if (_d.settings.headless) {
         flags |= SDL_WINDOW_HIDDEN;
