@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/bounding_rect.h"
 #include "engine/core/reset.h"
 #include "engine/log/log.h"
 #include "engine/render/camera.h"
@@ -68,16 +69,10 @@ Rect ToScreen(const Rect& _world, const Transform2D& _toScreen) {
                           _toScreen.Apply({_world.XMax(), _world.y}),
                           _toScreen.Apply({_world.XMax(), _world.YMax()}),
                           _toScreen.Apply({_world.x, _world.YMax()})};
-    float x0 = c[0].x, y0 = c[0].y, x1 = c[0].x, y1 = c[0].y;
-    for (const Vector2& p : c) {
-        x0 = std::min(x0, p.x);
-        y0 = std::min(y0, p.y);
-        x1 = std::max(x1, p.x);
-        y1 = std::max(y1, p.y);
-    }
-    x0 = std::floor(x0) - 1.0f;
-    y0 = std::floor(y0) - 1.0f;
-    return {x0, y0, std::ceil(x1) + 1.0f - x0, std::ceil(y1) + 1.0f - y0};
+    const Rect box = BoundingRect(c);
+    const float x0 = std::floor(box.x) - 1.0f;
+    const float y0 = std::floor(box.y) - 1.0f;
+    return {x0, y0, std::ceil(box.XMax()) + 1.0f - x0, std::ceil(box.YMax()) + 1.0f - y0};
 }
 
 bool Overlap(const Rect& _a, const Rect& _b) {

@@ -1,5 +1,6 @@
 #include "engine/render/sprite_renderer.h"
 
+#include "engine/core/bounding_rect.h"
 #include "engine/render/device.h"
 #include "engine/render/draw.h"
 #include "engine/render/material.h"
@@ -33,14 +34,7 @@ Rect SpriteRenderer::Bounds() const {
         return {};
     Vector2 c[4];
     Corners(*sprite, GetNode().WorldTransform(), flipX, flipY, c);
-    float minX = c[0].x, maxX = c[0].x, minY = c[0].y, maxY = c[0].y;
-    for (const Vector2& p : c) {
-        minX = std::min(minX, p.x);
-        maxX = std::max(maxX, p.x);
-        minY = std::min(minY, p.y);
-        maxY = std::max(maxY, p.y);
-    }
-    return {minX, minY, maxX - minX, maxY - minY};
+    return BoundingRect(c);
 }
 
 bool SpriteRenderer::Signature(DrawHash& _hash) const {
