@@ -317,6 +317,8 @@ void Preload(const std::vector<PreloadItem>& _items) {
             }
         });
     }
+    // The data folder is found on first use: found here, the workers only ever read it.
+    Paths::DataDir();
     // A few workers, each leaving when the queue is empty; a slot's last thread is joined before
     // another starts in it. The order textures are made in does not depend on how many decode.
     std::lock_guard<std::mutex> guard(p.lock);
