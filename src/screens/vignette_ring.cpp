@@ -18,6 +18,15 @@ Engine::Color SampleDiagonal(const Engine::Image& _art, float _share) {
     return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f};
 }
 
+// How far _a and _b differ over what they put on the screen, in 8-bit steps: colours count
+// by their opacity.
+float Distance(const Engine::Color& _a, const Engine::Color& _b) {
+    const float d =
+        std::max({std::abs(_a.r * _a.a - _b.r * _b.a), std::abs(_a.g * _a.a - _b.g * _b.a),
+                  std::abs(_a.b * _a.a - _b.b * _b.a), std::abs(_a.a - _b.a)});
+    return d * 255.0f;
+}
+
 }  // namespace
 
 bool VignetteRing::SetArt(const Engine::Image& _art) {
@@ -27,17 +36,41 @@ bool VignetteRing::SetArt(const Engine::Image& _art) {
     // The gradient is elliptical with the art's shape, so one line from the centre to a corner
     // holds all of it. The inner edge is the last clear sample going out.
     constexpr int kSamples = 256;
-    int inner = 0;
-    for (int i = 0; i <= kSamples; ++i) {
-        if (SampleDiagonal(_art, static_cast<float>(i) / kSamples).a * 255.0f < 1.0f)
-            inner = i;
-        else
-            break;
-    }
-    const float from = static_cast<float>(inner) / kSamples;
-    for (int k = 0; k <= kRings; ++k) {
-        const float radius = from + (1.0f - from) * static_cast<float>(k) / kRings;
-        m_stops.push_back({radius, SampleDiagonal(_art, radius)});
+    std::vector<Engine::Color> line(kSamples + 1);
+    for (int i = 0; i <= kSamples; ++i)
+        line[i] = SampleDiagonal(_art, static_cast<float>(i) / kSamples);
+    int from = 0;
+    while (from < kSamples && line[from].a * 255.0f < 1.0f)
+        ++from;
+    // Where the art is nearly clear its colour is rounding noise, which shows nowhere but
+    // would bend the blend out of the first ring: those samples take the colour beyond them.
+    int faint = from;
+    while (faint < kSamples && line[faint].a * 255.0f < 8.0f)
+        ++faint;
+    for (int i = 0; i < faint; ++i)
+        line[i] = {line[faint].r, line[faint].g, line[faint].b, line[i].a};
+    from = std::max(0, from - 1);
+    // A ring blends straight from its inner to its outer colour, so rings are needed only
+    // where the gradient bends: each reaches as far out as that blend still matches the art.
+    // Every triangle costs the rasteriser a setup and its edges, so few large rings draw the
+    // same picture much faster than many thin ones.
+    const auto radius = [](int _i) { return static_cast<float>(_i) / kSamples; };
+    m_stops.push_back({radius(from), line[from]});
+    for (int start = from; start < kSamples;) {
+        int end = start + 1;
+        for (int next = end + 1; next <= kSamples; ++next) {
+            bool straight = true;
+            for (int i = start + 1; i < next && straight; ++i) {
+                const float t = static_cast<float>(i - start) / static_cast<float>(next - start);
+                straight = Distance(Engine::Color::Lerp(line[start], line[next], t), line[i]) <=
+                           kTolerance;
+            }
+            if (!straight)
+                break;
+            end = next;
+        }
+        m_stops.push_back({radius(end), line[end]});
+        start = end;
     }
     return true;
 }
@@ -52,6 +85,10 @@ void VignetteRing::Draw(Engine::UI::UiPainter&) const {
     const Engine::Transform2D& world = GetNode().WorldTransform();
     m_vertices.clear();
     m_indices.clear();
+    // Where each point lies against the rectangle, local: a triangle whose three points are
+    // all beyond one of its sides draws nothing of the art.
+    std::vector<unsigned char>& outside = m_outside;
+    outside.clear();
     for (const Stop& stop : m_stops) {
         Engine::Color c = stop.color * tint;
         for (int j = 0; j < kSegments; ++j) {
@@ -61,6 +98,9 @@ void VignetteRing::Draw(Engine::UI::UiPainter&) const {
                 centre.x + std::cos(angle) * stop.radius * r.width * 0.70710678f,
                 centre.y + std::sin(angle) * stop.radius * r.height * 0.70710678f};
             m_vertices.push_back({world.Apply(local), c, {0.0f, 0.0f}});
+            outside.push_back(
+                static_cast<unsigned char>((local.x < r.x ? 1 : 0) | (local.x > r.XMax() ? 2 : 0) |
+                                           (local.y < r.y ? 4 : 0) | (local.y > r.YMax() ? 8 : 0)));
         }
     }
     // The outermost ring passes through the rectangle's corners, so the rings cover all of it
@@ -75,7 +115,10 @@ void VignetteRing::Draw(Engine::UI::UiPainter&) const {
         for (int j = 0; j < kSegments; ++j) {
             const int a = k * kSegments + j, b = k * kSegments + (j + 1) % kSegments;
             const int c = a + kSegments, d = b + kSegments;
-            m_indices.insert(m_indices.end(), {a, b, d, a, d, c});
+            if ((outside[a] & outside[b] & outside[d]) == 0)
+                m_indices.insert(m_indices.end(), {a, b, d});
+            if ((outside[a] & outside[d] & outside[c]) == 0)
+                m_indices.insert(m_indices.end(), {a, d, c});
         }
     }
     Engine::Render::Draw::Geometry(nullptr, m_vertices, m_indices);

@@ -15,9 +15,10 @@ namespace Menus {
 // is filled and no texture is sampled. The rings take their colours from the art itself.
 class VignetteRing : public Engine::UI::Graphic {
   public:
-    // Rings from the clear middle to the corners.
-    static constexpr int kRings = 24;
-    static constexpr int kSegments = 64;
+    // Points around each ring.
+    static constexpr int kSegments = 32;
+    // How far, in 8-bit steps, the straight blend between two rings may stray from the art.
+    static constexpr float kTolerance = 1.5f;
 
     // Reads the gradient from a readable image of the art; false when it has none.
     bool SetArt(const Engine::Image& _art);
@@ -26,6 +27,8 @@ class VignetteRing : public Engine::UI::Graphic {
 
     // Where the gradient starts to have colour, as a share of the half-diagonal (0 to 1).
     float InnerRadius() const { return m_stops.empty() ? 1.0f : m_stops.front().radius; }
+    // Ring edges from the inner one to the corners.
+    int Rings() const { return static_cast<int>(m_stops.size()); }
 
   private:
     struct Stop {
@@ -35,6 +38,7 @@ class VignetteRing : public Engine::UI::Graphic {
     std::vector<Stop> m_stops;
     mutable std::vector<Engine::Render::Vertex> m_vertices;
     mutable std::vector<int> m_indices;
+    mutable std::vector<unsigned char> m_outside;  // per point: the rectangle's sides it is beyond
 };
 
 }  // namespace Menus

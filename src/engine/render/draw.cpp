@@ -117,6 +117,22 @@ float BoxArea(const Points& _points, At _at) {
     return x1 > x0 && y1 > y0 ? (x1 - x0) * (y1 - y0) : 0.0f;
 }
 
+// Area the triangles of a mesh cover (overlaps counted twice), at most that of the box around
+// it: a long thin trail covers little of its box.
+float MeshArea(std::span<const Vertex> _vertices, std::span<const int> _indices) {
+    const int count = static_cast<int>(_vertices.size());
+    float area = 0.0f;
+    for (size_t i = 0; i + 3 <= _indices.size(); i += 3) {
+        const int a = _indices[i], b = _indices[i + 1], c = _indices[i + 2];
+        if (a < 0 || a >= count || b < 0 || b >= count || c < 0 || c >= count)
+            continue;
+        const Vector2 p = _vertices[a].position, q = _vertices[b].position,
+                      r = _vertices[c].position;
+        area += std::abs((q.x - p.x) * (r.y - p.y) - (r.x - p.x) * (q.y - p.y)) * 0.5f;
+    }
+    return std::min(area, BoxArea(_vertices, [](const Vertex& _v) { return _v.position; }));
+}
+
 // Where a shape's texture coordinates land in the texture drawn: a packed texture's
 // coordinates move into its slot of the page; untextured shapes sample a white patch.
 struct UvMap {
@@ -310,8 +326,7 @@ void Geometry(Texture* _texture, std::span<const Vertex> _vertices, std::span<co
     if (!Device::IsOpen() || _vertices.empty() || _indices.size() < 3)
         return;
     UvMap map;
-    const float area =
-        _texture ? 0.0f : BoxArea(_vertices, [](const Vertex& _v) { return _v.position; });
+    const float area = _texture ? 0.0f : MeshArea(_vertices, _indices);
     if (!BeginShape(_texture, Overridden(_blend), map, area))
         return;
     Batch& b = B();

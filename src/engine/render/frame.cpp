@@ -119,10 +119,11 @@ void DrawNow() {
     Draw::Clear(background);
     // Passes may add or remove passes: walk the ones there were when the frame began.
     f.walk.assign(f.passes.begin(), f.passes.end());
-    for (const std::shared_ptr<Pass>& pass : f.walk) {
+    // One pass's last shapes may share a batch with the next one's first: the order of the
+    // drawing is the same either way.
+    for (const std::shared_ptr<Pass>& pass : f.walk)
         pass->draw();
-        Draw::Flush();
-    }
+    Draw::Flush();
     f.walk.clear();
     f.drawn = true;
 }
@@ -178,7 +179,6 @@ void DrawWorld(const Camera& _camera) {
         Masks::DrawRun(std::span<Drawable* const>(list.data() + i, end - i), interaction, context);
         i = end;
     }
-    Draw::Flush();
     if (clipped)
         Draw::PopClip();
 }

@@ -54,6 +54,38 @@ TEST(Atlas, SmallImagesAndPanelsShareOneSubmission) {
     EXPECT_EQ(RenderTests::PixelFromBottom(frame, 12, 20), (Color32{0, 255, 0, 255}));
 }
 
+// An untextured mesh joins the images' submission by the area it covers, not by its box: a
+// long thin trail across the frame shares it, a mesh over much of the frame keeps its own.
+TEST(Atlas, UntexturedMeshesJoinByTheAreaTheyCover) {
+    struct Case {
+        const char* name;
+        float width;  // of a strip from corner to corner of the frame
+        int submissions;
+    };
+    RenderTests::HeadlessDevice device(64, 64, Backend::OpenGL);
+    ASSERT_TRUE(device.Open());
+    auto red = Packed({255, 0, 0, 255});
+    for (const Case& c : {Case{"thin strip", 2.0f, 1}, Case{"wide band", 40.0f, 3}}) {
+        Draw::Clear(Color::Black());
+        Device::Stats() = {};
+        Draw::Rectangle(red.get(), {0, 56, 8, 8}, kFullUv, Color::White());
+        const float h = c.width * 0.5f;
+        const Color green(0, 1, 0);
+        const Vertex strip[4] = {{{0, h}, green, {}},
+                                 {{h, 0}, green, {}},
+                                 {{64, 64 - h}, green, {}},
+                                 {{64 - h, 64}, green, {}}};
+        const int indices[6] = {0, 1, 2, 0, 2, 3};
+        Draw::Geometry(nullptr, strip, indices);
+        Draw::Rectangle(red.get(), {56, 0, 8, 8}, kFullUv, Color::White());
+        Draw::Flush();
+        EXPECT_EQ(Device::Stats().geometrySubmissions, c.submissions) << c.name;
+        const Image frame = RenderTests::ReadFrame();
+        EXPECT_EQ(RenderTests::PixelFromBottom(frame, 32, 32), (Color32{0, 255, 0, 255})) << c.name;
+        EXPECT_EQ(RenderTests::PixelFromBottom(frame, 60, 4), (Color32{255, 0, 0, 255})) << c.name;
+    }
+}
+
 // When glyphs fill every page, the glyphs of the page drawn least recently (not this frame)
 // make room; slots of other pages and packed images stay.
 TEST(Atlas, FullGlyphPagesDropTheLeastRecentlyDrawn) {
