@@ -7,6 +7,7 @@
 #include "engine/core/reset.h"
 #include "engine/log/log.h"
 #include "engine/render/device.h"
+#include "engine/render/rect_packer.h"
 #include "engine/time/time.h"
 
 namespace Engine::Render::Atlas {
@@ -29,10 +30,9 @@ struct Page {
     SDL_Texture* sdl = nullptr;
     uint32_t generation = 0;  // of the device the texture belongs to; 0 before the first
     std::vector<Pending> pending;
-    // Images: shelves from the top down.
-    int imageX = 0, imageY = 0, imageShelf = 0;
-    // Glyphs: shelves from the bottom up; glyphY counts rows used from the bottom.
-    int glyphX = 0, glyphY = 0, glyphShelf = 0;
+    // Images from the top down; glyphs from the bottom up (rows counted from the bottom).
+    RectPacker images{kPageWidth, kPageHeight};
+    RectPacker glyphs{kPageWidth, kPageHeight};
     uint32_t imageEpoch = 0;
     uint32_t glyphEpoch = 0;
     long usedFrame = 0;
@@ -43,8 +43,8 @@ struct Page {
         if (sdl && generation == Device::Generation() && Device::IsOpen())
             SDL_DestroyTexture(sdl);
     }
-    int ImageBottom() const { return imageY + imageShelf; }
-    int GlyphTop() const { return kPageSize - glyphY - glyphShelf; }
+    int ImageBottom() const { return images.Bottom(); }
+    int GlyphTop() const { return kPageHeight - glyphs.Bottom(); }
 };
 
 struct AtlasState {
@@ -98,19 +98,9 @@ void Blit(Page& _p, const Image& _image, int _x, int _y) {
 }
 
 bool PlaceImage(Page& _p, int _w, int _h, int& _x, int& _y) {
-    const int cw = _w + 2 * kBorder, ch = _h + 2 * kBorder;
-    int x = _p.imageX, y = _p.imageY, shelf = _p.imageShelf;
-    if (x + cw > kPageSize) {
-        x = 0;
-        y += shelf;
-        shelf = 0;
-    }
-    shelf = std::max(shelf, ch);
-    if (y + shelf > _p.GlyphTop() || x + cw > kPageSize)
+    int x = 0, y = 0;
+    if (!_p.images.Place(_w + 2 * kBorder, _h + 2 * kBorder, _p.GlyphTop(), x, y))
         return false;
-    _p.imageX = x + cw;
-    _p.imageY = y;
-    _p.imageShelf = shelf;
     _x = x + kBorder;
     _y = y + kBorder;
     return true;
@@ -119,8 +109,8 @@ bool PlaceImage(Page& _p, int _w, int _h, int& _x, int& _y) {
 // Empties a page and puts its white patch in.
 void StartPage(Page& _p, int _index) {
     _p.pending.clear();
-    _p.imageX = _p.imageY = _p.imageShelf = 0;
-    _p.glyphX = _p.glyphY = _p.glyphShelf = 0;
+    _p.images.Reset(kPageWidth, kPageHeight);
+    _p.glyphs.Reset(kPageWidth, kPageHeight);
     _p.hasGlyphs = false;
     _p.imageEpoch = g_nextEpoch++;
     _p.glyphEpoch = g_nextEpoch++;
@@ -142,21 +132,14 @@ Page& NewPage() {
 }
 
 bool PlaceGlyph(Page& _p, int _page, int _w, int _h, AtlasSlot& _out) {
-    int x = _p.glyphX, y = _p.glyphY, shelf = _p.glyphShelf;
-    if (x + _w > kPageSize) {
-        x = 0;
-        y += shelf + 1;
-        shelf = 0;
-    }
-    shelf = std::max(shelf, _h);
-    if (kPageSize - y - shelf < _p.ImageBottom() || x + _w > kPageSize)
+    // A row and a column of clear pixels to the top and right of each cell keep smooth
+    // scaling from reaching its neighbours.
+    int x = 0, y = 0;
+    if (!_p.glyphs.Place(_w + 1, _h + 1, kPageHeight - _p.ImageBottom(), x, y))
         return false;
-    _p.glyphX = x + _w + 1;
-    _p.glyphY = y;
-    _p.glyphShelf = shelf;
     _p.hasGlyphs = true;
     _p.usedFrame = Time::FrameCount();  // a glyph is packed to be drawn now
-    const RectInt r{x, kPageSize - y - _h, _w, _h};
+    const RectInt r{x, kPageHeight - y - _h, _w, _h};
     Stage(_p, r).assign(static_cast<size_t>(_w) * _h, kClearWhite);
     _out = {_page, r, _p.glyphEpoch};
     return true;
@@ -177,7 +160,7 @@ int EvictGlyphs() {
     if (oldest < 0)
         return -1;
     Page& p = *a.pages[static_cast<size_t>(oldest)];
-    p.glyphX = p.glyphY = p.glyphShelf = 0;
+    p.glyphs.Reset(kPageWidth, kPageHeight);
     p.glyphEpoch = g_nextEpoch++;
     p.hasGlyphs = false;
     ++a.evictions;
@@ -216,7 +199,7 @@ void WriteImage(const AtlasSlot& _slot, const Image& _image) {
 }
 
 bool PackGlyph(int _width, int _height, AtlasSlot& _out) {
-    if (_width <= 0 || _height <= 0 || _width > kPageSize / 2 || _height > kPageSize / 2)
+    if (_width <= 0 || _height <= 0 || _width > kPageWidth / 2 || _height > kPageHeight / 2)
         return false;
     AtlasState& a = A();
     for (size_t i = 0; i < a.pages.size(); ++i) {
@@ -270,8 +253,8 @@ SDL_Texture* Sdl(int _page) {
         StartPage(*p, _page);
     }
     SDL_Renderer* r = Device::Sdl();
-    p->sdl = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kPageSize,
-                               kPageSize);
+    p->sdl = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kPageWidth,
+                               kPageHeight);
     if (!p->sdl) {
         Log::Error(std::string("An atlas page could not be created: ") + SDL_GetError());
         return nullptr;
@@ -279,10 +262,10 @@ SDL_Texture* Sdl(int _page) {
     SDL_SetTextureBlendMode(p->sdl, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(p->sdl, SDL_ScaleModeLinear);
     // A new texture holds whatever memory gave it: clear it once, in bands.
-    std::vector<Color32> clear(static_cast<size_t>(kPageSize) * 64, kClearWhite);
-    for (int y = 0; y < kPageSize; y += 64) {
-        SDL_Rect band{0, y, kPageSize, 64};
-        SDL_UpdateTexture(p->sdl, &band, clear.data(), kPageSize * 4);
+    std::vector<Color32> clear(static_cast<size_t>(kPageWidth) * 64, kClearWhite);
+    for (int y = 0; y < kPageHeight; y += 64) {
+        SDL_Rect band{0, y, kPageWidth, std::min(64, kPageHeight - y)};
+        SDL_UpdateTexture(p->sdl, &band, clear.data(), kPageWidth * 4);
     }
     p->generation = Device::Generation();
     return p->sdl;
@@ -306,15 +289,20 @@ void Touch(int _page) {
         p->usedFrame = Time::FrameCount();
 }
 
+Rect Uv(const RectInt& _pixels) {
+    const float sx = 1.0f / static_cast<float>(kPageWidth);
+    const float sy = 1.0f / static_cast<float>(kPageHeight);
+    return {static_cast<float>(_pixels.x) * sx, static_cast<float>(_pixels.y) * sy,
+            static_cast<float>(_pixels.width) * sx, static_cast<float>(_pixels.height) * sy};
+}
+
 Rect WhiteUv(int _page) {
     const Page* p = PageAt(_page);
     if (!p)
         return {};
     // The middle of the patch: smooth sampling there sees only white.
-    const float s = 1.0f / static_cast<float>(kPageSize);
     const RectInt& r = p->white.rect;
-    return {(static_cast<float>(r.x) + 1.0f) * s, (static_cast<float>(r.y) + 1.0f) * s,
-            static_cast<float>(r.width - 2) * s, static_cast<float>(r.height - 2) * s};
+    return Uv({r.x + 1, r.y + 1, r.width - 2, r.height - 2});
 }
 
 int DefaultPage() {

@@ -21,14 +21,17 @@ struct AtlasSlot {
 
 // Small images and glyphs share a few large textures, so a screen of panels, icons and text
 // draws from one texture in a handful of batches. Images are packed for good from the top of
-// a page, glyphs from the bottom; when glyphs run out of room, the glyphs of the page drawn
-// least recently are dropped and their fonts render them again when next needed. Pages keep no
-// copy of their pixels: new pixels wait as dirty rectangles and are sent together before the
-// next batch that draws from the page. Every page has a patch of opaque white, so untextured
-// shapes join its batches.
+// a page (each where it leaves least room unused), glyphs from the bottom; when glyphs run
+// out of room, the glyphs of the page drawn least recently are dropped and their fonts render them
+// again when next needed. Pages keep no copy of their pixels: new pixels wait as dirty rectangles
+// and are sent together before the next batch that draws from the page. Every page has a patch of
+// opaque white, so untextured shapes join its batches.
 namespace Atlas {
-inline constexpr int kPageSize = 2048;
-inline constexpr int kMaxPages = 4;
+// The driver keeps every row of a page whatever is in it: a page holds what one screen needs
+// (its images, its text), and more pages come only as more is loaded.
+inline constexpr int kPageWidth = 2048;
+inline constexpr int kPageHeight = 1024;
+inline constexpr int kMaxPages = 8;
 // Images larger than this on either side keep their own texture.
 inline constexpr int kMaxImageSide = 512;
 
@@ -51,6 +54,8 @@ SDL_Texture* Sdl(int _page);
 void Upload(int _page);
 // Notes that the page is drawn this frame (glyphs of pages in use are not evicted).
 void Touch(int _page);
+// Texture coordinates of a rectangle of page pixels.
+Rect Uv(const RectInt& _pixels);
 // Texture coordinates of the page's white patch.
 Rect WhiteUv(int _page);
 // The first page, made if there is none (untextured shapes draw from its white patch).

@@ -195,11 +195,9 @@ bool BeginShape(Texture* _texture, BlendMode _blend, UvMap& _map, float _area = 
             return false;
         if (_texture->InAtlas()) {
             const AtlasSlot& slot = _texture->Slot();
-            const float s = 1.0f / static_cast<float>(Atlas::kPageSize);
+            const Rect uv = Atlas::Uv(slot.rect);
             page = slot.page;
-            _map = {static_cast<float>(slot.rect.x) * s, static_cast<float>(slot.rect.y) * s,
-                    static_cast<float>(slot.rect.width) * s,
-                    static_cast<float>(slot.rect.height) * s};
+            _map = {uv.x, uv.y, uv.width, uv.height};
         }
     } else if (Device::GetBackend() == Backend::OpenGL &&
                _area * kLargeShapeShare <= static_cast<float>(TargetWidth() * TargetHeight())) {

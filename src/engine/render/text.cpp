@@ -60,7 +60,6 @@ void DrawLine(const Step& _step, const TextStyle& _style, std::string_view _text
     Font& font = *_step.font;
     // At their own size glyph cells map one to one onto whole frame pixels and stay crisp.
     const bool exact = _k == 1.0f;
-    const float pageScale = 1.0f / static_cast<float>(Atlas::kPageSize);
     for (int pass = _step.outline > 0 ? 0 : 1; pass < 2; ++pass) {
         const bool outlinePass = pass == 0;
         int pen = 0;
@@ -85,10 +84,7 @@ void DrawLine(const Step& _step, const TextStyle& _style, std::string_view _text
                 }
                 const float w = static_cast<float>(cell.width) * _k;
                 const float h = static_cast<float>(cell.height) * _k;
-                Rect uv{static_cast<float>(cell.x) * pageScale,
-                        static_cast<float>(cell.y) * pageScale,
-                        static_cast<float>(cell.width) * pageScale,
-                        static_cast<float>(cell.height) * pageScale};
+                const Rect uv = Atlas::Uv(cell);
                 Color color =
                     outlinePass
                         ? _style.outlineColor.WithAlpha(_style.outlineColor.a * _style.color.a)

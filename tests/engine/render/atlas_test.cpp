@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -93,12 +94,12 @@ TEST(Atlas, FullGlyphPagesDropTheLeastRecentlyDrawn) {
     ASSERT_TRUE(device.Open());
     Time::BeginFrame(1.0f / 60.0f);
     auto image = Packed({9, 9, 9, 255});
-    const int cell = Atlas::kPageSize / 4 - 1;
+    const int cellWidth = Atlas::kPageWidth / 4 - 1, cellHeight = Atlas::kPageHeight / 4 - 1;
     std::vector<AtlasSlot> slots;
     AtlasSlot slot;
     LogCapture log;
     // Until every page is full of glyphs drawn this frame: then there is no room.
-    while (slots.size() < 100 && Atlas::PackGlyph(cell, cell, slot))
+    while (slots.size() < 100 && Atlas::PackGlyph(cellWidth, cellHeight, slot))
         slots.push_back(slot);
     EXPECT_EQ(Atlas::PageCount(), Atlas::kMaxPages);
     // Three rows of four on each page: the white patch takes the top of the fourth.
@@ -110,12 +111,111 @@ TEST(Atlas, FullGlyphPagesDropTheLeastRecentlyDrawn) {
         if (page != 2)
             Atlas::Touch(page);
     }
-    ASSERT_TRUE(Atlas::PackGlyph(cell, cell, slot));
+    ASSERT_TRUE(Atlas::PackGlyph(cellWidth, cellHeight, slot));
     EXPECT_EQ(slot.page, 2);
     EXPECT_EQ(Atlas::Evictions(), 1);
     for (const AtlasSlot& s : slots)
         EXPECT_EQ(Atlas::Alive(s), s.page != 2) << s.page;
     EXPECT_TRUE(Atlas::Alive(image->Slot()));
+}
+
+Image Pattern(int _w, int _h) {
+    Image image = RenderTests::Solid(_w, _h, {});
+    for (int y = 0; y < _h; ++y) {
+        for (int x = 0; x < _w; ++x)
+            image.pixels[static_cast<size_t>(y) * _w + x] = {
+                static_cast<uint8_t>(40 * x), static_cast<uint8_t>(60 * y), 200, 255};
+    }
+    return image;
+}
+
+RectInt Grown(const RectInt& _r, int _by) {
+    return {_r.x - _by, _r.y - _by, _r.width + 2 * _by, _r.height + 2 * _by};
+}
+
+bool Overlap(const RectInt& _a, const RectInt& _b) {
+    return _a.x < _b.x + _b.width && _b.x < _a.x + _a.width && _a.y < _b.y + _b.height &&
+           _b.y < _a.y + _a.height;
+}
+
+// Images of mixed shapes and glyph cells share pages without touching: each image keeps a
+// border of 2 repeated edge pixels that no other slot takes, and everything stays on its page.
+TEST(Atlas, ImagesAndGlyphsNeverOverlapAndImagesKeepTheirBorders) {
+    RenderTests::HeadlessDevice device(64, 64, Backend::OpenGL);
+    ASSERT_TRUE(device.Open());
+    Time::BeginFrame(1.0f / 60.0f);
+    constexpr int kBorder = 2;
+    const Image pattern = Pattern(6, 4);
+    AtlasSlot patternSlot;
+    ASSERT_TRUE(Atlas::PackImage(pattern, patternSlot));
+
+    std::vector<RectInt> taken[Atlas::kMaxPages];
+    taken[patternSlot.page].push_back(Grown(patternSlot.rect, kBorder));
+    const RectInt sizes[] = {{0, 0, 300, 40}, {0, 0, 40, 300},  {0, 0, 200, 200},
+                             {0, 0, 17, 9},   {0, 0, 500, 120}, {0, 0, 64, 64}};
+    for (int round = 0; round < 16; ++round) {
+        for (const RectInt& size : sizes) {
+            AtlasSlot slot;
+            ASSERT_TRUE(Atlas::PackImage(RenderTests::Solid(size.width, size.height, {}), slot));
+            taken[slot.page].push_back(Grown(slot.rect, kBorder));
+        }
+        for (int i = 0; i < 10; ++i) {
+            AtlasSlot slot;
+            ASSERT_TRUE(Atlas::PackGlyph(40 + i * 7, 30 + i * 5, slot));
+            taken[slot.page].push_back(slot.rect);
+        }
+    }
+    EXPECT_GE(Atlas::PageCount(), 2) << "too little packed to fill a page";
+    for (int page = 0; page < Atlas::PageCount(); ++page) {
+        const std::vector<RectInt>& rects = taken[page];
+        for (size_t i = 0; i < rects.size(); ++i) {
+            const RectInt& r = rects[i];
+            EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.width <= Atlas::kPageWidth &&
+                        r.y + r.height <= Atlas::kPageHeight)
+                << "page " << page << " slot " << i;
+            for (size_t j = 0; j < i; ++j)
+                EXPECT_FALSE(Overlap(r, rects[j]))
+                    << "page " << page << " slots " << j << ", " << i;
+        }
+    }
+
+    // The page around the pattern, drawn pixel for pixel: its border repeats its edge.
+    const RectInt around = Grown(patternSlot.rect, kBorder);
+    Draw::PageRectangle(patternSlot.page,
+                        {0, 0, static_cast<float>(around.width), static_cast<float>(around.height)},
+                        Atlas::Uv(around), Color::White(), BlendMode::Opaque);
+    Draw::Flush();
+    const Image frame = RenderTests::ReadFrame();
+    for (int y = 0; y < around.height; ++y) {
+        for (int x = 0; x < around.width; ++x) {
+            const int sx = std::clamp(x - kBorder, 0, pattern.width - 1);
+            const int sy = std::clamp(y - kBorder, 0, pattern.height - 1);
+            EXPECT_EQ(RenderTests::PixelFromBottom(frame, x, around.height - 1 - y),
+                      pattern.pixels[static_cast<size_t>(sy) * pattern.width + sx])
+                << x << "," << y;
+        }
+    }
+}
+
+// An image that no longer fits opens the next page; a small one still fills a gap of the
+// first, and what was packed stays.
+TEST(Atlas, AFullPageSendsImagesToTheNextAndSmallOnesStillFillItsGaps) {
+    RenderTests::HeadlessDevice device(16, 16, Backend::OpenGL);
+    ASSERT_TRUE(device.Open());
+    const Image large =
+        RenderTests::Solid(Atlas::kMaxImageSide - 12, Atlas::kMaxImageSide - 12, {});
+    std::vector<AtlasSlot> first;
+    AtlasSlot slot;
+    while (first.size() < 100 && Atlas::PackImage(large, slot) && slot.page == 0)
+        first.push_back(slot);
+    EXPECT_GE(first.size(), 2u);
+    EXPECT_EQ(slot.page, 1);
+    EXPECT_EQ(Atlas::PageCount(), 2);
+    AtlasSlot small;
+    ASSERT_TRUE(Atlas::PackImage(RenderTests::Solid(8, 8, {}), small));
+    EXPECT_EQ(small.page, 0);
+    for (const AtlasSlot& s : first)
+        EXPECT_TRUE(Atlas::Alive(s));
 }
 
 // A file being decoded for a coming scene is waited for, not decoded again; once uploaded,
