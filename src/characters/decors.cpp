@@ -34,6 +34,9 @@ void Decors::OnCreate() {
                                  ? renderer->material->Copy()
                                  : std::make_shared<Engine::Render::Material>(
                                        Engine::Render::MaterialEffect::HueOffset, "background hue");
+        // A painted backdrop's colour changes slowly: half its resolution goes unseen and
+        // spares most of its memory.
+        backgroundMaterial->SetHalfColour(true);
         renderer->material = backgroundMaterial;
     } else {
         Engine::Log::Warning("Decors has no background renderer: the background stays as it is");

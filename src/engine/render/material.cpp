@@ -140,6 +140,7 @@ std::shared_ptr<Material> Material::Copy() const {
     auto copy = std::make_shared<Material>(m_effect, m_name);
     copy->m_floats = m_floats;
     copy->m_colors = m_colors;
+    copy->m_halfColour = m_halfColour;
     return copy;
 }
 
@@ -213,6 +214,7 @@ Texture* Material::TextureFor(const std::shared_ptr<Texture>& _source, Color& _t
         options.name = _source->Name() + " (" + m_name + _layer + ")";
         options.linear = _source->Linear();  // same sampling as the source
         options.atlas = _source->InAtlas();  // and the same batches
+        options.halfColour = m_halfColour;
         _texture = Texture::FromRows(pixels->width, pixels->height, _fill, options);
     };
     PixelEffect effect;

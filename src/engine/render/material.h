@@ -53,6 +53,10 @@ class Material {
     // Mixes the inputs that decide the picture into _hash, the pulse's strength of this frame
     // included.
     bool Signature(DrawHash& _hash) const;
+    // The derived textures of an opaque source may keep their colour at half resolution
+    // (TextureOptions::halfColour): a large painted background.
+    void SetHalfColour(bool _halfColour) { m_halfColour = _halfColour; }
+    bool HalfColour() const { return m_halfColour; }
     // Times the derived textures were rebuilt (tests and benchmarks).
     int Rebuilds() const { return m_rebuilds; }
 
@@ -86,6 +90,7 @@ class Material {
     Key m_key;
     int m_rebuilds = 0;
     bool m_warnedUnreadable = false;
+    bool m_halfColour = false;
 };
 
 }  // namespace Engine::Render

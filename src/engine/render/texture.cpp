@@ -5,6 +5,7 @@
 
 #include "engine/log/log.h"
 #include "engine/render/device.h"
+#include "engine/render/half_colour.h"
 
 namespace Engine::Render {
 namespace {
@@ -17,6 +18,19 @@ bool AllOpaque(const Color32* _pixels, size_t _count) {
 }
 bool AllOpaque(const Image& _image) {
     return AllOpaque(_image.pixels.data(), _image.pixels.size());
+}
+
+// The open renderer draws planar textures itself (the software one would keep an RGBA copy
+// beside the planes, which spares nothing).
+bool RendererHoldsPlanes() {
+    SDL_RendererInfo info{};
+    if (!Device::IsOpen() || SDL_GetRendererInfo(Device::Sdl(), &info) != 0)
+        return false;
+    for (Uint32 i = 0; i < info.num_texture_formats; ++i) {
+        if (info.texture_formats[i] == SDL_PIXELFORMAT_IYUV)
+            return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -91,9 +105,7 @@ const Image* Texture::Pixels() const {
 void Texture::Unload() {
     if (!m_source || InAtlas())
         return;
-    if (m_sdl && m_generation == Device::Generation() && Device::IsOpen())
-        SDL_DestroyTexture(m_sdl);
-    m_sdl = nullptr;
+    DropSdl();
     m_pixels = {};
     m_opaque = false;
     m_provided = false;
@@ -141,9 +153,15 @@ Texture::Texture(int _width, int _height, TextureOptions _options, bool _target)
     : m_width(_width), m_height(_height), m_options(std::move(_options)), m_target(_target) {}
 
 Texture::~Texture() {
+    DropSdl();
+}
+
+void Texture::DropSdl() {
     // A texture of a closed device went with its renderer.
     if (m_sdl && m_generation == Device::Generation() && Device::IsOpen())
         SDL_DestroyTexture(m_sdl);
+    m_sdl = nullptr;
+    m_planes = false;
 }
 
 bool Texture::Update(Image _image) {
@@ -161,9 +179,9 @@ bool Texture::Update(Image _image) {
     }
     m_pixels = std::move(_image);
     m_opaque = AllOpaque(m_pixels);
-    SDL_Texture* sdl = m_sdl && m_generation == Device::Generation() ? m_sdl : nullptr;
-    if (sdl) {
-        SDL_UpdateTexture(sdl, nullptr, m_pixels.pixels.data(), m_width * 4);
+    const bool live = Device::IsOpen() && m_sdl && m_generation == Device::Generation();
+    if (live && MakeStatic(m_opaque && MayUsePlanes())) {
+        Send(0, m_height, m_pixels.pixels.data());
         if (!m_options.readable)
             m_pixels = {};
     } else {
@@ -182,14 +200,8 @@ bool Texture::UpdateRows(const RowFill& _fill) {
 }
 
 bool Texture::UploadRows(const RowFill& _fill) {
-    if (!Device::IsOpen())
+    if (!Device::IsOpen() || !MakeStatic(MayUsePlanes()))
         return false;
-    if (!m_sdl || m_generation != Device::Generation()) {
-        m_sdl = Create(SDL_TEXTUREACCESS_STATIC);
-        if (!m_sdl)
-            return false;
-        m_generation = Device::Generation();
-    }
     ++m_revision;
     std::vector<Color32> band(static_cast<size_t>(m_width) * std::min(kBandRows, m_height));
     bool opaque = true;
@@ -197,17 +209,61 @@ bool Texture::UploadRows(const RowFill& _fill) {
         const int rows = std::min(kBandRows, m_height - y);
         _fill(y, rows, band.data());
         opaque = opaque && AllOpaque(band.data(), static_cast<size_t>(m_width) * rows);
-        const SDL_Rect rect{0, y, m_width, rows};
-        SDL_UpdateTexture(m_sdl, &rect, band.data(), m_width * 4);
+        if (m_planes && !opaque) {
+            // Planes hold no alpha: the whole image again, in RGBA.
+            if (!MakeStatic(false))
+                return false;
+            y = -kBandRows;
+            continue;
+        }
+        Send(y, rows, band.data());
     }
     m_opaque = opaque;
     return true;
 }
 
-SDL_Texture* Texture::Create(SDL_TextureAccess _access) {
+bool Texture::MayUsePlanes() const {
+    return m_options.halfColour && !m_options.readable && !m_target && !InAtlas() &&
+           RendererHoldsPlanes();
+}
+
+bool Texture::MakeStatic(bool _planes) {
+    if (m_sdl && m_generation == Device::Generation() && m_planes == _planes)
+        return true;
+    DropSdl();
+    m_sdl = Create(SDL_TEXTUREACCESS_STATIC, _planes);
+    if (!m_sdl)
+        return false;
+    m_planes = _planes;
+    m_generation = Device::Generation();
+    return true;
+}
+
+void Texture::Send(int _y, int _rows, const Color32* _pixels) {
+    const SDL_Rect rect{0, _y, m_width, _rows};
+    if (!m_planes) {
+        SDL_UpdateTexture(m_sdl, &rect, _pixels, m_width * 4);
+        return;
+    }
+    const int cw = HalfColourPlanes::ColourSide(m_width);
+    const size_t colour = static_cast<size_t>(cw) * HalfColourPlanes::ColourSide(_rows);
+    std::vector<uint8_t> planes(static_cast<size_t>(m_width) * _rows + 2 * colour);
+    uint8_t* y = planes.data();
+    uint8_t* u = y + static_cast<size_t>(m_width) * _rows;
+    uint8_t* v = u + colour;
+    HalfColourPlanes::FromRgba(_pixels, m_width, _rows, y, u, v);
+    SDL_UpdateYUVTexture(m_sdl, &rect, y, m_width, u, cw, v, cw);
+}
+
+SDL_Texture* Texture::Create(SDL_TextureAccess _access, bool _planes) {
+    if (_planes) {
+        // The planes are full range; SDL reads the mode whenever it draws them.
+        SDL_SetYUVConversionMode(SDL_YUV_CONVERSION_JPEG);
+    }
     // RGBA32 is R, G, B, A in memory whatever the byte order: the layout of Color32.
     SDL_Texture* sdl =
-        SDL_CreateTexture(Device::Sdl(), SDL_PIXELFORMAT_RGBA32, _access, m_width, m_height);
+        SDL_CreateTexture(Device::Sdl(), _planes ? SDL_PIXELFORMAT_IYUV : SDL_PIXELFORMAT_RGBA32,
+                          _access, m_width, m_height);
     if (sdl) {
         SDL_SetTextureBlendMode(sdl, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(sdl, m_options.linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
@@ -245,7 +301,8 @@ SDL_Texture* Texture::Sdl() {
     }
     if (m_sdl && m_generation == Device::Generation())
         return m_sdl;
-    m_sdl = nullptr;
+    m_sdl = nullptr;  // one of an older device, which went with it
+    m_planes = false;
     SDL_Renderer* r = Device::Sdl();
     if (m_target) {
         m_sdl = Create(SDL_TEXTUREACCESS_TARGET);
@@ -263,16 +320,18 @@ SDL_Texture* Texture::Sdl() {
             Resolve();
             if (InAtlas())
                 return Atlas::Sdl(m_slot.page);
+            if (m_sdl && m_generation == Device::Generation())
+                return m_sdl;  // uploaded as they came
         }
         if (m_pixels.Empty()) {
             WarnNotRedrawable();
             return nullptr;
         }
-        m_sdl = Create(SDL_TEXTUREACCESS_STATIC);
-        if (m_sdl)
-            SDL_UpdateTexture(m_sdl, nullptr, m_pixels.pixels.data(), m_width * 4);
-        if (m_sdl && !m_options.readable)
-            m_pixels = {};
+        if (MakeStatic(m_opaque && MayUsePlanes())) {
+            Send(0, m_height, m_pixels.pixels.data());
+            if (!m_options.readable)
+                m_pixels = {};
+        }
     }
     if (!m_sdl) {
         Log::Error("Texture \"" + m_options.name + "\" could not be created: " + SDL_GetError());

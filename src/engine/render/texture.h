@@ -22,6 +22,11 @@ struct TextureOptions {
     // different images join one batch. Packed textures are drawn with texture coordinates
     // from 0 to 1, never repeated.
     bool atlas = false;
+    // An opaque image may keep its colour at half resolution in each direction (brightness at
+    // full), in 1.5 bytes a pixel instead of 4: for large painted backdrops, whose colour
+    // changes slowly. Taken only where the renderer holds such planes itself, and never by a
+    // readable, packed or translucent texture.
+    bool halfColour = false;
 };
 
 // An image on the GPU. Textures are shared (std::shared_ptr) by the sprites, materials and
@@ -66,6 +71,8 @@ class Texture {
     uint32_t Revision() const { return m_revision; }
     // Every pixel fully opaque (a texture of its own, not a packed one).
     bool Opaque() const { return m_opaque; }
+    // The GPU copy keeps its colour at half resolution (see TextureOptions::halfColour).
+    bool HalfColour() const { return m_planes; }
 
     bool Readable() const { return m_options.readable; }
     // The readable pixels, or nullptr when the texture was not made readable. A deferred
@@ -98,8 +105,18 @@ class Texture {
     static Image WholeImage(int _width, int _height, const RowFill& _fill);
     // Sends the rows _fill makes to the GPU texture, a band at a time; false when there is none.
     bool UploadRows(const RowFill& _fill);
-    // A new GPU texture of this size with this texture's blending and sampling, or nullptr.
-    SDL_Texture* Create(SDL_TextureAccess _access);
+    // A new GPU texture of this size with this texture's blending and sampling, or nullptr;
+    // _planes: colour at half resolution (see TextureOptions::halfColour).
+    SDL_Texture* Create(SDL_TextureAccess _access, bool _planes = false);
+    // The GPU texture may be made of planes: what the options ask and the renderer can hold.
+    bool MayUsePlanes() const;
+    // A static GPU texture for this device in the form asked (planes or RGBA), made again
+    // when the one held is of the other form; false when none could be made.
+    bool MakeStatic(bool _planes);
+    // Writes rows [_y, _y + _rows) of RGBA pixels into the GPU texture, in its form.
+    void Send(int _y, int _rows, const Color32* _pixels);
+    // Drops the GPU texture of this device, if any.
+    void DropSdl();
     // A waiting deferred texture takes its pixels from its source now.
     void Resolve();
     // Says once that the pixels are gone and a new device cannot be given them.
@@ -115,6 +132,7 @@ class Texture {
     AtlasSlot m_slot;
     bool m_opaque = false;
     SDL_Texture* m_sdl = nullptr;
+    bool m_planes = false;  // m_sdl holds colour at half resolution
     uint32_t m_generation = 0;
     bool m_warnedLost = false;
     uint32_t m_revision = 0;
