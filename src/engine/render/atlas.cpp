@@ -174,20 +174,25 @@ bool PackImage(const Image& _image, AtlasSlot& _out) {
         _image.pixels.size() != static_cast<size_t>(_image.width) * _image.height)
         return false;
     AtlasState& a = A();
-    for (size_t i = 0;; ++i) {
-        if (i == a.pages.size()) {
-            if (a.pages.size() >= static_cast<size_t>(kMaxPages))
-                return false;
-            NewPage();
-        }
-        Page& p = *a.pages[i];
+    // The newest page first: images loaded together (a customer's parts) share a page and
+    // draw in one batch; older pages' gaps take what the newest cannot.
+    auto place = [&](size_t _i) {
+        Page& p = *a.pages[_i];
         int x = 0, y = 0;
-        if (PlaceImage(p, _image.width, _image.height, x, y)) {
-            Blit(p, _image, x, y);
-            _out = {static_cast<int>(i), {x, y, _image.width, _image.height}, p.imageEpoch};
+        if (!PlaceImage(p, _image.width, _image.height, x, y))
+            return false;
+        Blit(p, _image, x, y);
+        _out = {static_cast<int>(_i), {x, y, _image.width, _image.height}, p.imageEpoch};
+        return true;
+    };
+    for (size_t i = a.pages.size(); i-- > 0;) {
+        if (place(i))
             return true;
-        }
     }
+    if (a.pages.size() >= static_cast<size_t>(kMaxPages))
+        return false;
+    NewPage();
+    return place(a.pages.size() - 1);
 }
 
 void WriteImage(const AtlasSlot& _slot, const Image& _image) {
