@@ -6,37 +6,52 @@
 namespace Engine::Render {
 
 void RectPacker::Reset(int _width, int _height) {
-    m_bottom = 0;
+    m_height = std::max(_height, 0);
+    m_topRows = m_bottomRows = 0;
     m_free.clear();
     if (_width > 0 && _height > 0)
         m_free.push_back({0, 0, _width, _height});
 }
 
-bool RectPacker::Place(int _width, int _height, int _limit, int& _x, int& _y) {
+bool RectPacker::Place(int _width, int _height, From _side, int& _x, int& _y) {
     if (_width <= 0 || _height <= 0)
         return false;
-    const RectInt* best = nullptr;
+    const bool top = _side == From::Top;
+    const int rows = top ? m_topRows : m_bottomRows;
+    bool found = false;
+    RectInt used;
     std::tuple<int, int, int, int> bestKey;
     for (const RectInt& f : m_free) {
-        if (f.width < _width || f.height < _height || f.y + _height > _limit)
+        if (f.width < _width || f.height < _height)
             continue;
-        const int growth = std::max(0, f.y + _height - m_bottom);
+        // Against the free rectangle's top, or its bottom; depth counts rows from the side.
+        const int y = top ? f.y : f.y + f.height - _height;
+        const int depth = top ? y + _height : m_height - y;
+        const int growth = std::max(0, depth - rows);
         const int shortSide = std::min(f.width - _width, f.height - _height);
         const std::tuple<int, int, int, int> key =
-            growth == 0 ? std::tuple{0, shortSide, f.y, f.x} : std::tuple{growth, f.y, f.x, 0};
-        if (!best || key < bestKey) {
-            best = &f;
+            growth == 0 ? std::tuple{0, shortSide, depth, f.x} : std::tuple{growth, depth, f.x, 0};
+        if (!found || key < bestKey) {
+            found = true;
+            used = {f.x, y, _width, _height};
             bestKey = key;
         }
     }
-    if (!best)
+    if (!found)
         return false;
-    const RectInt used{best->x, best->y, _width, _height};
     Cut(used);
-    m_bottom = std::max(m_bottom, used.y + used.height);
+    if (top)
+        m_topRows = std::max(m_topRows, used.y + used.height);
+    else
+        m_bottomRows = std::max(m_bottomRows, m_height - used.y);
     _x = used.x;
     _y = used.y;
     return true;
+}
+
+void RectPacker::Take(const RectInt& _used) {
+    Cut(_used);
+    m_topRows = std::max(m_topRows, _used.y + _used.height);
 }
 
 // Splits every free rectangle that _used overlaps into the largest pieces around it, then

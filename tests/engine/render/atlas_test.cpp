@@ -62,16 +62,17 @@ TEST(Atlas, FullGlyphPagesDropTheLeastRecentlyDrawn) {
     ASSERT_TRUE(device.Open());
     Time::BeginFrame(1.0f / 60.0f);
     auto image = Packed({9, 9, 9, 255});
-    const int cellWidth = Atlas::kPageWidth / 4 - 1, cellHeight = Atlas::kPageHeight / 4 - 1;
+    // With its ring of clear pixels a cell takes a sixteenth of the page.
+    const int cellWidth = Atlas::kPageWidth / 4 - 2, cellHeight = Atlas::kPageHeight / 4 - 2;
     std::vector<AtlasSlot> slots;
     AtlasSlot slot;
     LogCapture log;
     // Until every page is full of glyphs drawn this frame: then there is no room.
-    while (slots.size() < 100 && Atlas::PackGlyph(cellWidth, cellHeight, slot))
+    while (slots.size() < 200 && Atlas::PackGlyph(cellWidth, cellHeight, slot))
         slots.push_back(slot);
     EXPECT_EQ(Atlas::PageCount(), Atlas::kMaxPages);
-    // Three rows of four on each page: the white patch takes the top of the fourth.
-    EXPECT_EQ(slots.size(), static_cast<size_t>(Atlas::kMaxPages * 12));
+    // Four rows of four on each page but one: the white patch takes its room.
+    EXPECT_EQ(slots.size(), static_cast<size_t>(Atlas::kMaxPages * 15));
     EXPECT_TRUE(log.Contains("glyph atlas is full", LogLevel::Warning));
 
     Time::BeginFrame(1.0f / 60.0f);
