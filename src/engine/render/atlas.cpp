@@ -30,9 +30,9 @@ struct Page {
     SDL_Texture* sdl = nullptr;
     uint32_t generation = 0;  // of the device the texture belongs to; 0 before the first
     std::vector<Pending> pending;
-    // Images from the top down; glyphs from the bottom up (rows counted from the bottom).
-    RectPacker images{kPageWidth, kPageHeight};
-    RectPacker glyphs{kPageWidth, kPageHeight};
+    // Images from the top down, glyphs from the bottom up, each in any room the other left.
+    RectPacker space{kPageWidth, kPageHeight};
+    std::vector<RectInt> imageBlocks;  // images with their borders, to pack again without glyphs
     uint32_t imageEpoch = 0;
     uint32_t glyphEpoch = 0;
     long usedFrame = 0;
@@ -43,8 +43,6 @@ struct Page {
         if (sdl && generation == Device::Generation() && Device::IsOpen())
             SDL_DestroyTexture(sdl);
     }
-    int ImageBottom() const { return images.Bottom(); }
-    int GlyphTop() const { return kPageHeight - glyphs.Bottom(); }
 };
 
 struct AtlasState {
@@ -99,8 +97,10 @@ void Blit(Page& _p, const Image& _image, int _x, int _y) {
 
 bool PlaceImage(Page& _p, int _w, int _h, int& _x, int& _y) {
     int x = 0, y = 0;
-    if (!_p.images.Place(_w + 2 * kBorder, _h + 2 * kBorder, _p.GlyphTop(), x, y))
+    const int w = _w + 2 * kBorder, h = _h + 2 * kBorder;
+    if (!_p.space.Place(w, h, RectPacker::From::Top, x, y))
         return false;
+    _p.imageBlocks.push_back({x, y, w, h});
     _x = x + kBorder;
     _y = y + kBorder;
     return true;
@@ -109,8 +109,8 @@ bool PlaceImage(Page& _p, int _w, int _h, int& _x, int& _y) {
 // Empties a page and puts its white patch in.
 void StartPage(Page& _p, int _index) {
     _p.pending.clear();
-    _p.images.Reset(kPageWidth, kPageHeight);
-    _p.glyphs.Reset(kPageWidth, kPageHeight);
+    _p.space.Reset(kPageWidth, kPageHeight);
+    _p.imageBlocks.clear();
     _p.hasGlyphs = false;
     _p.imageEpoch = g_nextEpoch++;
     _p.glyphEpoch = g_nextEpoch++;
@@ -132,15 +132,15 @@ Page& NewPage() {
 }
 
 bool PlaceGlyph(Page& _p, int _page, int _w, int _h, AtlasSlot& _out) {
-    // A row and a column of clear pixels to the top and right of each cell keep smooth
-    // scaling from reaching its neighbours.
+    // A ring of clear pixels around each cell keeps smooth scaling from reaching its
+    // neighbours, images or glyphs.
     int x = 0, y = 0;
-    if (!_p.glyphs.Place(_w + 1, _h + 1, kPageHeight - _p.ImageBottom(), x, y))
+    if (!_p.space.Place(_w + 2, _h + 2, RectPacker::From::Bottom, x, y))
         return false;
+    Stage(_p, {x, y, _w + 2, _h + 2}).assign(static_cast<size_t>(_w + 2) * (_h + 2), kClearWhite);
     _p.hasGlyphs = true;
     _p.usedFrame = Time::FrameCount();  // a glyph is packed to be drawn now
-    const RectInt r{x, kPageHeight - y - _h, _w, _h};
-    Stage(_p, r).assign(static_cast<size_t>(_w) * _h, kClearWhite);
+    const RectInt r{x + 1, y + 1, _w, _h};
     _out = {_page, r, _p.glyphEpoch};
     return true;
 }
@@ -160,7 +160,9 @@ int EvictGlyphs() {
     if (oldest < 0)
         return -1;
     Page& p = *a.pages[static_cast<size_t>(oldest)];
-    p.glyphs.Reset(kPageWidth, kPageHeight);
+    p.space.Reset(kPageWidth, kPageHeight);
+    for (const RectInt& block : p.imageBlocks)
+        p.space.Take(block);
     p.glyphEpoch = g_nextEpoch++;
     p.hasGlyphs = false;
     ++a.evictions;
@@ -174,20 +176,25 @@ bool PackImage(const Image& _image, AtlasSlot& _out) {
         _image.pixels.size() != static_cast<size_t>(_image.width) * _image.height)
         return false;
     AtlasState& a = A();
-    for (size_t i = 0;; ++i) {
-        if (i == a.pages.size()) {
-            if (a.pages.size() >= static_cast<size_t>(kMaxPages))
-                return false;
-            NewPage();
-        }
-        Page& p = *a.pages[i];
+    // The newest page first: images loaded together (a customer's parts) share a page and
+    // draw in one batch; older pages' gaps take what the newest cannot.
+    auto place = [&](size_t _i) {
+        Page& p = *a.pages[_i];
         int x = 0, y = 0;
-        if (PlaceImage(p, _image.width, _image.height, x, y)) {
-            Blit(p, _image, x, y);
-            _out = {static_cast<int>(i), {x, y, _image.width, _image.height}, p.imageEpoch};
+        if (!PlaceImage(p, _image.width, _image.height, x, y))
+            return false;
+        Blit(p, _image, x, y);
+        _out = {static_cast<int>(_i), {x, y, _image.width, _image.height}, p.imageEpoch};
+        return true;
+    };
+    for (size_t i = a.pages.size(); i-- > 0;) {
+        if (place(i))
             return true;
-        }
     }
+    if (a.pages.size() >= static_cast<size_t>(kMaxPages))
+        return false;
+    NewPage();
+    return place(a.pages.size() - 1);
 }
 
 void WriteImage(const AtlasSlot& _slot, const Image& _image) {

@@ -21,7 +21,7 @@ struct AtlasSlot {
 
 // Small images and glyphs share a few large textures, so a screen of panels, icons and text
 // draws from one texture in a handful of batches. Images are packed for good from the top of
-// a page (each where it leaves least room unused), glyphs from the bottom; when glyphs run
+// a page and glyphs from the bottom, each where it leaves least room unused; when glyphs run
 // out of room, the glyphs of the page drawn least recently are dropped and their fonts render them
 // again when next needed. Pages keep no copy of their pixels: new pixels wait as dirty rectangles
 // and are sent together before the next batch that draws from the page. Every page has a patch of

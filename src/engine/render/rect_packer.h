@@ -6,24 +6,30 @@
 
 namespace Engine::Render {
 
-// Packs rectangles into an area from the top down, keeping every largest free rectangle, so a
-// small image finds the gap beside a tall one. A rectangle goes where it does not push the
-// lowest used row down if it can (in the free rectangle it fits most tightly), else where it
-// pushes it least.
+// Packs rectangles into an area, keeping every largest free rectangle, so a small one finds the
+// gap beside a tall one. Rectangles are packed from the top down or from the bottom up; each
+// goes where it does not push its side's extent further if it can (in the free rectangle it
+// fits most tightly), else where it pushes it least.
 class RectPacker {
   public:
+    enum class From { Top, Bottom };
+
     RectPacker(int _width, int _height) { Reset(_width, _height); }
     void Reset(int _width, int _height);
-    // Top-left corner for a _width x _height rectangle whose bottom stays at or above row
-    // _limit; false (nothing changed) when there is no such place.
-    bool Place(int _width, int _height, int _limit, int& _x, int& _y);
-    // The lowest row used anywhere (0 when empty).
-    int Bottom() const { return m_bottom; }
+    // Top-left corner for a _width x _height rectangle packed from _side; false (nothing
+    // changed) when there is no room.
+    bool Place(int _width, int _height, From _side, int& _x, int& _y);
+    // Marks a rectangle used as if packed from the top (to rebuild a packing).
+    void Take(const RectInt& _used);
+    // Rows used from the top, and from the bottom (0 when none).
+    int TopRows() const { return m_topRows; }
+    int BottomRows() const { return m_bottomRows; }
 
   private:
     void Cut(const RectInt& _used);
     std::vector<RectInt> m_free;
-    int m_bottom = 0;
+    int m_height = 0;
+    int m_topRows = 0, m_bottomRows = 0;
 };
 
 }  // namespace Engine::Render

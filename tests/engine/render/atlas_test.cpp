@@ -94,16 +94,17 @@ TEST(Atlas, FullGlyphPagesDropTheLeastRecentlyDrawn) {
     ASSERT_TRUE(device.Open());
     Time::BeginFrame(1.0f / 60.0f);
     auto image = Packed({9, 9, 9, 255});
-    const int cellWidth = Atlas::kPageWidth / 4 - 1, cellHeight = Atlas::kPageHeight / 4 - 1;
+    // With its ring of clear pixels a cell takes a sixteenth of the page.
+    const int cellWidth = Atlas::kPageWidth / 4 - 2, cellHeight = Atlas::kPageHeight / 4 - 2;
     std::vector<AtlasSlot> slots;
     AtlasSlot slot;
     LogCapture log;
     // Until every page is full of glyphs drawn this frame: then there is no room.
-    while (slots.size() < 100 && Atlas::PackGlyph(cellWidth, cellHeight, slot))
+    while (slots.size() < 200 && Atlas::PackGlyph(cellWidth, cellHeight, slot))
         slots.push_back(slot);
     EXPECT_EQ(Atlas::PageCount(), Atlas::kMaxPages);
-    // Three rows of four on each page: the white patch takes the top of the fourth.
-    EXPECT_EQ(slots.size(), static_cast<size_t>(Atlas::kMaxPages * 12));
+    // Four rows of four on each page but one: the white patch takes its room.
+    EXPECT_EQ(slots.size(), static_cast<size_t>(Atlas::kMaxPages * 15));
     EXPECT_TRUE(log.Contains("glyph atlas is full", LogLevel::Warning));
 
     Time::BeginFrame(1.0f / 60.0f);
@@ -197,24 +198,35 @@ TEST(Atlas, ImagesAndGlyphsNeverOverlapAndImagesKeepTheirBorders) {
     }
 }
 
-// An image that no longer fits opens the next page; a small one still fills a gap of the
-// first, and what was packed stays.
-TEST(Atlas, AFullPageSendsImagesToTheNextAndSmallOnesStillFillItsGaps) {
+// An image that no longer fits opens the next page, and what comes after goes there first
+// (images loaded together draw together); once every page is full, small images still find
+// the gaps left on them, and what was packed stays.
+TEST(Atlas, AFullPageOpensTheNextAndGapsStillTakeSmallImages) {
     RenderTests::HeadlessDevice device(16, 16, Backend::OpenGL);
     ASSERT_TRUE(device.Open());
     const Image large =
         RenderTests::Solid(Atlas::kMaxImageSide - 12, Atlas::kMaxImageSide - 12, {});
-    std::vector<AtlasSlot> first;
+    const Image small = RenderTests::Solid(8, 8, {});
+    std::vector<AtlasSlot> slots;
+    std::vector<int> perPage(Atlas::kMaxPages, 0);
     AtlasSlot slot;
-    while (first.size() < 100 && Atlas::PackImage(large, slot) && slot.page == 0)
-        first.push_back(slot);
-    EXPECT_GE(first.size(), 2u);
-    EXPECT_EQ(slot.page, 1);
-    EXPECT_EQ(Atlas::PageCount(), 2);
-    AtlasSlot small;
-    ASSERT_TRUE(Atlas::PackImage(RenderTests::Solid(8, 8, {}), small));
-    EXPECT_EQ(small.page, 0);
-    for (const AtlasSlot& s : first)
+    while (slots.size() < 200 && Atlas::PackImage(large, slot)) {
+        ASSERT_GE(slot.page, slots.empty() ? 0 : slots.back().page) << "back to a fuller page";
+        Atlas::Upload(slot.page);
+        if (slot.page == 1 && perPage[1] == 0) {
+            AtlasSlot next;
+            ASSERT_TRUE(Atlas::PackImage(small, next));
+            EXPECT_EQ(next.page, 1);
+            slots.push_back(next);
+        }
+        ++perPage[static_cast<size_t>(slot.page)];
+        slots.push_back(slot);
+    }
+    EXPECT_EQ(Atlas::PageCount(), Atlas::kMaxPages);
+    for (int page = 0; page < Atlas::kMaxPages; ++page)
+        EXPECT_GE(perPage[static_cast<size_t>(page)], 2) << page;
+    ASSERT_TRUE(Atlas::PackImage(small, slot));
+    for (const AtlasSlot& s : slots)
         EXPECT_TRUE(Atlas::Alive(s));
 }
 

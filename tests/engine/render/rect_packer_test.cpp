@@ -7,6 +7,7 @@
 
 using Engine::RectInt;
 using Engine::Render::RectPacker;
+using From = RectPacker::From;
 
 namespace {
 
@@ -18,19 +19,20 @@ bool Overlap(const RectInt& _a, const RectInt& _b) {
 struct Ask {
     int width, height;
     bool fits;
+    From side = From::Top;
 };
 
 struct PackCase {
     std::string name;
-    int width, height, limit;
+    int width, height;
     std::vector<Ask> asks;
-    int bottom;  // the lowest used row at the end
+    int topRows, bottomRows;  // at the end
 };
 
 class RectPackerCases : public ::testing::TestWithParam<PackCase> {};
 
-// Whatever the order, placed rectangles stay inside the area and above the limit and never
-// overlap; a refusal changes nothing, so what comes after still packs tightly.
+// Whatever the order and side, placed rectangles stay inside the area and never overlap; a
+// refusal changes nothing, so what comes after still packs tightly.
 TEST_P(RectPackerCases, PlacesWithoutOverlapAndRefusesWhatDoesNotFit) {
     const PackCase& c = GetParam();
     RectPacker packer(c.width, c.height);
@@ -39,57 +41,69 @@ TEST_P(RectPackerCases, PlacesWithoutOverlapAndRefusesWhatDoesNotFit) {
         const Ask& ask = c.asks[i];
         SCOPED_TRACE("ask " + std::to_string(i));
         int x = -1, y = -1;
-        ASSERT_EQ(packer.Place(ask.width, ask.height, c.limit, x, y), ask.fits);
+        ASSERT_EQ(packer.Place(ask.width, ask.height, ask.side, x, y), ask.fits);
         if (!ask.fits)
             continue;
         const RectInt r{x, y, ask.width, ask.height};
         EXPECT_GE(x, 0);
         EXPECT_GE(y, 0);
         EXPECT_LE(x + r.width, c.width);
-        EXPECT_LE(y + r.height, c.limit);
+        EXPECT_LE(y + r.height, c.height);
         for (const RectInt& other : placed)
             EXPECT_FALSE(Overlap(r, other)) << x << "," << y;
         placed.push_back(r);
     }
-    EXPECT_EQ(packer.Bottom(), c.bottom);
+    EXPECT_EQ(packer.TopRows(), c.topRows);
+    EXPECT_EQ(packer.BottomRows(), c.bottomRows);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Packs, RectPackerCases,
     ::testing::Values(
-        // Short images after a tall one go beside it, not under it.
+        // Short rectangles after a tall one go beside it, not under it.
         PackCase{"ShortOnesBesideATallOne",
                  100,
                  200,
-                 200,
                  {{60, 100, true}, {40, 50, true}, {40, 50, true}, {40, 1, true}},
-                 101},
+                 101,
+                 0},
         // A tall one after short ones takes the rest of their row.
         PackCase{"TallOneBesideShortOnes",
                  100,
                  200,
-                 200,
                  {{30, 20, true}, {30, 20, true}, {40, 90, true}, {60, 70, true}},
-                 90},
+                 90,
+                 0},
         PackCase{"ExactFillThenNothing",
                  100,
                  100,
+                 {{50, 100, true}, {50, 100, true}, {1, 1, false}, {1, 1, false, From::Bottom}},
                  100,
-                 {{50, 100, true}, {50, 100, true}, {1, 1, false}},
-                 100},
+                 0},
         PackCase{"TooWideOrTooTall",
                  100,
                  100,
+                 {{101, 1, false}, {1, 101, false, From::Bottom}, {0, 5, false}, {100, 100, true}},
                  100,
-                 {{101, 1, false}, {1, 101, false}, {0, 5, false}, {100, 100, true}},
-                 100},
-        // The limit (where another band starts) stops rows before the area's end.
-        PackCase{"StopsAtTheLimit",
+                 0},
+        // Rectangles from the bottom stop those from the top, and the other way round.
+        PackCase{"TopAndBottomMeet",
                  100,
                  100,
-                 50,
-                 {{100, 40, true}, {100, 20, false}, {60, 10, true}, {40, 10, true}, {1, 1, false}},
-                 50}),
+                 {{100, 40, true, From::Bottom}, {100, 70, false}, {100, 60, true}, {1, 1, false}},
+                 60,
+                 40},
+        // From the bottom into the room beside a tall one from the top.
+        PackCase{"BottomOnesBesideATallTopOne",
+                 100,
+                 100,
+                 {{60, 100, true},
+                  {40, 20, true},
+                  {40, 81, false, From::Bottom},
+                  {40, 80, true, From::Bottom},
+                  {1, 1, false, From::Bottom}},
+                 100,
+                 80}),
     [](const auto& _info) { return _info.param.name; });
 
 }  // namespace
