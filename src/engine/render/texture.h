@@ -77,6 +77,9 @@ class Texture {
     bool IsDeferred() const { return static_cast<bool>(m_source); }
     // Gives a waiting texture its pixels (same size); false otherwise.
     bool Provide(Image _image);
+    // A waiting deferred texture takes its pixels from its source now; when the source has
+    // none, it gives up for good (the source says why) and waits no more.
+    void Resolve();
     // A deferred texture drops its pixels and its GPU copy until it is needed again; one packed
     // into the atlas keeps its place there (the atlas never gives room back).
     void Unload();
@@ -100,8 +103,6 @@ class Texture {
     bool UploadRows(const RowFill& _fill);
     // A new GPU texture of this size with this texture's blending and sampling, or nullptr.
     SDL_Texture* Create(SDL_TextureAccess _access);
-    // A waiting deferred texture takes its pixels from its source now.
-    void Resolve();
     // Says once that the pixels are gone and a new device cannot be given them.
     void WarnNotRedrawable();
 
