@@ -1,7 +1,7 @@
 // Budget: every customer template of the cast arrives in the chair, headless at 1080x1920
 // drawing every frame with LP_NUM_THREADS=2, with no frame after the first longer than 50 ms
-// ("longest_ms") and the process at no more than 150 MB resident once it sits there
-// ("resident_mb"). One run per template, as `salon --customer NAME` makes it.
+// ("longest_ms", on frame "longest_at") and the process at no more than 150 MB resident once
+// it sits there ("resident_mb"). One run per template, as `salon --customer NAME` makes it.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -29,16 +29,20 @@ void BM_CustomerArrives(benchmark::State& _state, const std::string& _name) {
         }
         double longest = 0.0;
         int arrivedAt = -1;
+        int longestAt = -1;
         for (int frame = 0; frame < 90 && !Engine::Host::QuitRequested(); ++frame) {
             const double ms = host.Frame();
-            if (frame > 0 && ms > longest)
+            if (frame > 0 && ms > longest) {
                 longest = ms;
+                longestAt = frame;
+            }
             Games::Levels::Level* level = Games::Game::CurrentLevel();
             if (arrivedAt < 0 && level && level->CurrentCharacter().Get())
                 arrivedAt = frame;
         }
         _state.counters["longest_ms"] = longest;
         _state.counters["arrived_at"] = arrivedAt;
+        _state.counters["longest_at"] = longestAt;
         _state.counters["resident_mb"] = Engine::FrameStats::ResidentMb();
     }
     _state.SetLabel(_name);

@@ -24,7 +24,6 @@ namespace {
 using Levels::Common;
 namespace Lists = Vesk::ListExtensions;
 
-constexpr float kFaceOutlineSimplify = 0.05f;
 // Amplitude of the pulse of the strands to cut once the customer is ready.
 constexpr float kHairBlinkTarget = 0.5f;
 // In single precision, HairMeshError subtractions of 1 / HairMeshError stop just short of -1;
@@ -84,6 +83,10 @@ Engine::Routine Character::GenerateCharacterRoutine(CharacterTemplate _character
                                                     Engine::Vector3 _position, Callback _callback,
                                                     CharacterParts::Ahead _ahead) {
     co_await Engine::NextFrame{};
+    // Made on a frame left free of readying it (a level has waited for that already); art
+    // still missing after a while is decoded when first drawn.
+    for (int frame = 0; frame < kReadyFrames && CharacterParts::Readying(_ahead); ++frame)
+        co_await Engine::NextFrame{};
     GenerateCharacter(_character, _position, _callback, _ahead.picks);
 }
 
@@ -167,8 +170,14 @@ void Character::Initialize(const PartPicks& _picks) {
 
     // 7. The face outline, where hair may not grow.
     if (Engine::Node* faceTransform = faceNode.Get()) {
-        facePolygonCollider = Vesk::NodeExtensions::AddPolygonCollider2D(
-            *faceTransform, Setting::HairDotRadius(), kFaceOutlineSimplify);
+        auto* renderer = faceTransform->GetComponent<Engine::Render::SpriteRenderer>();
+        const SpritePtr drawn = renderer ? renderer->sprite : nullptr;
+        // Traced once for each face image; without one to read, the helper says so.
+        facePolygonCollider = drawn && drawn->Readable()
+                                  ? Vesk::NodeExtensions::AddPolygonCollider2D(
+                                        *faceTransform, CharacterParts::FaceOutline(drawn))
+                                  : Vesk::NodeExtensions::AddPolygonCollider2D(
+                                        *faceTransform, Setting::HairDotRadius(), 0.0f);
     } else {
         Engine::Log::Warning("Customer " + GetNode().Name() +
                              " has no face node: hair may grow over the face");

@@ -50,6 +50,8 @@ class Character : public Engine::Component {
     // their art is decoded meanwhile: always this many, so that a run replays the same
     // whatever the decoder's speed.
     static constexpr int kPartFrames = 12;
+    // Frames a customer made by InstantiateFrom waits at most for its art to be ready.
+    static constexpr int kReadyFrames = 30;
 
     // ---- authored (set by the template's builder) ----
     // body renderers
@@ -95,10 +97,11 @@ class Character : public Engine::Component {
     std::vector<SpritePtr> worn;
 
     // ---- creation ----
-    // Builds a copy of the template one frame from now, places it and hands it to _callback.
-    // Its parts are _ahead's picks when given (CharacterParts::Ask, some frames before: their
-    // art is decoded meanwhile on the loading thread), else picked now; art not decoded by the
-    // time it is first drawn is decoded then.
+    // Builds a copy of the template once its art is ready (CharacterParts::Readying; one frame
+    // from now at the soonest), places it and hands it to _callback. Its parts are _ahead's
+    // picks when given (CharacterParts::Ask, some frames before: their art is decoded meanwhile
+    // on the loading thread), else picked now; art not decoded by the time it is first drawn
+    // is decoded then.
     static void InstantiateFrom(const CharacterTemplate& _character, Engine::Vector3 _position,
                                 Callback _callback,
                                 std::optional<CharacterParts::Ahead> _ahead = std::nullopt);

@@ -1,16 +1,54 @@
 #include "characters/character_parts.h"
 
 #include <map>
+#include <utility>
 
+#include "characters/hat.h"
 #include "engine/app/host.h"
 #include "engine/core/reset.h"
 #include "engine/render/texture_cache.h"
 #include "framework/core/list_extensions.h"
+#include "framework/physics/node_extensions_physics.h"
+#include "game/setting.h"
 
 namespace Games::CharacterParts {
 namespace {
 
 namespace Lists = Vesk::ListExtensions;
+
+// Tolerance of the face outline, in local units.
+constexpr float kFaceOutlineSimplify = 0.05f;
+
+// Face outlines traced so far, by face image and the inset they were traced with.
+struct TracedFace {
+    std::weak_ptr<const Engine::Render::Sprite> sprite;
+    float inset = 0.0f;
+    Engine::OutlinePaths outline;
+};
+
+std::map<const Engine::Render::Sprite*, TracedFace>& TracedFaces() {
+    static std::map<const Engine::Render::Sprite*, TracedFace> traced;
+    static bool registered = false;
+    if (!registered) {
+        registered = true;
+        Engine::RegisterReset("Games.CharacterParts.Faces", [] { TracedFaces().clear(); });
+    }
+    return traced;
+}
+
+// The face's outline when it was traced already with today's inset.
+const TracedFace* FindTraced(const SpritePtr& _face) {
+    auto& traced = TracedFaces();
+    auto it = traced.find(_face.get());
+    if (it == traced.end())
+        return nullptr;
+    // Another image may have come at the address of one that is gone.
+    if (it->second.sprite.expired() || it->second.inset != Setting::HairDotRadius()) {
+        traced.erase(it);
+        return nullptr;
+    }
+    return &it->second;
+}
 
 std::map<const Engine::Render::Texture*, int>& Wearers() {
     static std::map<const Engine::Render::Texture*, int> wearers;
@@ -43,16 +81,47 @@ Ahead Ask(const CharacterData& _data) {
     return ahead;
 }
 
-bool Ready(const Ahead& _ahead) {
-    // Decoded while the customer before was cut. A headless run makes them textures on this
-    // frame, which the game fixes, however far the workers have got.
+bool Readying(const Ahead& _ahead) {
+    bool busy = false;
+    // Decoded while the customer before was cut. A headless run makes them textures from this
+    // frame on, as many a frame as a window's frame start sends, however far the workers have
+    // got: the frames are fixed by the game.
     if (Engine::Host::Headless()) {
+        long pixels = 0;
         for (const SpritePtr& sprite : _ahead.art) {
-            if (sprite->GetTexture() && sprite->GetTexture()->Waiting())
-                Engine::Render::Textures::UploadNow(sprite->GetTexture()->Name());
+            const auto& texture = sprite->GetTexture();
+            if (!texture || !texture->Waiting())
+                continue;
+            if (pixels >= Engine::Render::Textures::kUploadPixelsPerFrame)
+                return true;
+            Engine::Render::Textures::UploadNow(texture->Name());
+            pixels += static_cast<long>(texture->Width()) * texture->Height();
+            busy = true;
         }
     }
-    return !AnyWaiting(_ahead.art);
+    if (AnyWaiting(_ahead.art))
+        return true;
+    if (!busy && _ahead.picks.face && !FindTraced(_ahead.picks.face)) {
+        FaceOutline(_ahead.picks.face);
+        busy = true;
+    }
+    return busy;
+}
+
+bool Ready(const Ahead& _ahead) {
+    Readying(_ahead);
+    return !AnyWaiting(_ahead.art) && (!_ahead.picks.face || FindTraced(_ahead.picks.face));
+}
+
+Engine::OutlinePaths FaceOutline(const SpritePtr& _face) {
+    if (!_face)
+        return {};
+    if (const TracedFace* traced = FindTraced(_face))
+        return traced->outline;
+    TracedFace traced{_face, Setting::HairDotRadius(),
+                      Vesk::NodeExtensions::InsetSpriteOutline(*_face, Setting::HairDotRadius(),
+                                                               kFaceOutlineSimplify)};
+    return TracedFaces().insert_or_assign(_face.get(), std::move(traced)).first->second.outline;
 }
 
 PartPicks Pick(const CharacterData& _data) {
@@ -92,6 +161,13 @@ std::vector<SpritePtr> Shared(const CharacterData& _data) {
     out.insert(out.end(), {coin.coin, coin.coinShine, coin.handFrontMask});
     if (_data.isTuto)
         out.insert(out.end(), {_data.props.tutoArm.arm, _data.props.tutoArm.pointer});
+    // The hat is drawn for once the hair is laid out; the template has one or two.
+    if (_data.hatRate > 0.0f) {
+        for (const auto& hat : _data.hats) {
+            if (hat)
+                out.push_back(hat->GetData().sprite);
+        }
+    }
     std::erase(out, nullptr);
     return out;
 }

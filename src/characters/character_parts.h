@@ -5,6 +5,7 @@
 
 #include "characters/character_template.h"
 #include "characters/mood_sprites.h"
+#include "engine/physics/polygon.h"
 
 namespace Games {
 
@@ -28,13 +29,22 @@ struct Ahead {
 // Picks the parts, puts them on and asks for their art (and the template's shared art) to be
 // decoded; the customer is made with the picks once Ready, a few frames on.
 Ahead Ask(const CharacterData& _data);
+// A frame's share of readying the customer before it is made: its art sent to the GPU (by a
+// headless run here, by a window's frame start as it is decoded), then its face traced. True
+// while this call had some of it to do or some is still to come.
+bool Readying(const Ahead& _ahead);
+// Readying, then true once nothing is left to do.
 bool Ready(const Ahead& _ahead);
+// Where hair may not grow: the face's outline shrunk by a strand's radius, traced once for
+// each face image.
+Engine::OutlinePaths FaceOutline(const SpritePtr& _face);
 
 // One draw of the global generator for each part, in the order a customer draws them itself.
 PartPicks Pick(const CharacterData& _data);
 // The images the picks show (every mood of the picked eyes, brows and mouth).
 std::vector<SpritePtr> Worn(const PartPicks& _picks);
-// The template's art every customer of it shows: the pupil, tears, chair and hand props.
+// The template's art every customer of it shows: the pupil, tears, chair and hand props, and
+// the hats it may wear.
 std::vector<SpritePtr> Shared(const CharacterData& _data);
 // Asks for the images' pixels to be decoded on the loading thread.
 void Preload(const std::vector<SpritePtr>& _sprites);

@@ -37,11 +37,14 @@ class CharacterTest : public ::testing::Test {
     }
 };
 
-TEST_F(CharacterTest, AppearsOneFrameAfterInstantiateFromWhereItWasAsked) {
+// Its face is traced on a frame of its own first: it is made on the next.
+TEST_F(CharacterTest, AppearsOnceReadyAfterInstantiateFromWhereItWasAsked) {
     auto tmpl = Games::MakeCharacterTemplate("fixture", Customer({}));
     std::vector<Character*> made;
     Character::InstantiateFrom(tmpl, {14.0f, 0.0f, 0.0f},
                                [&](Character* _c) { made.push_back(_c); });
+    EXPECT_TRUE(made.empty());
+    Frames(1);
     EXPECT_TRUE(made.empty());
     Frames(1);
     ASSERT_EQ(made.size(), 1u);

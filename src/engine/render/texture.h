@@ -84,6 +84,9 @@ class Texture {
     bool IsDeferred() const { return static_cast<bool>(m_source); }
     // Gives a waiting texture its pixels (same size); false otherwise.
     bool Provide(Image _image);
+    // A waiting deferred texture takes its pixels from its source now; when the source has
+    // none, it gives up for good (the source says why) and waits no more.
+    void Resolve();
     // A deferred texture drops its pixels and its GPU copy until it is needed again; one packed
     // into the atlas keeps its place there (the atlas never gives room back).
     void Unload();
@@ -117,8 +120,6 @@ class Texture {
     void Send(int _y, int _rows, const Color32* _pixels);
     // Drops the GPU texture of this device, if any.
     void DropSdl();
-    // A waiting deferred texture takes its pixels from its source now.
-    void Resolve();
     // Says once that the pixels are gone and a new device cannot be given them.
     void WarnNotRedrawable();
 

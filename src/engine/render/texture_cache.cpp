@@ -15,14 +15,12 @@
 #include "engine/core/reset.h"
 #include "engine/log/log.h"
 #include "engine/render/art_scale.h"
+#include "engine/render/atlas.h"
 #include "engine/time/time.h"
 
 namespace Engine::Render::Textures {
 namespace {
 
-// Pixels of decoded images sent to the GPU per frame while preloading (at least one image):
-// two of a customer's large parts, or dozens of its small ones.
-constexpr long kUploadPixelsPerFrame = 1L << 20;
 // Threads decoding ahead at most.
 constexpr size_t kMaxDecodeWorkers = 4;
 
@@ -140,8 +138,13 @@ bool IsDecodingLocked(const std::string& _path) {
 // not held).
 void Store(Decoded& _decoded) {
     Entry& entry = Cache()[_decoded.item.dataPath];
-    if (entry.texture && entry.texture->Waiting() && _decoded.ok) {
-        entry.texture->Provide(std::move(_decoded.image));
+    if (entry.texture && entry.texture->Waiting()) {
+        if (_decoded.ok) {
+            entry.texture->Provide(std::move(_decoded.image));
+        } else {
+            // Its own decoding says why, once, and gives up: nothing waits for it for ever.
+            entry.texture->Resolve();
+        }
         return;
     }
     if (entry.texture || entry.failed)
@@ -202,6 +205,13 @@ bool TakeNextDecoded(Decoded& _out) {
         next = p.requests.front().dataPath;
     }
     return TakeDecoded(_out, &next);
+}
+
+// Sends the atlas pixels of images just packed. Done outside drawing: a page that the frame
+// being drawn already uses would make the renderer finish that drawing before taking them.
+void SendPacked() {
+    for (int page = 0; page < Atlas::PageCount(); ++page)
+        Atlas::Upload(page);
 }
 
 // Width and height from a PNG file's header, without decoding it.
@@ -310,11 +320,15 @@ void Preload(const std::vector<PreloadItem>& _items) {
         Host::AddStage(HostStage::BeforeFrame, [] {
             long pixels = 0;
             Decoded decoded;
+            bool stored = false;
             while (pixels < kUploadPixelsPerFrame && TakeNextDecoded(decoded)) {
                 pixels += static_cast<long>(decoded.image.width) * decoded.image.height;
                 Store(decoded);
                 decoded = {};
+                stored = true;
             }
+            if (stored)
+                SendPacked();
         });
     }
     // The data folder is found on first use: found here, the workers only ever read it.
@@ -355,11 +369,20 @@ void UploadPreloaded(int _count) {
 }
 
 void UploadNow(const std::string& _dataPath) {
-    if (!IsDecodingLocked(_dataPath))
+    if (!IsDecodingLocked(_dataPath)) {
+        // Not asked for, or given back since: decoded here rather than waited for.
+        auto it = Cache().find(_dataPath);
+        if (it != Cache().end() && it->second.texture && it->second.texture->Waiting()) {
+            it->second.texture->Resolve();
+            SendPacked();
+        }
         return;
+    }
     Decoded decoded;
-    if (TakeDecoded(decoded, &_dataPath))
+    if (TakeDecoded(decoded, &_dataPath)) {
         Store(decoded);
+        SendPacked();
+    }
 }
 
 bool DecodeFile(const std::string& _path, Image& _out) {

@@ -31,6 +31,9 @@ bool Waiting(const std::string& _dataPath);
 // and sent to the GPU about a megapixel a frame (from the frame's start), so that the scene's first
 // frame finds them ready. A Load of a file still being decoded waits for it instead of decoding it
 // again. Files already loaded or asked for are skipped; a file loaded later gets its pixels.
+// Pixels of decoded images sent to the GPU per frame while preloading (at least one image):
+// two of a customer's large parts, or dozens of its small ones.
+constexpr long kUploadPixelsPerFrame = 1L << 20;
 struct PreloadItem {
     std::string dataPath;
     bool readable = false;
@@ -44,8 +47,10 @@ void UploadPreloaded(int _count);
 // whenever its thread finished, unless it is needed sooner: where it lands in the shared atlas
 // shows in the last bit of some pixels, so it must not depend on the machine's speed.
 constexpr long kHeadlessUploadFrames = 120;
-// Makes a file asked for by Preload a texture now, waiting for its decoding if it is not done.
-// Headless runs use it where the game needs the image, on a frame the game fixes.
+// Makes a file asked for by Preload a texture now, waiting for its decoding if it is not done
+// (a file loaded later and not asked for is decoded here).
+// Headless runs use it where the game needs the image, on a frame the game fixes. Called
+// outside drawing: the pixels also go to the atlas page now, before a frame draws from it.
 void UploadNow(const std::string& _dataPath);
 // Decodes a PNG file into RGBA; false when it cannot be read.
 bool DecodeFile(const std::string& _path, Image& _out);

@@ -47,14 +47,20 @@ Engine::PolygonCollider2D* AddPolygonCollider2D(Engine::Node& _node, float _offs
                              "\" has no readable sprite to outline; its outline is empty");
         return _node.AddComponent<Engine::PolygonCollider2D>();
     }
+    return AddPolygonCollider2D(_node, InsetSpriteOutline(*sprite, _offset, _simplify));
+}
+
+Engine::PolygonCollider2D* AddPolygonCollider2D(Engine::Node& _node,
+                                                Engine::OutlinePaths _outline) {
+    auto* renderer = _node.GetComponent<Engine::Render::SpriteRenderer>();
     auto* collider = _node.AddComponent<Engine::PolygonCollider2D>();
-    Engine::OutlinePaths paths = InsetSpriteOutline(*sprite, _offset, _simplify);
+    Engine::OutlinePaths paths = std::move(_outline);
     if (paths.empty()) {
         Engine::Log::Warning("The sprite of node \"" + _node.Name() +
                              "\" has no outline left after shrinking it; its outline is empty");
     }
     // The renderer mirrors about the pivot; a mirrored loop is reversed to keep its winding.
-    const bool fx = renderer->flipX, fy = renderer->flipY;
+    const bool fx = renderer && renderer->flipX, fy = renderer && renderer->flipY;
     if (fx || fy) {
         for (Engine::OutlinePath& path : paths) {
             for (Engine::Vector2& p : path)

@@ -16,6 +16,10 @@ namespace Vesk::NodeExtensions {
 Engine::PolygonCollider2D* AddPolygonCollider2D(Engine::Node& _node, float _offset,
                                                 float _simplify);
 
+// The same with the drawn sprite's outline already made (InsetSpriteOutline with the offset and
+// tolerance wanted), so that a sprite shown by many nodes is traced once.
+Engine::PolygonCollider2D* AddPolygonCollider2D(Engine::Node& _node, Engine::OutlinePaths _outline);
+
 // The same from a sprite's pixels and frame, for sprites that are not drawn by the node.
 Engine::PolygonCollider2D* AddPolygonCollider2D(Engine::Node& _node, const Engine::Image& _image,
                                                 const Engine::SpriteFrame& _frame, float _offset,

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 
 #include <SDL.h>
 
 #include "engine/assets/paths.h"
+#include "engine/assets/temp_folder.h"
 #include "engine/core/reset.h"
 #include "engine/log/log.h"
 #include "engine/render/draw.h"
@@ -164,6 +168,45 @@ TEST(Textures, LoadedLaterDecodesWhenUsedOrAheadAndCanBeGivenBack) {
     EXPECT_FALSE(readable->Waiting());
     EXPECT_EQ(readable->Pixels()->width, readable->Width());
     Engine::ResetAll();
+}
+
+// A file loaded later whose decoding ahead fails gives up once and says so: nothing that waits
+// for it (a customer waits for its parts) waits for ever, whichever way it is made a texture.
+TEST(Textures, AFileLoadedLaterThatFailsToDecodeAheadSaysSoOnceAndWaitsNoMore) {
+    const std::string source = Engine::Paths::Data("art/characters/chair.png");
+    const std::vector<std::pair<const char*, std::function<void()>>> ways = {
+        {"asked for now", [] { Textures::UploadNow("art/damaged.png"); }},
+        {"at a frame's start", [] { Textures::UploadPreloaded(1); }},
+    };
+    for (const auto& [way, make] : ways) {
+        Engine::ResetAll();
+        TestSupport::TempFolder folder;
+        const std::string previous = Engine::Paths::DataDir();
+        Engine::Paths::SetDataDir(folder.Path());
+        std::filesystem::create_directories(folder.File("art"));
+        {
+            // A whole header, so its size is known, and then the file ends.
+            std::ifstream in(source, std::ios::binary);
+            std::string head(64, '\0');
+            in.read(head.data(), static_cast<std::streamsize>(head.size()));
+            std::ofstream(folder.File("art/damaged.png"), std::ios::binary) << head;
+        }
+        LogCapture log;
+        auto later = Textures::LoadLater("art/damaged.png");
+        ASSERT_NE(later, nullptr) << way;
+        ASSERT_TRUE(later->Waiting()) << way;
+        Textures::Preload({{"art/damaged.png", false}});
+        for (int i = 0; i < 500 && later->Waiting(); ++i) {
+            make();
+            SDL_Delay(2);
+        }
+        EXPECT_FALSE(later->Waiting()) << way;
+        EXPECT_EQ(Textures::PendingPreloads(), 0) << way;
+        EXPECT_EQ(log.Count(LogLevel::Error), 1) << way;
+        EXPECT_TRUE(log.Contains("damaged.png", LogLevel::Error)) << way;
+        Engine::ResetAll();
+        Engine::Paths::SetDataDir(previous);
+    }
 }
 
 }  // namespace
