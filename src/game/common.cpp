@@ -12,6 +12,7 @@
 #include "economy/wallet.h"
 #include "engine/app/platform.h"
 #include "engine/log/log.h"
+#include "engine/render/moving_picture.h"
 #include "engine/routines/routines.h"
 #include "engine/scene/node.h"
 #include "engine/tween/tween.h"
@@ -79,9 +80,22 @@ float Offscreen() {
     return Setting::LoadingDisplacement() * Vesk::Device::Ratio();
 }
 
-// Moves the customer's x to _to; the tween dies quietly with the customer.
-Engine::Tween SlideX(Character& _character, float _from, float _to, Engine::Ease _ease) {
+// The customer's parts draw themselves again from this frame on.
+void EndPicture(Engine::Node& _customer) {
+    for (Engine::Render::MovingPicture* p :
+         _customer.GetComponents<Engine::Render::MovingPicture>()) {
+        p->SetEnabled(false);
+        p->Destroy();
+    }
+}
+
+// Moves the customer's x to _to, then runs _done; the tween dies quietly with the customer.
+// Nothing of the customer changes but its place meanwhile, so it is drawn as one picture.
+Engine::Tween SlideX(Character& _character, float _from, float _to, Engine::Ease _ease,
+                     std::function<void()> _done) {
     Engine::Ref<Engine::Node> node(&_character.GetNode());
+    EndPicture(_character.GetNode());
+    _character.GetNode().AddComponent<Engine::Render::MovingPicture>();
     return Engine::Tweens::FromTo(_from, _to, Setting::LoadingDuration(),
                                   [node](float _x) {
                                       if (Engine::Node* n = node.Get()) {
@@ -91,7 +105,13 @@ Engine::Tween SlideX(Character& _character, float _from, float _to, Engine::Ease
                                       }
                                   })
         .SetEase(_ease)
-        .SetOwner(node.Get());
+        .SetOwner(node.Get())
+        .OnComplete([node, done = std::move(_done)] {
+            if (Engine::Node* n = node.Get())
+                EndPicture(*n);
+            if (done)
+                done();
+        });
 }
 
 // "characters/ordinary.json" → "ordinary".
@@ -276,8 +296,8 @@ void Common::LoadNextCharacter(std::function<void()> _callback) {
             Menus::Vip::Loader().Start();
             Economy::DeskFlow::VipArrives(PlayerLevel());  // desk: the VIP's box and carpet
         }
-        SlideX(*character, character->GetNode().Position().x, 0.0f, Engine::Ease::OutBack)
-            .OnComplete(_task.Condition());
+        SlideX(*character, character->GetNode().Position().x, 0.0f, Engine::Ease::OutBack,
+               _task.Condition());
     }));
     queue->AddTask(HoldActive([](Common& _level) {
         Character* character = _level.currentCharacter.Get();
@@ -289,6 +309,9 @@ void Common::LoadNextCharacter(std::function<void()> _callback) {
     queue->Ended.Add(nullptr, HoldActive([callback = std::move(_callback)](Common& _level) {
                          if (!_level.currentCharacter.Get() || !_level.listening)
                              return;
+                         // The slide's picture is gone by now, even if its tween was cut
+                         // short: a cut must show on the strands themselves.
+                         EndPicture(_level.currentCharacter.Get()->GetNode());
                          _level.phase = Phase::Cutting;
                          _level.thinking = ThinkOfTheWantedCut(*_level.currentCharacter.Get());
                          Vesk::Signals::Get<SignalStepReady>()->Dispatch();
@@ -332,16 +355,16 @@ void Common::UnloadCharacter(std::function<void()> _callback) {
     Engine::Vector3 p = character->GetNode().Position();
     p.x = 0.0f;
     character->GetNode().SetPosition(p);
-    SlideX(*character, 0.0f, -Offscreen(), Engine::Ease::InBack)
-        .OnComplete(Hold([ref, callback = std::move(_callback)](Common& _level) {
-            if (Character* gone = ref.Get()) {
-                if (_level.currentCharacter.Get() == gone)
-                    _level.currentCharacter.Reset();
-                gone->DestroyCharacter();
-            }
-            if (callback)
-                callback();
-        }));
+    SlideX(*character, 0.0f, -Offscreen(), Engine::Ease::InBack,
+           Hold([ref, callback = std::move(_callback)](Common& _level) {
+               if (Character* gone = ref.Get()) {
+                   if (_level.currentCharacter.Get() == gone)
+                       _level.currentCharacter.Reset();
+                   gone->DestroyCharacter();
+               }
+               if (callback)
+                   callback();
+           }));
 }
 
 // ---- the haircut ----
