@@ -80,6 +80,13 @@ float Offscreen() {
     return Setting::LoadingDisplacement() * Vesk::Device::Ratio();
 }
 
+// Targets for _count customers sliding at once, wide enough for one a little wider than the
+// screen and as high as it (a picture keeps only the screen's rows).
+void ReserveSlidePictures(size_t _count) {
+    const int width = Engine::Platform::ScreenWidth() + Engine::Platform::ScreenWidth() / 8;
+    Engine::Render::MovingPicture::Reserve(width, Engine::Platform::ScreenHeight() + 2, _count);
+}
+
 // The customer's parts draw themselves again from this frame on.
 void EndPicture(Engine::Node& _customer) {
     for (Engine::Render::MovingPicture* p :
@@ -312,6 +319,8 @@ void Common::LoadNextCharacter(std::function<void()> _callback) {
                          // The slide's picture is gone by now, even if its tween was cut
                          // short: a cut must show on the strands themselves.
                          EndPicture(_level.currentCharacter.Get()->GetNode());
+                         // Nothing slides until the next payment: their memory goes back.
+                         Engine::Render::MovingPicture::ReleaseSpares();
                          _level.phase = Phase::Cutting;
                          _level.thinking = ThinkOfTheWantedCut(*_level.currentCharacter.Get());
                          Vesk::Signals::Get<SignalStepReady>()->Dispatch();
@@ -455,9 +464,13 @@ void Common::StepFinishComplete() {
                                         Vesk::ColorList::GetColor("UI_Secondary"));
     });
     queue->AddWait(kPaidHandHold);
-    queue->AddTask([hand] {
+    const bool lastOfLevel = numberOfCharacterDone + 1 >= numberOfCharacterToDo;
+    queue->AddTask([hand, lastOfLevel] {
         if (ArmCoin* arm = hand.Get())
             arm->HideArm();
+        // The slide's pictures get their targets now, while little else is drawn; at a
+        // level's end the next level's first customer slides in beside this one.
+        ReserveSlidePictures(lastOfLevel ? 2 : 1);
     });
     queue->AddWait(kPaidHandLowering);
     queue->AddTask(HoldActive([](Common& _level) { _level.NextSubLevel(); }));

@@ -194,6 +194,8 @@ TEST_F(LevelFlow, ASlidingCustomerIsOnePictureUntilItSits) {
     EXPECT_EQ(picture(Customer()), nullptr) << "seated, drawn directly";
     Engine::Ref<Character> leaving(Customer());
     Finish(/*_lose=*/false);
+    ASSERT_TRUE(RunUntil([] { return Engine::Render::MovingPicture::Spares() > 0; }, 5.0f))
+        << "its picture's target is made while the customer pays";
     ASSERT_TRUE(RunUntil([&] { return picture(leaving.Get()) != nullptr; }, 5.0f))
         << "slides out as one picture";
     EXPECT_GT(picture(leaving.Get())->Held(), leaving.Get()->HairMeshes().size());
@@ -202,6 +204,7 @@ TEST_F(LevelFlow, ASlidingCustomerIsOnePictureUntilItSits) {
         << "the next slides in as one picture";
     ASSERT_TRUE(RunUntil([] { return Cutting(); }, 5.0f));
     EXPECT_EQ(picture(Customer()), nullptr) << "seated, drawn directly again";
+    EXPECT_EQ(Engine::Render::MovingPicture::Spares(), 0u) << "no target kept while cutting";
 }
 
 // The customer thinks of the haircut they want while it is still to do, and says how it went

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "engine/core/reset.h"
@@ -70,12 +71,26 @@ int Differing(const Image& _a, const Image& _b) {
     return count;
 }
 
+// Where the picture's target comes from: made for it, or a larger one made ahead (the picture
+// then fills only a corner of it).
+struct TargetCase {
+    const char* name;
+    int reserveWidth, reserveHeight;  // 0: none made ahead
+};
+
+class MovingPictureTarget : public ::testing::TestWithParam<TargetCase> {};
+
 // While the customer slides, every frame looks as if each part had been drawn where it is now,
-// the parts are drawn once, into one picture, and they leave the frame's list.
-TEST(MovingPicture, ASlideLooksAsDrawnDirectlyAndDrawsThePartsOnce) {
+// also while the picture is still being filled; the parts are drawn once, into one picture,
+// and they leave the frame's list.
+TEST_P(MovingPictureTarget, ASlideLooksAsDrawnDirectlyAndDrawsThePartsOnce) {
     RenderTests::HeadlessDevice device(64, 64, Backend::OpenGL);
     ASSERT_TRUE(device.Open());
     Slider scene;
+    if (GetParam().reserveWidth > 0) {
+        MovingPicture::Reserve(GetParam().reserveWidth, GetParam().reserveHeight);
+        ASSERT_EQ(MovingPicture::Spares(), 1u);
+    }
     // Whole pixels (1/32 unit) apart, from the strip's left edge across.
     std::vector<float> xs;
     for (int i = 0; i <= 14; i += 2)
@@ -96,6 +111,53 @@ TEST(MovingPicture, ASlideLooksAsDrawnDirectlyAndDrawsThePartsOnce) {
     const std::vector<Drawable*> visible =
         Drawable::Visible(*scene.camera, scene.camera->ViewRect({64.0f, 64.0f}));
     EXPECT_EQ(visible.size(), 2u) << "the backdrop and the picture";
+    EXPECT_EQ(MovingPicture::Spares(), 0u) << "the picture took the one made ahead";
+    picture->SetEnabled(false);
+    EXPECT_EQ(MovingPicture::Spares(), 1u) << "kept for the next picture";
+    MovingPicture::ReleaseSpares();
+    EXPECT_EQ(MovingPicture::Spares(), 0u);
+    Engine::ResetAll();
+}
+
+INSTANTIATE_TEST_SUITE_P(MovingPicture, MovingPictureTarget,
+                         ::testing::Values(TargetCase{"MadeForIt", 0, 0},
+                                           TargetCase{"LargerMadeAhead", 61, 50}),
+                         [](const ::testing::TestParamInfo<TargetCase>& _info) {
+                             return std::string(_info.param.name);
+                         });
+
+// A customer taller than the frame: the picture keeps only the frame's rows, and a move up or
+// down, which would show the rows left out, draws it anew; every frame still looks as drawn
+// directly.
+TEST(MovingPicture, RowsOutsideTheFrameShowWhenTheCustomerMovesUpOrDown) {
+    RenderTests::HeadlessDevice device(64, 64, Backend::OpenGL);
+    ASSERT_TRUE(device.Open());
+    Slider scene;
+    // Down to 0.75 units below the frame's lower edge.
+    Slider::Place("chair", scene.customer, {4, 12, {120, 200, 220, 255}}, -8, {0.1f, -0.9f});
+    auto drawAt = [&scene](Vector2 _at) {
+        scene.customer->SetLocalPosition({_at.x, _at.y, 0.0f});
+        Frame::DrawNow();
+        return RenderTests::ReadFrame();
+    };
+    constexpr float kPixel = 1.0f / 32.0f;
+    const std::vector<Vector2> path = {{-0.4f, -0.1f},
+                                       {-0.4f + 2 * kPixel, -0.1f},
+                                       {-0.4f + 4 * kPixel, -0.1f + 6 * kPixel},
+                                       {-0.4f + 6 * kPixel, -0.1f + 12 * kPixel},
+                                       {-0.4f + 8 * kPixel, -0.1f + 12 * kPixel}};
+    std::vector<Image> direct;
+    for (Vector2 at : path)
+        direct.push_back(drawAt(at));
+    scene.customer->SetLocalPosition({path[0].x, path[0].y, 0.0f});
+    scene.customer->AddComponent<MovingPicture>();
+    // Filled first, so that the picture alone stands for the parts.
+    for (int i = 0; i < 10; ++i)
+        drawAt(path[0]);
+    const long redraws = MovingPicture::Redraws();
+    for (size_t i = 0; i < path.size(); ++i)
+        EXPECT_EQ(Differing(drawAt(path[i]), direct[i]), 0) << "step " << i;
+    EXPECT_EQ(MovingPicture::Redraws(), redraws + 2) << "anew at each move up";
     Engine::ResetAll();
 }
 
@@ -112,7 +174,8 @@ TEST(MovingPicture, EndsIntoDirectDrawingAndLeavesWhatItCannotKeep) {
     auto* picture = scene.customer->AddComponent<MovingPicture>();
     EXPECT_EQ(picture->Held(), scene.parts.size()) << "not the particles";
     late->GetNode().SetActive(true);  // a blink's closed eye, say
-    scene.DrawAt(-0.3f);
+    for (int i = 0; i < 8; ++i)       // the picture is filled a share a frame
+        scene.DrawAt(-0.3f);
     std::vector<Drawable*> visible =
         Drawable::Visible(*scene.camera, scene.camera->ViewRect({64.0f, 64.0f}));
     auto listed = [&visible](const Drawable* _d) {
