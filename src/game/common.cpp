@@ -12,6 +12,7 @@
 #include "economy/wallet.h"
 #include "engine/app/platform.h"
 #include "engine/log/log.h"
+#include "engine/render/moving_picture.h"
 #include "engine/routines/routines.h"
 #include "engine/scene/node.h"
 #include "engine/tween/tween.h"
@@ -79,9 +80,29 @@ float Offscreen() {
     return Setting::LoadingDisplacement() * Vesk::Device::Ratio();
 }
 
-// Moves the customer's x to _to; the tween dies quietly with the customer.
-Engine::Tween SlideX(Character& _character, float _from, float _to, Engine::Ease _ease) {
+// Targets for _count customers sliding at once, wide enough for one a little wider than the
+// screen and as high as it (a picture keeps only the screen's rows).
+void ReserveSlidePictures(size_t _count) {
+    const int width = Engine::Platform::ScreenWidth() + Engine::Platform::ScreenWidth() / 8;
+    Engine::Render::MovingPicture::Reserve(width, Engine::Platform::ScreenHeight() + 2, _count);
+}
+
+// The customer's parts draw themselves again from this frame on.
+void EndPicture(Engine::Node& _customer) {
+    for (Engine::Render::MovingPicture* p :
+         _customer.GetComponents<Engine::Render::MovingPicture>()) {
+        p->SetEnabled(false);
+        p->Destroy();
+    }
+}
+
+// Moves the customer's x to _to, then runs _done; the tween dies quietly with the customer.
+// Nothing of the customer changes but its place meanwhile, so it is drawn as one picture.
+Engine::Tween SlideX(Character& _character, float _from, float _to, Engine::Ease _ease,
+                     std::function<void()> _done) {
     Engine::Ref<Engine::Node> node(&_character.GetNode());
+    EndPicture(_character.GetNode());
+    _character.GetNode().AddComponent<Engine::Render::MovingPicture>();
     return Engine::Tweens::FromTo(_from, _to, Setting::LoadingDuration(),
                                   [node](float _x) {
                                       if (Engine::Node* n = node.Get()) {
@@ -91,7 +112,13 @@ Engine::Tween SlideX(Character& _character, float _from, float _to, Engine::Ease
                                       }
                                   })
         .SetEase(_ease)
-        .SetOwner(node.Get());
+        .SetOwner(node.Get())
+        .OnComplete([node, done = std::move(_done)] {
+            if (Engine::Node* n = node.Get())
+                EndPicture(*n);
+            if (done)
+                done();
+        });
 }
 
 // "characters/ordinary.json" → "ordinary".
@@ -276,8 +303,8 @@ void Common::LoadNextCharacter(std::function<void()> _callback) {
             Menus::Vip::Loader().Start();
             Economy::DeskFlow::VipArrives(PlayerLevel());  // desk: the VIP's box and carpet
         }
-        SlideX(*character, character->GetNode().Position().x, 0.0f, Engine::Ease::OutBack)
-            .OnComplete(_task.Condition());
+        SlideX(*character, character->GetNode().Position().x, 0.0f, Engine::Ease::OutBack,
+               _task.Condition());
     }));
     queue->AddTask(HoldActive([](Common& _level) {
         Character* character = _level.currentCharacter.Get();
@@ -289,6 +316,11 @@ void Common::LoadNextCharacter(std::function<void()> _callback) {
     queue->Ended.Add(nullptr, HoldActive([callback = std::move(_callback)](Common& _level) {
                          if (!_level.currentCharacter.Get() || !_level.listening)
                              return;
+                         // The slide's picture is gone by now, even if its tween was cut
+                         // short: a cut must show on the strands themselves.
+                         EndPicture(_level.currentCharacter.Get()->GetNode());
+                         // Nothing slides until the next payment: their memory goes back.
+                         Engine::Render::MovingPicture::ReleaseSpares();
                          _level.phase = Phase::Cutting;
                          _level.thinking = ThinkOfTheWantedCut(*_level.currentCharacter.Get());
                          Vesk::Signals::Get<SignalStepReady>()->Dispatch();
@@ -332,16 +364,16 @@ void Common::UnloadCharacter(std::function<void()> _callback) {
     Engine::Vector3 p = character->GetNode().Position();
     p.x = 0.0f;
     character->GetNode().SetPosition(p);
-    SlideX(*character, 0.0f, -Offscreen(), Engine::Ease::InBack)
-        .OnComplete(Hold([ref, callback = std::move(_callback)](Common& _level) {
-            if (Character* gone = ref.Get()) {
-                if (_level.currentCharacter.Get() == gone)
-                    _level.currentCharacter.Reset();
-                gone->DestroyCharacter();
-            }
-            if (callback)
-                callback();
-        }));
+    SlideX(*character, 0.0f, -Offscreen(), Engine::Ease::InBack,
+           Hold([ref, callback = std::move(_callback)](Common& _level) {
+               if (Character* gone = ref.Get()) {
+                   if (_level.currentCharacter.Get() == gone)
+                       _level.currentCharacter.Reset();
+                   gone->DestroyCharacter();
+               }
+               if (callback)
+                   callback();
+           }));
 }
 
 // ---- the haircut ----
@@ -432,9 +464,13 @@ void Common::StepFinishComplete() {
                                         Vesk::ColorList::GetColor("UI_Secondary"));
     });
     queue->AddWait(kPaidHandHold);
-    queue->AddTask([hand] {
+    const bool lastOfLevel = numberOfCharacterDone + 1 >= numberOfCharacterToDo;
+    queue->AddTask([hand, lastOfLevel] {
         if (ArmCoin* arm = hand.Get())
             arm->HideArm();
+        // The slide's pictures get their targets now, while little else is drawn; at a
+        // level's end the next level's first customer slides in beside this one.
+        ReserveSlidePictures(lastOfLevel ? 2 : 1);
     });
     queue->AddWait(kPaidHandLowering);
     queue->AddTask(HoldActive([](Common& _level) { _level.NextSubLevel(); }));

@@ -1,9 +1,11 @@
 #include "screens/free_tool.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
 #include "cutters/cutter.h"
+#include "engine/core/reset.h"
 #include "engine/log/log.h"
 #include "engine/render/texture_cache.h"
 #include "engine/scene/node.h"
@@ -45,7 +47,32 @@ void Earned(const std::string& _id) {
     Games::Cutter::LoadCutter(_id);
 }
 
+// The id of the tool chosen ahead for the next offer; empty once an offer took it.
+std::string& Ahead() {
+    static std::string ahead;
+    static bool registered = [] {
+        Engine::RegisterReset("Menus::FreeTool", [] { Ahead().clear(); });
+        return true;
+    }();
+    (void)registered;
+    return ahead;
+}
+
 }  // namespace
+
+void FreeTool::ChooseAhead() {
+    std::vector<Shops::ItemCutter*> locked = LockedTools(Games::Game::ShopCutter());
+    Ahead().clear();
+    if (locked.empty())
+        return;
+    Shops::ItemCutter* tool = Vesk::ListExtensions::RandomItem(locked);
+    Ahead() = tool->ID();
+    Engine::Render::Textures::Preload({{tool->Sprite()}});
+}
+
+const std::string& FreeTool::ChosenAhead() {
+    return Ahead();
+}
 
 std::vector<Shops::ItemCutter*> FreeTool::LockedTools(const Shops::Selectable* _category) {
     std::vector<Shops::ItemCutter*> locked;
@@ -70,7 +97,12 @@ void FreeTool::OnLoadStarted() {
         Unloader().NoAnimation().Start();
         return;
     }
-    itemToUnlock = Vesk::ListExtensions::RandomItem(locked);
+    // The one chosen ahead if it is still locked (the catalogue may also have been made anew).
+    const std::string ahead = std::exchange(Ahead(), std::string());
+    auto chosen = std::find_if(locked.begin(), locked.end(), [&ahead](const Shops::ItemCutter* _t) {
+        return !ahead.empty() && _t->ID() == ahead;
+    });
+    itemToUnlock = chosen != locked.end() ? *chosen : Vesk::ListExtensions::RandomItem(locked);
     if (Engine::UI::Image* image = toolImage.Get())
         image->SetSprite(Engine::Render::Textures::LoadSprite(itemToUnlock->Sprite()));
     if (Engine::UI::Text* label = toolLabel.Get())

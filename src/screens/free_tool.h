@@ -49,6 +49,12 @@ class FreeTool : public Vesk::Menu<FreeTool> {
 
     // The locked tools of _category, groups in order, then items in order.
     static std::vector<Shops::ItemCutter*> LockedTools(const Shops::Selectable* _category);
+    // Chooses the tool the next offer shows and starts reading its icon, so that the offer,
+    // which opens in the busy frames of a level change, finds it ready. The offer chooses
+    // again if that tool was unlocked meanwhile.
+    static void ChooseAhead();
+    // The id of the tool chosen ahead; empty when none waits for an offer.
+    static const std::string& ChosenAhead();
 
   protected:
     void OnLoadStarted() override;

@@ -21,6 +21,13 @@ bool MagicMenu::OffersFreeTool(int32_t _every, int32_t _played) {
     return (static_cast<int64_t>(_played) + 1) % n >= n - 1;
 }
 
+// The tap on continue offers the free tool in the first frames of the next level: its icon
+// is read while the panel shows.
+void MagicMenu::OnLoadStarted() {
+    if (OffersFreeTool(Games::Game::CrossPromoEvery(), Games::Game::LevelsPlayedDuringSession()))
+        FreeTool::ChooseAhead();
+}
+
 void MagicMenu::ButtonContinue() {
     Vesk::EventSystemManager::Click([](std::function<void()> _reEnable) {
         auto queue = Vesk::TaskQueue::Create();

@@ -20,7 +20,7 @@ class MagicMenu : public Vesk::Menu<MagicMenu> {
     static bool OffersFreeTool(int32_t _every, int32_t _played);
 
   protected:
-    void OnLoadStarted() override {}
+    void OnLoadStarted() override;
     void OnLoadEnded() override {}
     void OnUnloadStarted() override {}
     void OnUnloadEnded() override {}

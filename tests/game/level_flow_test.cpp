@@ -24,6 +24,7 @@
 #include "engine/log/log.h"
 #include "engine/random/random.h"
 #include "engine/render/frame.h"
+#include "engine/render/moving_picture.h"
 #include "engine/render/render_fixture.h"
 #include "engine/render/texture_cache.h"
 #include "engine/scene/scene.h"
@@ -180,6 +181,30 @@ TEST_F(LevelFlow, ThePayingHandTakesTheCoinsAndIsDownBeforeTheSlideOut) {
     ASSERT_TRUE(RunUntil([] { return Level()->CurrentPhase() == Phase::HandOver; }, 3.0f));
     EXPECT_FALSE(hand->animator.Get()->GetBool(Games::ArmCoin::kDisplayed));
     EXPECT_FALSE(hand->animator.Get()->IsPlaying()) << "the hand is down before the slide-out";
+}
+
+// A customer sliding out after paying, and the next one sliding in, are each drawn as one
+// picture of the whole customer; the picture ends once the customer sits to be cut.
+TEST_F(LevelFlow, ASlidingCustomerIsOnePictureUntilItSits) {
+    Start(1);
+    auto picture = [](Character* _c) -> Engine::Render::MovingPicture* {
+        auto* p = _c ? _c->GetNode().GetComponent<Engine::Render::MovingPicture>() : nullptr;
+        return p && p->IsActiveAndEnabled() ? p : nullptr;
+    };
+    EXPECT_EQ(picture(Customer()), nullptr) << "seated, drawn directly";
+    Engine::Ref<Character> leaving(Customer());
+    Finish(/*_lose=*/false);
+    ASSERT_TRUE(RunUntil([] { return Engine::Render::MovingPicture::Spares() > 0; }, 5.0f))
+        << "its picture's target is made while the customer pays";
+    ASSERT_TRUE(RunUntil([&] { return picture(leaving.Get()) != nullptr; }, 5.0f))
+        << "slides out as one picture";
+    EXPECT_GT(picture(leaving.Get())->Held(), leaving.Get()->HairMeshes().size());
+    ASSERT_TRUE(RunUntil(
+        [&] { return Customer() && Customer() != leaving.Get() && picture(Customer()); }, 5.0f))
+        << "the next slides in as one picture";
+    ASSERT_TRUE(RunUntil([] { return Cutting(); }, 5.0f));
+    EXPECT_EQ(picture(Customer()), nullptr) << "seated, drawn directly again";
+    EXPECT_EQ(Engine::Render::MovingPicture::Spares(), 0u) << "no target kept while cutting";
 }
 
 // The customer thinks of the haircut they want while it is still to do, and says how it went

@@ -300,6 +300,34 @@ TEST_F(WithSession, ContinueOffersALockedToolOnTheCadenceAndNotBetween) {
     EXPECT_TRUE(Vesk::EventSystemManager::ClickEnabled());
 }
 
+// The offer's tool is chosen, and its icon read, while the panel shows; unlocked meanwhile
+// (in the shop, say), the offer chooses another.
+TEST_F(WithSession, TheOfferShowsTheToolChosenWhileThePanelShowedIfStillLocked) {
+    int played = 1;
+    for (bool unlockedMeanwhile : {false, true}) {
+        SCOPED_TRACE(unlockedMeanwhile ? "unlocked meanwhile" : "still locked");
+        SetPlayed(played);
+        played += 3;  // the next offer
+        MagicMenu::Loader().Start();
+        Menus::Home::Loader().Start();
+        ASSERT_TRUE(FramesUntil([] { return MagicMenu::IsLoaded() && Menus::Home::IsLoaded(); }));
+        const std::string chosen = FreeTool::ChosenAhead();
+        ASSERT_FALSE(chosen.empty());
+        if (unlockedMeanwhile)
+            Games::Game::ShopCutter()->GetItem(chosen)->SetIsUnlocked(true);
+        Frames(60);
+        MagicMenu::instanceTyped()->ButtonContinue();
+        ASSERT_TRUE(FramesUntil([] { return FreeTool::IsLoaded(); }, 60));
+        const Shops::ItemCutter* offered = FreeTool::instanceTyped()->itemToUnlock;
+        ASSERT_NE(offered, nullptr);
+        EXPECT_FALSE(offered->IsUnlocked());
+        EXPECT_EQ(offered->ID() == chosen, !unlockedMeanwhile);
+        EXPECT_TRUE(FreeTool::ChosenAhead().empty()) << "taken by the offer";
+        FreeTool::instanceTyped()->ButtonNo();
+        ASSERT_TRUE(FramesUntil([] { return !FreeTool::IsLoaded(); }, 60));
+    }
+}
+
 TEST_F(WithSession, WithEveryToolUnlockedTheOfferClosesAtOnceAndTheLevelGoesOn) {
     UnlockEverything();
     SetPlayed(1);

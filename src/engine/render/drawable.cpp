@@ -90,7 +90,7 @@ void Drawable::Visible(const Camera& _camera, const Rect& _viewRect, std::vector
     out.reserve(enabled.size());
     for (auto& ref : enabled) {
         Drawable* d = ref.Get();
-        if (!d->IsActiveAndEnabled() || !_camera.Sees(d->GetNode().Layer()))
+        if (d->m_inPicture || !d->IsActiveAndEnabled() || !_camera.Sees(d->GetNode().Layer()))
             continue;
         Rect bounds = d->WorldBounds();
         if ((bounds.width > 0.0f || bounds.height > 0.0f) && !Overlaps(bounds, _viewRect))

@@ -11,6 +11,7 @@
 namespace Engine::Render {
 
 class Camera;
+class MovingPicture;
 
 // How a drawable meets the sprite masks (see mask.h).
 enum class MaskInteraction { None, VisibleInsideMask, VisibleOutsideMask };
@@ -61,7 +62,8 @@ class Drawable : public Component {
     // told (it changes by itself, like particles), so drawings that contain it are redone.
     virtual bool Signature(DrawHash&) const { return false; }
 
-    // Every enabled drawable the camera sees, in drawing order.
+    // Every enabled drawable the camera sees, in drawing order (those a MovingPicture draws
+    // left out).
     static std::vector<Drawable*> Visible(const Camera& _camera, const Rect& _viewRect);
     // The same into _out (cleared first), which keeps its room from frame to frame.
     static void Visible(const Camera& _camera, const Rect& _viewRect, std::vector<Drawable*>& _out);
@@ -74,6 +76,8 @@ class Drawable : public Component {
   private:
     friend struct DrawableRegistry;
     friend struct KeptPictureAccess;
+    friend class MovingPicture;
+    bool m_inPicture = false;              // a MovingPicture draws it
     uint32_t m_enabledIndex = UINT32_MAX;  // its entry in the list of enabled drawables
     // How long Signature has stayed the same, for the kept picture (kept_picture.h).
     uint64_t m_stillSignature = 0;
