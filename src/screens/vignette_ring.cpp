@@ -9,13 +9,22 @@
 namespace Menus {
 namespace {
 
-// The art's colour at a share of the way from its centre to its top-right corner.
+// The art's colour at a share of the way from its centre to its top-right corner, blended
+// between the four nearest pixels as a stretched image is sampled: the nearest pixel alone
+// would step along the line and look like bends.
 Engine::Color SampleDiagonal(const Engine::Image& _art, float _share) {
     const float cx = (_art.width - 1) * 0.5f, cy = (_art.height - 1) * 0.5f;
-    const int x = std::clamp(static_cast<int>(std::lround(cx + _share * cx)), 0, _art.width - 1);
-    const int y = std::clamp(static_cast<int>(std::lround(cy - _share * cy)), 0, _art.height - 1);
-    const Engine::Color32 c = _art.At(x, y);
-    return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f};
+    const float x = std::clamp(cx + _share * cx, 0.0f, static_cast<float>(_art.width - 1));
+    const float y = std::clamp(cy - _share * cy, 0.0f, static_cast<float>(_art.height - 1));
+    const int x0 = static_cast<int>(x), y0 = static_cast<int>(y);
+    const int x1 = std::min(x0 + 1, _art.width - 1), y1 = std::min(y0 + 1, _art.height - 1);
+    const float fx = x - static_cast<float>(x0), fy = y - static_cast<float>(y0);
+    const auto at = [&](int _x, int _y) {
+        const Engine::Color32 c = _art.At(_x, _y);
+        return Engine::Color{c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f};
+    };
+    return Engine::Color::Lerp(Engine::Color::Lerp(at(x0, y0), at(x1, y0), fx),
+                               Engine::Color::Lerp(at(x0, y1), at(x1, y1), fx), fy);
 }
 
 // How far _a and _b differ over what they put on the screen, in 8-bit steps: colours count

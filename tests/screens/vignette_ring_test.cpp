@@ -2,12 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
 #include "engine/app/host.h"
 #include "engine/assets/paths.h"
 #include "engine/core/reset.h"
 #include "engine/render/device.h"
 #include "engine/render/frame.h"
 #include "engine/render/render_fixture.h"
+#include "engine/render/sprite.h"
 #include "engine/render/texture_cache.h"
 #include "engine/scene/node.h"
 #include "engine/ui/canvas.h"
@@ -113,6 +118,63 @@ TEST_F(VignetteRingTest, AtLowStrengthTheRingsStillLookLikeTheArt) {
                                  RenderTests::ChannelDistance(drawn.At(x, y), expected.At(x, y)));
         }
         EXPECT_LE(worst, 3) << "strength " << strength;
+        Engine::ResetAll();
+        Engine::UI::Canvas::SetScreenSize({270, 480});
+    }
+}
+
+// Rings are placed where a gradient bends, so any art keeps its look with few of them: a sharp
+// knee and a smooth curve, each drawn as rings against the art stretched over the screen.
+TEST_F(VignetteRingTest, RingsFollowWhereAGradientBends) {
+    RenderTests::HeadlessDevice device(270, 480, Engine::Render::Backend::OpenGL);
+    ASSERT_TRUE(device.Open());
+    struct Case {
+        const char* name;
+        std::function<float(float)> opacity;  // by the share of the half-diagonal
+        int mostRings;
+    };
+    const Case cases[] = {
+        {"sharp knee", [](float _d) { return std::clamp((_d - 0.4f) / 0.2f, 0.0f, 1.0f) * 0.9f; },
+         6},
+        {"smooth curve",
+         [](float _d) {
+             const float t = std::clamp((_d - 0.3f) / 0.7f, 0.0f, 1.0f);
+             return t * t;
+         },
+         12},
+    };
+    for (const Case& c : cases) {
+        Engine::Image art;
+        art.width = 135;
+        art.height = 240;
+        art.pixels.resize(static_cast<size_t>(art.width) * art.height);
+        const float cx = (art.width - 1) * 0.5f, cy = (art.height - 1) * 0.5f;
+        for (int y = 0; y < art.height; ++y) {
+            for (int x = 0; x < art.width; ++x) {
+                const float dx = (x - cx) / cx, dy = (y - cy) / cy;
+                const float d = std::sqrt(dx * dx + dy * dy) * 0.70710678f;
+                art.pixels[static_cast<size_t>(y) * art.width + x] = {
+                    150, 20, 50, static_cast<uint8_t>(std::lround(c.opacity(d) * 255.0f))};
+            }
+        }
+        Engine::Node* stretched = Overlay();
+        stretched->AddComponent<Engine::UI::Image>()->SetSprite(
+            Engine::Render::Sprite::Create(Engine::Render::Texture::FromImage(art)));
+        const Engine::Image expected = Drawn();
+        Engine::ResetAll();
+        Engine::UI::Canvas::SetScreenSize({270, 480});
+
+        auto* ring = Overlay()->AddComponent<Menus::VignetteRing>();
+        ASSERT_TRUE(ring->SetArt(art)) << c.name;
+        EXPECT_LE(ring->Rings(), c.mostRings) << c.name;
+        const Engine::Image drawn = Drawn();
+        int worst = 0;
+        for (int y = 0; y < drawn.height; ++y) {
+            for (int x = 0; x < drawn.width; ++x)
+                worst = std::max(worst,
+                                 RenderTests::ChannelDistance(drawn.At(x, y), expected.At(x, y)));
+        }
+        EXPECT_LE(worst, 8) << c.name;
         Engine::ResetAll();
         Engine::UI::Canvas::SetScreenSize({270, 480});
     }

@@ -123,40 +123,50 @@ TEST(KeptPicture, AChangeShowsAtOnceAndThePictureFollows) {
     struct Change {
         const char* what;
         std::function<void(StillScene&)> apply;
+        // Once still again, the picture is drawn again only where the change lies (a small
+        // part of the frame, under the same view).
+        bool partial;
     };
     const Change changes[] = {
         {"the chair moves",
          [](StillScene& _s) {
              _s.chair->GetNode().SetLocalPosition({-0.3f, 0.1f, 0});
-         }},
+         },
+         false},
         {"the backdrop is re-tinted",
-         [](StillScene& _s) { _s.backdrop->color = Color::FromHex(0x80FF80); }},
+         [](StillScene& _s) { _s.backdrop->color = Color::FromHex(0x80FF80); }, false},
         {"the camera moves",
          [](StillScene& _s) {
              _s.camera->GetNode().SetLocalPosition({0.25f, 0.1f, -10});
-         }},
+         },
+         false},
         {"the camera's colour changes",
-         [](StillScene& _s) { _s.camera->backgroundColor = Color::FromHex(0xFF2020); }},
+         [](StillScene& _s) { _s.camera->backgroundColor = Color::FromHex(0xFF2020); }, false},
         {"the chair's pixels are rewritten",
          [](StillScene& _s) {
              _s.chairTexture->Update(RenderTests::Solid(6, 6, {255, 0, 255, 255}));
-         }},
-        {"the chair is hidden", [](StillScene& _s) { _s.chair->GetNode().SetActive(false); }},
+         },
+         true},
+        {"the chair is hidden", [](StillScene& _s) { _s.chair->GetNode().SetActive(false); },
+         false},
         {"the chair's layer is hidden from the camera",
          [](StillScene& _s) {
              _s.chair->GetNode().SetLayer(5);
              _s.camera->cullingMask &= ~(1u << 5);
-         }},
+         },
+         false},
         {"the chair wears another sprite",
          [](StillScene& _s) {
              _s.chair->sprite = Sprite::Create(
                  Texture::FromImage(RenderTests::Solid(3, 9, {0, 0, 255, 255})), 8.0f);
-         }},
+         },
+         true},
         {"a sprite joins between the backdrop and the chair",
          [](StillScene& _s) {
              StillScene::Place(
                  "new", Texture::FromImage(RenderTests::Solid(5, 5, {255, 128, 0, 255})), -7);
-         }},
+         },
+         true},
     };
     for (const Change& change : changes) {
         RenderTests::HeadlessDevice device(48, 64, Backend::OpenGL);
@@ -165,6 +175,7 @@ TEST(KeptPicture, AChangeShowsAtOnceAndThePictureFollows) {
         scene.SettleView();
         ASSERT_EQ(KeptPicture::Stats().kept, 2u) << change.what;
         const Image before = scene.Direct();
+        const long partial = KeptPicture::Stats().partialRedraws;
         change.apply(scene);
         Image next = scene.Draw();
         Image expected = scene.Direct();
@@ -173,10 +184,49 @@ TEST(KeptPicture, AChangeShowsAtOnceAndThePictureFollows) {
         scene.SettleView();
         next = scene.Draw();
         EXPECT_EQ(Differing(next, scene.Direct()), 0) << change.what << ", once still again";
+        EXPECT_EQ(KeptPicture::Stats().partialRedraws > partial, change.partial) << change.what;
         // The first, one without what changed (when the rest is still) and one with it again.
         EXPECT_LE(KeptPicture::Stats().redraws, 3) << change.what;
         Engine::ResetAll();
     }
+}
+
+// A sprite that counts the times it is drawn.
+struct CountingSprite : SpriteRenderer {
+    int submits = 0;
+    void Submit(const DrawContext& _context) override {
+        ++submits;
+        SpriteRenderer::Submit(_context);
+    }
+};
+
+// A picture drawn again where one drawable changed leaves the held drawables away from the
+// change undrawn, and still looks as if everything had been drawn.
+TEST(KeptPicture, APartialRedrawDrawsOnlyWhatMeetsTheChange) {
+    RenderTests::HeadlessDevice device(48, 64, Backend::OpenGL);
+    ASSERT_TRUE(device.Open());
+    StillScene scene;
+    auto* corner = Node::Create("corner")->AddComponent<CountingSprite>();
+    corner->sprite =
+        Sprite::Create(Texture::FromImage(RenderTests::Solid(3, 3, {0, 255, 255, 255})), 8.0f);
+    corner->sortingOrder = -8;  // between the backdrop and the chair, far from the chair
+    corner->GetNode().SetLocalPosition({-0.6f, 0.85f, 0.0f});
+    scene.SettleView();
+    ASSERT_EQ(KeptPicture::Stats().kept, 3u);
+    const long redraws = KeptPicture::Stats().redraws;
+    const long partial = KeptPicture::Stats().partialRedraws;
+    corner->submits = 0;
+    scene.chairTexture->Update(RenderTests::Solid(6, 6, {255, 0, 255, 255}));
+    for (int i = 0; i < KeptPicture::kGrowFrames + 2; ++i) {
+        Image next = scene.Draw();
+        const int submits = corner->submits;
+        ASSERT_EQ(Differing(next, scene.Direct()), 0) << "frame " << i;
+        corner->submits = submits;  // not counting the plain drawing
+    }
+    // Drawn again without the chair, then with it over what was there (the picture grows).
+    EXPECT_EQ(KeptPicture::Stats().redraws - redraws, 2);
+    EXPECT_EQ(KeptPicture::Stats().partialRedraws - partial, 1);
+    EXPECT_EQ(corner->submits, 0);
 }
 
 // Drawables of one sorting order (the strands of a head) are kept all together or not at all,
