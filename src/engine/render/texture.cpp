@@ -300,9 +300,9 @@ void Texture::Trim() {
         y1 = std::min(m_height - 1, y1 + 1);
         box = {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
     }
-    // A tenth of the pixels at least, or the copy is not worth its while.
+    // A 32nd of the pixels at least (a chair's thin margins), or the copy is not worth it.
     const int64_t whole = static_cast<int64_t>(m_width) * m_height;
-    if (static_cast<int64_t>(box.width) * box.height * 10 > whole * 9)
+    if (static_cast<int64_t>(box.width) * box.height * 32 > whole * 31)
         return;
     Image kept;
     kept.width = box.width;
