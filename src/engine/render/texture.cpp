@@ -27,7 +27,7 @@ bool RendererHoldsPlanes() {
     if (!Device::IsOpen() || SDL_GetRendererInfo(Device::Sdl(), &info) != 0)
         return false;
     for (Uint32 i = 0; i < info.num_texture_formats; ++i) {
-        if (info.texture_formats[i] == SDL_PIXELFORMAT_IYUV)
+        if (info.texture_formats[i] == SDL_PIXELFORMAT_NV12)
             return true;
     }
     return false;
@@ -264,7 +264,14 @@ void Texture::Send(int _y, int _rows, const Color32* _pixels) {
     uint8_t* u = y + static_cast<size_t>(width) * _rows;
     uint8_t* v = u + colour;
     HalfColourPlanes::FromRgba(_pixels, width, _rows, y, u, v);
-    SDL_UpdateYUVTexture(m_sdl, &rect, y, width, u, cw, v, cw);
+    // Two planes, brightness and the colour pairs side by side: a CPU rasteriser samples two
+    // textures a pixel instead of three, which fills a screen faster than RGBA does.
+    std::vector<uint8_t> uv(2 * colour);
+    for (size_t i = 0; i < colour; ++i) {
+        uv[2 * i] = u[i];
+        uv[2 * i + 1] = v[i];
+    }
+    SDL_UpdateNVTexture(m_sdl, &rect, y, width, uv.data(), 2 * cw);
 }
 
 void Texture::Trim() {
@@ -338,7 +345,7 @@ SDL_Texture* Texture::Create(SDL_TextureAccess _access, bool _planes) {
     }
     // RGBA32 is R, G, B, A in memory whatever the byte order: the layout of Color32.
     SDL_Texture* sdl =
-        SDL_CreateTexture(Device::Sdl(), _planes ? SDL_PIXELFORMAT_IYUV : SDL_PIXELFORMAT_RGBA32,
+        SDL_CreateTexture(Device::Sdl(), _planes ? SDL_PIXELFORMAT_NV12 : SDL_PIXELFORMAT_RGBA32,
                           _access, m_content.width, m_content.height);
     if (sdl) {
         SDL_SetTextureBlendMode(sdl, SDL_BLENDMODE_BLEND);
