@@ -257,21 +257,14 @@ void Texture::Send(int _y, int _rows, const Color32* _pixels) {
         SDL_UpdateTexture(m_sdl, &rect, _pixels, width * 4);
         return;
     }
-    const int cw = HalfColourPlanes::ColourSide(width);
-    const size_t colour = static_cast<size_t>(cw) * HalfColourPlanes::ColourSide(_rows);
-    std::vector<uint8_t> planes(static_cast<size_t>(width) * _rows + 2 * colour);
-    uint8_t* y = planes.data();
-    uint8_t* u = y + static_cast<size_t>(width) * _rows;
-    uint8_t* v = u + colour;
-    HalfColourPlanes::FromRgba(_pixels, width, _rows, y, u, v);
     // Two planes, brightness and the colour pairs side by side: a CPU rasteriser samples two
     // textures a pixel instead of three, which fills a screen faster than RGBA does.
-    std::vector<uint8_t> uv(2 * colour);
-    for (size_t i = 0; i < colour; ++i) {
-        uv[2 * i] = u[i];
-        uv[2 * i + 1] = v[i];
-    }
-    SDL_UpdateNVTexture(m_sdl, &rect, y, width, uv.data(), 2 * cw);
+    const int cw = HalfColourPlanes::ColourSide(width);
+    const size_t luma = static_cast<size_t>(width) * _rows;
+    std::vector<uint8_t> planes(luma +
+                                2 * static_cast<size_t>(cw) * HalfColourPlanes::ColourSide(_rows));
+    HalfColourPlanes::FromRgba(_pixels, width, _rows, planes.data(), planes.data() + luma);
+    SDL_UpdateNVTexture(m_sdl, &rect, planes.data(), width, planes.data() + luma, 2 * cw);
 }
 
 void Texture::Trim() {
