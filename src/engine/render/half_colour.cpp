@@ -11,32 +11,39 @@ constexpr int32_t kYr = 19595, kYg = 38470, kYb = 7471;
 constexpr int32_t kUr = -11059, kUg = -21709, kUb = 32768;
 constexpr int32_t kVr = 32768, kVg = -27439, kVb = -5329;
 
-uint8_t Clamped(int32_t _v) {
-    return static_cast<uint8_t>(std::clamp(_v, 0, 255));
-}
-
 }  // namespace
 
 void HalfColourPlanes::FromRgba(const Color32* _pixels, int _width, int _rows, uint8_t* _y,
-                                uint8_t* _u, uint8_t* _v) {
+                                uint8_t* _uv) {
+    // The shares add up to one: no clamping, so the loop vectorises.
     for (size_t i = 0, n = static_cast<size_t>(_width) * _rows; i < n; ++i) {
         const Color32& p = _pixels[i];
-        _y[i] = Clamped((kYr * p.r + kYg * p.g + kYb * p.b + 32768) >> 16);
+        _y[i] = static_cast<uint8_t>((kYr * p.r + kYg * p.g + kYb * p.b + 32768) >> 16);
     }
     const int cw = ColourSide(_width);
+    // Four pixels summed: 18 bits to shift, 128 the zero of a colour difference. Only a sum of
+    // pure blue (or red) reaches past 255, by one.
+    constexpr int32_t kBias = (128 << 18) + (1 << 17);
+    auto sample = [](const Color32& _a, const Color32& _b, const Color32& _c, const Color32& _d,
+                     uint8_t* _out) {
+        const int32_t r = _a.r + _b.r + _c.r + _d.r;
+        const int32_t g = _a.g + _b.g + _c.g + _d.g;
+        const int32_t b = _a.b + _b.b + _c.b + _d.b;
+        _out[0] = static_cast<uint8_t>(std::min((kUr * r + kUg * g + kUb * b + kBias) >> 18, 255));
+        _out[1] = static_cast<uint8_t>(std::min((kVr * r + kVg * g + kVb * b + kBias) >> 18, 255));
+    };
     for (int cy = 0; cy < ColourSide(_rows); ++cy) {
         const Color32* top = _pixels + static_cast<size_t>(2 * cy) * _width;
         const Color32* bottom = 2 * cy + 1 < _rows ? top + _width : top;
-        for (int cx = 0; cx < cw; ++cx) {
-            const int x0 = 2 * cx, x1 = std::min(2 * cx + 1, _width - 1);
-            const int32_t r = top[x0].r + top[x1].r + bottom[x0].r + bottom[x1].r;
-            const int32_t g = top[x0].g + top[x1].g + bottom[x0].g + bottom[x1].g;
-            const int32_t b = top[x0].b + top[x1].b + bottom[x0].b + bottom[x1].b;
-            // Four pixels summed: 18 bits to shift, 128 the zero of a colour difference.
-            constexpr int32_t kBias = (128 << 18) + (1 << 17);
-            const size_t at = static_cast<size_t>(cy) * cw + cx;
-            _u[at] = Clamped((kUr * r + kUg * g + kUb * b + kBias) >> 18);
-            _v[at] = Clamped((kVr * r + kVg * g + kVb * b + kBias) >> 18);
+        uint8_t* out = _uv + static_cast<size_t>(cy) * cw * 2;
+        const int pairs = _width / 2;
+        for (int cx = 0; cx < pairs; ++cx) {
+            const int x = 2 * cx;
+            sample(top[x], top[x + 1], bottom[x], bottom[x + 1], out + 2 * cx);
+        }
+        if (pairs < cw) {  // an odd last column pairs with itself
+            const int x = _width - 1;
+            sample(top[x], top[x], bottom[x], bottom[x], out + 2 * pairs);
         }
     }
 }

@@ -32,8 +32,10 @@ MaskState& M() {
     return state;
 }
 
-void Corners(const SpriteMask& _mask, const Transform2D& _toScreen, Vector2 (&_out)[4]) {
-    Rect b = _mask.sprite->LocalBounds();
+// The corners of _b, a rectangle in the mask sprite's local units.
+void Corners(const SpriteMask& _mask, const Rect& _b, const Transform2D& _toScreen,
+             Vector2 (&_out)[4]) {
+    const Rect& b = _b;
     Transform2D t = _toScreen * _mask.GetNode().WorldTransform();
     _out[0] = t.Apply({b.x, b.y});
     _out[1] = t.Apply({b.XMax(), b.y});
@@ -46,12 +48,10 @@ void DrawMaskSprite(const SpriteMask& _mask, const Transform2D& _toScreen, Blend
     Texture* texture = sprite.GetTexture().get();
     if (!texture)
         return;
+    // Only the part that holds pixels: cutting with transparent ones takes nothing away.
     Vector2 corners[4];
-    Corners(_mask, _toScreen, corners);
-    RectInt r = sprite.Region();
-    float tw = static_cast<float>(texture->Width()), th = static_cast<float>(texture->Height());
-    Draw::Quad(texture, corners, {r.x / tw, r.y / th, r.width / tw, r.height / th}, Color::White(),
-               _blend);
+    Corners(_mask, sprite.DrawnBounds(), _toScreen, corners);
+    Draw::Quad(texture, corners, sprite.DrawnUv(), Color::White(), _blend);
 }
 
 // The masks the camera sees.

@@ -38,6 +38,37 @@ Rect Sprite::LocalBounds() const {
     return {-m_pivot.x * size.x, -m_pivot.y * size.y, size.x, size.y};
 }
 
+RectInt Sprite::DrawnRegion() const {
+    if (!m_texture)
+        return m_region;
+    const RectInt c = m_texture->Content();
+    const int x0 = std::max(m_region.x, c.x), y0 = std::max(m_region.y, c.y);
+    const int x1 = std::min(m_region.x + m_region.width, c.x + c.width);
+    const int y1 = std::min(m_region.y + m_region.height, c.y + c.height);
+    if (x1 <= x0 || y1 <= y0)
+        return {x0, y0, 0, 0};
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+Rect Sprite::DrawnBounds() const {
+    const Rect b = LocalBounds();
+    const RectInt d = DrawnRegion();
+    // Image rows count from the top, local units from the bottom.
+    const int below = (m_region.y + m_region.height) - (d.y + d.height);
+    return {b.x + (d.x - m_region.x) / m_pixelsPerUnit, b.y + below / m_pixelsPerUnit,
+            d.width / m_pixelsPerUnit, d.height / m_pixelsPerUnit};
+}
+
+Rect Sprite::DrawnUv() const {
+    if (!m_texture)
+        return {0.0f, 0.0f, 1.0f, 1.0f};
+    const RectInt c = m_texture->Content(), d = DrawnRegion();
+    const float w = static_cast<float>(c.width), h = static_cast<float>(c.height);
+    if (w <= 0.0f || h <= 0.0f)
+        return {0.0f, 0.0f, 1.0f, 1.0f};
+    return {(d.x - c.x) / w, (d.y - c.y) / h, d.width / w, d.height / h};
+}
+
 Image Sprite::ReadablePixels() const {
     Image out;
     const Image* src = m_texture ? m_texture->Pixels() : nullptr;

@@ -28,6 +28,14 @@ class Sprite {
     Vector2 Size() const;
     // The region in local units around the pivot.
     Rect LocalBounds() const;
+    // What of the region the texture keeps (TextureOptions::trim), in the same pixels as
+    // Region(); the whole region unless trimmed. Drawing covers only this part: the rest is
+    // wholly transparent.
+    RectInt DrawnRegion() const;
+    // That part in local units, where it lies inside LocalBounds().
+    Rect DrawnBounds() const;
+    // That part's texture coordinates in what the texture keeps.
+    Rect DrawnUv() const;
     // The region's pixels (top row first) when the texture is readable, else an empty image.
     Image ReadablePixels() const;
     bool Readable() const { return m_texture && m_texture->Readable(); }

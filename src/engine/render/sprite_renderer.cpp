@@ -9,9 +9,9 @@
 namespace Engine::Render {
 namespace {
 
-void Corners(const Sprite& _sprite, const Transform2D& _t, bool _flipX, bool _flipY,
-             Vector2 (&_out)[4]) {
-    Rect b = _sprite.LocalBounds();
+// The corners of _b, a rectangle in the sprite's local units.
+void Corners(const Rect& _b, const Transform2D& _t, bool _flipX, bool _flipY, Vector2 (&_out)[4]) {
+    const Rect& b = _b;
     float x0 = b.x, x1 = b.XMax(), y0 = b.y, y1 = b.YMax();
     if (_flipX) {
         x0 = -x0;
@@ -33,7 +33,7 @@ Rect SpriteRenderer::Bounds() const {
     if (!sprite)
         return {};
     Vector2 c[4];
-    Corners(*sprite, GetNode().WorldTransform(), flipX, flipY, c);
+    Corners(sprite->LocalBounds(), GetNode().WorldTransform(), flipX, flipY, c);
     return BoundingRect(c);
 }
 
@@ -59,11 +59,11 @@ void SpriteRenderer::Submit(const DrawContext& _context) {
         texture = material->TextureFor(sprite->GetTexture(), tint);
     if (!texture)
         return;
+    // Only the part of the sprite that holds pixels: a trimmed texture keeps no more.
     Vector2 corners[4];
-    Corners(*sprite, _context.worldToScreen * GetNode().WorldTransform(), flipX, flipY, corners);
-    RectInt region = sprite->Region();
-    float tw = static_cast<float>(texture->Width()), th = static_cast<float>(texture->Height());
-    Rect uv{region.x / tw, region.y / th, region.width / tw, region.height / th};
+    Corners(sprite->DrawnBounds(), _context.worldToScreen * GetNode().WorldTransform(), flipX,
+            flipY, corners);
+    const Rect uv = sprite->DrawnUv();
     Draw::Quad(texture, corners, uv, tint);
     float alpha = 0.0f;
     if (Texture* overlay = material ? material->OverlayFor(sprite->GetTexture(), alpha) : nullptr;

@@ -27,7 +27,7 @@ bool RendererHoldsPlanes() {
     if (!Device::IsOpen() || SDL_GetRendererInfo(Device::Sdl(), &info) != 0)
         return false;
     for (Uint32 i = 0; i < info.num_texture_formats; ++i) {
-        if (info.texture_formats[i] == SDL_PIXELFORMAT_IYUV)
+        if (info.texture_formats[i] == SDL_PIXELFORMAT_NV12)
             return true;
     }
     return false;
@@ -49,6 +49,7 @@ std::shared_ptr<Texture> Texture::FromImage(Image _image, const TextureOptions& 
     }
     // Taken, not copied: a backdrop's pixels are megabytes.
     texture->m_pixels = std::move(_image);
+    texture->Trim();
     texture->m_opaque = AllOpaque(texture->m_pixels);
     // Sent to the GPU now, so the pixels can go, unless they stay readable anyway: then only
     // when first drawn (a material's source may never be).
@@ -78,6 +79,7 @@ bool Texture::Provide(Image _image) {
         return true;
     }
     m_pixels = std::move(_image);
+    Trim();
     m_opaque = AllOpaque(m_pixels);
     if (Device::IsOpen() && !m_options.readable)
         Sdl();
@@ -150,7 +152,11 @@ std::shared_ptr<Texture> Texture::CreateTarget(int _width, int _height, const st
 }
 
 Texture::Texture(int _width, int _height, TextureOptions _options, bool _target)
-    : m_width(_width), m_height(_height), m_options(std::move(_options)), m_target(_target) {}
+    : m_width(_width),
+      m_height(_height),
+      m_options(std::move(_options)),
+      m_target(_target),
+      m_content{0, 0, _width, _height} {}
 
 Texture::~Texture() {
     DropSdl();
@@ -178,10 +184,14 @@ bool Texture::Update(Image _image) {
         return true;
     }
     m_pixels = std::move(_image);
+    const RectInt kept = m_content;
+    Trim();
+    if (!(m_content == kept))
+        DropSdl();  // of the other size
     m_opaque = AllOpaque(m_pixels);
     const bool live = Device::IsOpen() && m_sdl && m_generation == Device::Generation();
     if (live && MakeStatic(m_opaque && MayUsePlanes())) {
-        Send(0, m_height, m_pixels.pixels.data());
+        Send(0, m_content.height, m_pixels.pixels.data());
         if (!m_options.readable)
             m_pixels = {};
     } else {
@@ -200,6 +210,7 @@ bool Texture::UpdateRows(const RowFill& _fill) {
 }
 
 bool Texture::UploadRows(const RowFill& _fill) {
+    Untrim();  // the rows are the whole image's
     if (!Device::IsOpen() || !MakeStatic(MayUsePlanes()))
         return false;
     ++m_revision;
@@ -240,19 +251,84 @@ bool Texture::MakeStatic(bool _planes) {
 }
 
 void Texture::Send(int _y, int _rows, const Color32* _pixels) {
-    const SDL_Rect rect{0, _y, m_width, _rows};
+    const int width = m_content.width;
+    const SDL_Rect rect{0, _y, width, _rows};
     if (!m_planes) {
-        SDL_UpdateTexture(m_sdl, &rect, _pixels, m_width * 4);
+        SDL_UpdateTexture(m_sdl, &rect, _pixels, width * 4);
         return;
     }
-    const int cw = HalfColourPlanes::ColourSide(m_width);
-    const size_t colour = static_cast<size_t>(cw) * HalfColourPlanes::ColourSide(_rows);
-    std::vector<uint8_t> planes(static_cast<size_t>(m_width) * _rows + 2 * colour);
-    uint8_t* y = planes.data();
-    uint8_t* u = y + static_cast<size_t>(m_width) * _rows;
-    uint8_t* v = u + colour;
-    HalfColourPlanes::FromRgba(_pixels, m_width, _rows, y, u, v);
-    SDL_UpdateYUVTexture(m_sdl, &rect, y, m_width, u, cw, v, cw);
+    // Two planes, brightness and the colour pairs side by side: a CPU rasteriser samples two
+    // textures a pixel instead of three, which fills a screen faster than RGBA does.
+    const int cw = HalfColourPlanes::ColourSide(width);
+    const size_t luma = static_cast<size_t>(width) * _rows;
+    std::vector<uint8_t> planes(luma +
+                                2 * static_cast<size_t>(cw) * HalfColourPlanes::ColourSide(_rows));
+    HalfColourPlanes::FromRgba(_pixels, width, _rows, planes.data(), planes.data() + luma);
+    SDL_UpdateNVTexture(m_sdl, &rect, planes.data(), width, planes.data() + luma, 2 * cw);
+}
+
+void Texture::Trim() {
+    m_content = {0, 0, m_width, m_height};
+    // The software renderer copies upright rectangles with a stepping of its own, so a part
+    // would land a pixel aside of where the whole lands: there the image stays whole.
+    if (!m_options.trim || m_options.readable || InAtlas() ||
+        Device::GetBackend() == Backend::Software ||
+        m_pixels.pixels.size() != static_cast<size_t>(m_width) * m_height) {
+        return;
+    }
+    int x0 = m_width, y0 = m_height, x1 = -1, y1 = -1;
+    for (int y = 0; y < m_height; ++y) {
+        const Color32* row = m_pixels.pixels.data() + static_cast<size_t>(y) * m_width;
+        int first = 0;
+        while (first < m_width && row[first].a == 0)
+            ++first;
+        if (first == m_width)
+            continue;
+        int last = m_width - 1;
+        while (row[last].a == 0)
+            --last;
+        x0 = std::min(x0, first);
+        x1 = std::max(x1, last);
+        y0 = std::min(y0, y);
+        y1 = y;
+    }
+    RectInt box{0, 0, 1, 1};  // nothing shows: one transparent pixel stands for it
+    if (x1 >= 0) {
+        x0 = std::max(0, x0 - 1);
+        y0 = std::max(0, y0 - 1);
+        x1 = std::min(m_width - 1, x1 + 1);
+        y1 = std::min(m_height - 1, y1 + 1);
+        box = {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+    }
+    // A 32nd of the pixels at least (a chair's thin margins), or the copy is not worth it.
+    const int64_t whole = static_cast<int64_t>(m_width) * m_height;
+    if (static_cast<int64_t>(box.width) * box.height * 32 > whole * 31)
+        return;
+    Image kept;
+    kept.width = box.width;
+    kept.height = box.height;
+    kept.pixels.resize(static_cast<size_t>(box.width) * box.height);
+    for (int y = 0; y < box.height; ++y) {
+        const Color32* from =
+            m_pixels.pixels.data() + static_cast<size_t>(box.y + y) * m_width + box.x;
+        std::copy(from, from + box.width, kept.pixels.data() + static_cast<size_t>(y) * box.width);
+    }
+    m_pixels = std::move(kept);
+    m_content = box;
+}
+
+void Texture::Untrim() {
+    if (Trimmed())
+        DropSdl();  // of the kept part's size
+    m_content = {0, 0, m_width, m_height};
+}
+
+RectInt Texture::Content() const {
+    // Only one that may be trimmed needs its pixels to know: a material's source that gave
+    // them back (a backdrop) is not decoded again for this.
+    if (m_options.trim && !m_options.readable)
+        const_cast<Texture*>(this)->Resolve();
+    return m_content;
 }
 
 SDL_Texture* Texture::Create(SDL_TextureAccess _access, bool _planes) {
@@ -262,8 +338,8 @@ SDL_Texture* Texture::Create(SDL_TextureAccess _access, bool _planes) {
     }
     // RGBA32 is R, G, B, A in memory whatever the byte order: the layout of Color32.
     SDL_Texture* sdl =
-        SDL_CreateTexture(Device::Sdl(), _planes ? SDL_PIXELFORMAT_IYUV : SDL_PIXELFORMAT_RGBA32,
-                          _access, m_width, m_height);
+        SDL_CreateTexture(Device::Sdl(), _planes ? SDL_PIXELFORMAT_NV12 : SDL_PIXELFORMAT_RGBA32,
+                          _access, m_content.width, m_content.height);
     if (sdl) {
         SDL_SetTextureBlendMode(sdl, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(sdl, m_options.linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
@@ -328,7 +404,7 @@ SDL_Texture* Texture::Sdl() {
             return nullptr;
         }
         if (MakeStatic(m_opaque && MayUsePlanes())) {
-            Send(0, m_height, m_pixels.pixels.data());
+            Send(0, m_content.height, m_pixels.pixels.data());
             if (!m_options.readable)
                 m_pixels = {};
         }

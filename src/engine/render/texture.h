@@ -27,6 +27,12 @@ struct TextureOptions {
     // changes slowly. Taken only where the renderer holds such planes itself, and never by a
     // readable, packed or translucent texture.
     bool halfColour = false;
+    // Rows and columns wholly transparent at the image's borders are left out of what is kept
+    // (one transparent pixel stays around the rest, so smooth sampling at its edges sees what
+    // it saw before). The texture keeps its size; sprites draw only the part kept
+    // (Sprite::DrawnRegion). Never for a readable or packed texture, nor on the software
+    // renderer.
+    bool trim = false;
 };
 
 // An image on the GPU. Textures are shared (std::shared_ptr) by the sprites, materials and
@@ -69,6 +75,11 @@ class Texture {
     // Counts the rewrites of the pixels in place (Update, UpdateRows), so a drawing kept from
     // them can tell it is stale.
     uint32_t Revision() const { return m_revision; }
+    // The part of the image the texture keeps, in its pixels from the top-left: all of it
+    // unless trimmed (TextureOptions::trim). A waiting deferred texture that may be trimmed
+    // gets its pixels first.
+    RectInt Content() const;
+    bool Trimmed() const { return m_content.width != m_width || m_content.height != m_height; }
     // Every pixel fully opaque (a texture of its own, not a packed one).
     bool Opaque() const { return m_opaque; }
     // The GPU copy keeps its colour at half resolution (see TextureOptions::halfColour).
@@ -120,6 +131,10 @@ class Texture {
     void Send(int _y, int _rows, const Color32* _pixels);
     // Drops the GPU texture of this device, if any.
     void DropSdl();
+    // Keeps only the part of m_pixels inside their transparent borders, when asked and worth it.
+    void Trim();
+    // Back to the whole image's size (rewritten pixels are whole).
+    void Untrim();
     // Says once that the pixels are gone and a new device cannot be given them.
     void WarnNotRedrawable();
 
@@ -132,6 +147,7 @@ class Texture {
     bool m_provided = false;
     AtlasSlot m_slot;
     bool m_opaque = false;
+    RectInt m_content;  // what m_pixels and the GPU copy hold; set by the constructor
     SDL_Texture* m_sdl = nullptr;
     bool m_planes = false;  // m_sdl holds colour at half resolution
     uint32_t m_generation = 0;

@@ -276,6 +276,9 @@ std::shared_ptr<Texture> LoadLater(const std::string& _dataPath, bool _readable)
     options.readable = _readable;
     options.name = _dataPath;
     options.atlas = true;
+    // World sprites (a customer's parts) drawn by their renderers, which draw what a trimmed
+    // texture keeps: the wide transparent margins of body art cost nothing then.
+    options.trim = !_readable;
     Entry& entry = Cache()[_dataPath];
     entry.texture = Texture::Deferred(width, height, options, [_dataPath, full](Image& _out) {
         return DecodeWhenUsed(_dataPath, full, _out);

@@ -20,14 +20,20 @@ TEST(HalfColourPlanes, FlatColoursComeBackAndOddSidesPairWithThemselves) {
                                {0, 255, 0, 255},   {0, 0, 255, 255},     {224, 172, 140, 255},
                                {61, 38, 122, 255}, {250, 220, 40, 255}};
     for (const Color32& c : colours) {
-        // 3 × 3: the last column and row make colour samples of their own.
-        Image image = RenderTests::Solid(3, 3, c);
-        uint8_t y[9], u[4], v[4];
-        HalfColourPlanes::FromRgba(image.pixels.data(), 3, 3, y, u, v);
-        for (int i : {0, 4, 8}) {
+        // 3 × 3, the last column and row in the opposite colour: they make colour samples of
+        // their own, not blended with the 2 × 2 block.
+        const Color32 d{static_cast<uint8_t>(255 - c.r), static_cast<uint8_t>(255 - c.g),
+                        static_cast<uint8_t>(255 - c.b), 255};
+        Image image = RenderTests::Solid(3, 3, d);
+        for (int i : {0, 1, 3, 4})
+            image.pixels[i] = c;
+        uint8_t y[9], uv[8];
+        HalfColourPlanes::FromRgba(image.pixels.data(), 3, 3, y, uv);
+        for (int i = 0; i < 9; ++i) {
             const int sample = (i % 3) / 2 + ((i / 3) / 2) * 2;
             EXPECT_LE(RenderTests::ChannelDistance(
-                          HalfColourPlanes::ToRgba(y[i], u[sample], v[sample]), c),
+                          HalfColourPlanes::ToRgba(y[i], uv[2 * sample], uv[2 * sample + 1]),
+                          image.pixels[i]),
                       2)
                 << int(c.r) << "," << int(c.g) << "," << int(c.b) << " pixel " << i;
         }
@@ -35,10 +41,10 @@ TEST(HalfColourPlanes, FlatColoursComeBackAndOddSidesPairWithThemselves) {
     // A colour sample is the mean of its 2 × 2 pixels, brightness stays per pixel.
     Image pair = RenderTests::Solid(2, 1, {255, 0, 0, 255});
     pair.At(1, 0) = {0, 0, 255, 255};
-    uint8_t y[2], u[1], v[1];
-    HalfColourPlanes::FromRgba(pair.pixels.data(), 2, 1, y, u, v);
+    uint8_t y[2], uv[2];
+    HalfColourPlanes::FromRgba(pair.pixels.data(), 2, 1, y, uv);
     EXPECT_NE(y[0], y[1]);
-    const Color32 mean = HalfColourPlanes::ToRgba((y[0] + y[1] + 1) / 2, u[0], v[0]);
+    const Color32 mean = HalfColourPlanes::ToRgba((y[0] + y[1] + 1) / 2, uv[0], uv[1]);
     EXPECT_LE(RenderTests::ChannelDistance(mean, {128, 0, 128, 255}), 2);
 }
 
