@@ -47,7 +47,7 @@ struct State {
     // The picture's pixels are what held says (while unused too, so a picture taken up again
     // after a change is drawn again only where it changed).
     bool heldValid = false;
-    uint64_t drawnAt = 0;     // the frame it was last drawn in
+    uint64_t drawnAt = 0;  // the frame it was last drawn in
     std::vector<uint64_t> keys;
     std::vector<uint64_t> signatures;  // of each settled drawable, this frame
     // What the picture holds, in order: each drawable's identity (itself and its signature,
