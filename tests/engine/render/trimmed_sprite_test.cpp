@@ -19,6 +19,14 @@ namespace {
 
 constexpr int kW = 120, kH = 100;
 
+// Pixels that differ between two frames of the same size.
+int Differing(const Image& _a, const Image& _b) {
+    int differing = 0;
+    for (size_t i = 0; i < _a.pixels.size(); ++i)
+        differing += !(_a.pixels[i] == _b.pixels[i]);
+    return differing;
+}
+
 // A soft-edged blob off the centre of a wide transparent image whose transparent pixels still
 // carry a colour, so smooth sampling at the blob's edge shows whether its neighbours changed.
 Image Blob() {
@@ -84,10 +92,7 @@ TEST_P(TrimmedOnBackend, DrawsThePixelsOfTheWholeImage) {
             EXPECT_EQ(texture->Trimmed(), trim && GetParam() == Backend::OpenGL) << p.name;
             Engine::ResetAll();
         }
-        int differing = 0;
-        for (size_t i = 0; i < frames[0].pixels.size(); ++i)
-            differing += !(frames[0].pixels[i] == frames[1].pixels[i]);
-        EXPECT_EQ(differing, 0) << p.name;
+        EXPECT_EQ(Differing(frames[0], frames[1]), 0) << p.name;
     }
 }
 
@@ -150,13 +155,11 @@ TEST(TrimmedTexture, AMaskCutsAsTheWholeImage) {
         frames[trim] = RenderTests::ReadFrame();
         Engine::ResetAll();
     }
-    int differing = 0, shown = 0;
-    for (size_t i = 0; i < frames[0].pixels.size(); ++i) {
-        differing += !(frames[0].pixels[i] == frames[1].pixels[i]);
-        shown += frames[0].pixels[i].g > 0;
-    }
+    int shown = 0;
+    for (const Color32& pixel : frames[0].pixels)
+        shown += pixel.g > 0;
     EXPECT_GT(shown, 0);
-    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(Differing(frames[0], frames[1]), 0);
 }
 
 }  // namespace
